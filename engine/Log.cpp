@@ -1,0 +1,59 @@
+#include "engine/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+std::deque<LogLine>& RingStore() {
+    static std::deque<LogLine> ring;
+    return ring;
+}
+LogLevel& StderrLevel() {
+    static LogLevel level = LogLevel::Info;
+    return level;
+}
+const char* Prefix(LogLevel l) {
+    switch (l) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+        case LogLevel::Silent: break;
+    }
+    return "";
+}
+}  // namespace
+
+void Log::Write(LogLevel level, const std::string& s) {
+    auto& ring = RingStore();
+    ring.push_back({level, s});
+    if (ring.size() > kRingSize) ring.pop_front();
+    if (level >= StderrLevel()) std::fprintf(stderr, "[%s] %s\n", Prefix(level), s.c_str());
+}
+
+void Log::SetStderrLevel(LogLevel level) { StderrLevel() = level; }
+const std::deque<LogLine>& Log::Ring() { return RingStore(); }
+
+std::vector<std::string> Log::Lines(LogLevel atLeast) {
+    std::vector<std::string> out;
+    for (auto& l : RingStore())
+        if (l.level >= atLeast) out.push_back(l.text);
+    return out;
+}
+
+bool Log::Contains(const std::string& fragment, LogLevel atLeast) {
+    for (auto& l : RingStore())
+        if (l.level >= atLeast && l.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+int Log::Count(LogLevel level) {
+    int n = 0;
+    for (auto& l : RingStore())
+        if (l.level == level) ++n;
+    return n;
+}
+
+void Log::ClearRing() { RingStore().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// Info, warning and error lines to stderr and to an in-memory ring that tests read.
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info = 0, Warning = 1, Error = 2, Silent = 3 };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    static void Info(const std::string& s) { Write(LogLevel::Info, s); }
+    static void Warning(const std::string& s) { Write(LogLevel::Warning, s); }
+    static void Error(const std::string& s) { Write(LogLevel::Error, s); }
+    static void Write(LogLevel level, const std::string& s);
+
+    // Lines below this level are kept in the ring but not printed.
+    static void SetStderrLevel(LogLevel level);
+    static const std::deque<LogLine>& Ring();
+    static std::vector<std::string> Lines(LogLevel atLeast);
+    static bool Contains(const std::string& fragment, LogLevel atLeast = LogLevel::Info);
+    static int Count(LogLevel level);
+    static void ClearRing();
+
+    static constexpr size_t kRingSize = 2000;
+};
+
+}  // namespace engine

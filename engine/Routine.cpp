@@ -1,0 +1,61 @@
+#include "engine/Routine.h"
+
+#include "engine/Scheduler.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+namespace engine {
+
+std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+    auto next = h.promise().continuation;
+    if (next) {
+        if (Scheduler::running) Scheduler::running->leaf = next;
+        return next;
+    }
+    return std::noop_coroutine();
+}
+
+std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<> parent) noexcept {
+    h_.promise().continuation = parent;
+    if (Scheduler::running) Scheduler::running->leaf = h_;
+    return h_;
+}
+
+void Routine::await_resume() {
+    if (h_ && h_.promise().exception) std::rethrow_exception(h_.promise().exception);
+}
+
+namespace {
+CoroutineEntry& RunningEntry() {
+    // Awaiting outside a started coroutine is a programming error of the caller.
+    if (!Scheduler::running) std::terminate();
+    return *Scheduler::running;
+}
+uint64_t CurrentPass() { return World::current ? World::current->scheduler().coroutinePasses() : 0; }
+}  // namespace
+
+void WaitForSeconds::await_suspend(std::coroutine_handle<> h) const {
+    auto& e = RunningEntry();
+    e.leaf = h;
+    e.wait = CoroutineEntry::Wait::Seconds;
+    e.due = Time::time + seconds;
+    e.createdPass = CurrentPass();
+}
+
+void NextFrame::await_suspend(std::coroutine_handle<> h) const {
+    auto& e = RunningEntry();
+    e.leaf = h;
+    e.wait = CoroutineEntry::Wait::NextFrame;
+    e.frameAtWait = Time::frameCount;
+    e.createdPass = CurrentPass();
+}
+
+void WaitUntil::await_suspend(std::coroutine_handle<> h) {
+    auto& e = RunningEntry();
+    e.leaf = h;
+    e.wait = CoroutineEntry::Wait::Until;
+    e.predicate = std::move(predicate);
+    e.createdPass = CurrentPass();
+}
+
+}  // namespace engine

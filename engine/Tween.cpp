@@ -1,0 +1,238 @@
+#include "engine/Tween.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/Node.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+namespace engine {
+
+namespace {
+int ComponentCount(TweenKind k) {
+    switch (k) {
+        case TweenKind::Move:
+        case TweenKind::MoveLocal:
+        case TweenKind::Rotate:
+        case TweenKind::Scale: return 3;
+        case TweenKind::Color: return 4;
+        default: return 1;
+    }
+}
+}  // namespace
+
+Tween Tween::Make(Node* n, TweenKind kind, const float* target, int count, float duration) {
+    auto e = std::make_shared<TweenEntry>();
+    e->node = n ? n->GetHandle() : nullptr;
+    e->kind = kind;
+    for (int i = 0; i < count; ++i) e->to[i] = target[i];
+    e->duration = std::max(0.0f, duration);
+    if (World::current) World::current->tweens().Add(e);
+    return Tween(e);
+}
+
+Tween Tween::Move(Node* n, Vec3 t, float d) {
+    float v[3] = {t.x, t.y, t.z};
+    return Make(n, TweenKind::Move, v, 3, d);
+}
+Tween Tween::MoveX(Node* n, float x, float d) { return Make(n, TweenKind::MoveX, &x, 1, d); }
+Tween Tween::MoveY(Node* n, float y, float d) { return Make(n, TweenKind::MoveY, &y, 1, d); }
+Tween Tween::MoveLocal(Node* n, Vec3 t, float d) {
+    float v[3] = {t.x, t.y, t.z};
+    return Make(n, TweenKind::MoveLocal, v, 3, d);
+}
+Tween Tween::MoveLocalX(Node* n, float x, float d) { return Make(n, TweenKind::MoveLocalX, &x, 1, d); }
+Tween Tween::MoveLocalY(Node* n, float y, float d) { return Make(n, TweenKind::MoveLocalY, &y, 1, d); }
+Tween Tween::Rotate(Node* n, Vec3 t, float d) {
+    float v[3] = {t.x, t.y, t.z};
+    return Make(n, TweenKind::Rotate, v, 3, d);
+}
+Tween Tween::Scale(Node* n, Vec3 t, float d) {
+    float v[3] = {t.x, t.y, t.z};
+    return Make(n, TweenKind::Scale, v, 3, d);
+}
+Tween Tween::Fade(Node* n, float a, float d) { return Make(n, TweenKind::Fade, &a, 1, d); }
+Tween Tween::Color(Node* n, engine::Color c, float d) {
+    float v[4] = {c.r, c.g, c.b, c.a};
+    return Make(n, TweenKind::Color, v, 4, d);
+}
+Tween Tween::Float(Node* owner, float from, float to, float d, std::function<void(float)> setter) {
+    Tween t = Make(owner, TweenKind::Float, &to, 1, d);
+    t.entry_->from[0] = from;
+    t.entry_->onValue = std::move(setter);
+    return t;
+}
+
+Tween& Tween::Ease(engine::Ease e) {
+    if (entry_) entry_->ease = e;
+    return *this;
+}
+Tween& Tween::Delay(float s) {
+    if (entry_) entry_->delay = std::max(0.0f, s);
+    return *this;
+}
+Tween& Tween::OnStart(std::function<void()> f) {
+    if (entry_) entry_->onStart = std::move(f);
+    return *this;
+}
+Tween& Tween::OnComplete(std::function<void()> f) {
+    if (entry_) entry_->onComplete = std::move(f);
+    return *this;
+}
+
+void Tween::Kill() {
+    if (entry_) entry_->killed = true;
+}
+
+void Tween::Restart() {
+    if (!entry_ || !entry_->node || !entry_->node->target) return;
+    auto& e = *entry_;
+    if (e.started && e.kind != TweenKind::Float) {
+        TweenRunner::WriteValue(e, *static_cast<Node*>(e.node->target), e.from);
+    }
+    e.started = false;
+    e.finished = false;
+    e.killed = false;
+    e.t0 = Time::time;
+    if (World::current) {
+        e.createdPass = World::current->tweens().passes();
+        if (!e.queued) World::current->tweens().Add(entry_);
+    }
+}
+
+bool Tween::IsActive() const { return entry_ && !entry_->killed && !entry_->finished; }
+bool Tween::IsPlaying() const { return IsActive() && entry_->started; }
+
+void Tween::KillAll(Node* n) {
+    if (n && World::current) World::current->tweens().KillAll(n->GetHandle().get());
+}
+
+void TweenRunner::Add(std::shared_ptr<TweenEntry> e) {
+    e->t0 = Time::time;
+    e->createdPass = passes_;
+    e->queued = true;
+    entries_.push_back(std::move(e));
+}
+
+void TweenRunner::ReadValue(const TweenEntry& e, Node& n, float* out) {
+    switch (e.kind) {
+        case TweenKind::Move: {
+            Vec3 p = n.position();
+            out[0] = p.x, out[1] = p.y, out[2] = p.z;
+            break;
+        }
+        case TweenKind::MoveX: out[0] = n.position().x; break;
+        case TweenKind::MoveY: out[0] = n.position().y; break;
+        case TweenKind::MoveLocal:
+            out[0] = n.localPosition.x, out[1] = n.localPosition.y, out[2] = n.localPosition.z;
+            break;
+        case TweenKind::MoveLocalX: out[0] = n.localPosition.x; break;
+        case TweenKind::MoveLocalY: out[0] = n.localPosition.y; break;
+        case TweenKind::Rotate:
+            out[0] = n.localEulerAngles.x, out[1] = n.localEulerAngles.y, out[2] = n.localEulerAngles.z;
+            break;
+        case TweenKind::Scale: out[0] = n.localScale.x, out[1] = n.localScale.y, out[2] = n.localScale.z; break;
+        case TweenKind::Fade: out[0] = n.alpha; break;
+        case TweenKind::Color: out[0] = n.color.r, out[1] = n.color.g, out[2] = n.color.b, out[3] = n.color.a; break;
+        case TweenKind::Float: out[0] = e.from[0]; break;
+    }
+}
+
+void TweenRunner::WriteValue(TweenEntry& e, Node& n, const float* v) {
+    switch (e.kind) {
+        case TweenKind::Move: n.SetPosition({v[0], v[1], v[2]}); break;
+        case TweenKind::MoveX: {
+            Vec3 p = n.position();
+            p.x = v[0];
+            n.SetPosition(p);
+            break;
+        }
+        case TweenKind::MoveY: {
+            Vec3 p = n.position();
+            p.y = v[0];
+            n.SetPosition(p);
+            break;
+        }
+        case TweenKind::MoveLocal: n.localPosition = {v[0], v[1], v[2]}; break;
+        case TweenKind::MoveLocalX: n.localPosition.x = v[0]; break;
+        case TweenKind::MoveLocalY: n.localPosition.y = v[0]; break;
+        case TweenKind::Rotate: n.localEulerAngles = {v[0], v[1], v[2]}; break;
+        case TweenKind::Scale: n.localScale = {v[0], v[1], v[2]}; break;
+        case TweenKind::Fade: n.alpha = v[0]; break;
+        case TweenKind::Color: n.color = {v[0], v[1], v[2], v[3]}; break;
+        case TweenKind::Float:
+            if (e.onValue) e.onValue(v[0]);
+            break;
+    }
+}
+
+namespace {
+void Interpolate(const TweenEntry& e, float k, float* out) {
+    int n = ComponentCount(e.kind);
+    for (int i = 0; i < n; ++i) {
+        float delta = e.kind == TweenKind::Rotate ? DeltaAngle(e.from[i], e.to[i]) : e.to[i] - e.from[i];
+        out[i] = e.from[i] + delta * k;
+    }
+}
+}  // namespace
+
+void TweenRunner::Run(double now) {
+    ++passes_;
+    size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        auto entry = entries_[i];  // keep alive across callbacks
+        TweenEntry& e = *entry;
+        if (e.killed || e.finished || e.createdPass >= passes_) continue;
+        if (!e.node || !e.node->target) {
+            e.killed = true;
+            continue;
+        }
+        double startAt = e.t0 + e.delay;
+        if (!Time::Reached(now, startAt)) continue;
+        if (!e.started) {
+            e.started = true;
+            ReadValue(e, *static_cast<Node*>(e.node->target), e.from);
+            if (e.onStart) e.onStart();
+            if (e.killed || !e.node->target) continue;
+        }
+        Node& n = *static_cast<Node*>(e.node->target);
+        if (Time::Reached(now, startAt + e.duration)) {
+            e.finished = true;
+            WriteValue(e, n, e.to);
+            if (e.onComplete) e.onComplete();
+        } else {
+            float k = EaseEvaluate(e.ease, static_cast<float>((now - startAt) / e.duration));
+            float v[4];
+            Interpolate(e, k, v);
+            WriteValue(e, n, v);
+        }
+    }
+    std::erase_if(entries_, [](const auto& e) {
+        bool gone = e->killed || e->finished;
+        if (gone) e->queued = false;
+        return gone;
+    });
+}
+
+void TweenRunner::KillAll(const Handle* node) {
+    for (auto& e : entries_)
+        if (e->node.get() == node) e->killed = true;
+}
+
+void TweenRunner::DropDead() {
+    for (auto& e : entries_)
+        if (!e->node || !e->node->target) e->killed = true;
+}
+
+double TweenRunner::NextDueTime(double now) const {
+    double best = std::numeric_limits<double>::infinity();
+    for (auto& e : entries_) {
+        if (e->killed || e->finished || !e->node || !e->node->target) continue;
+        double at = e->started ? e->t0 + e->delay + e->duration : e->t0 + e->delay;
+        best = std::min(best, std::max(now, at));
+    }
+    return best;
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+// Tweens: timed changes of a node's position, rotation, scale, alpha or tint, bound to the
+// node (a destroyed node drops its tweens silently).
+//
+// Created at t0, a tween starts in the first phase 7 with time >= t0 + delay (OnStart runs
+// and the start value is read), sets the eased value every frame, and in the first phase 7
+// with time >= t0 + delay + duration sets the exact end value and runs OnComplete. A
+// duration of 0 completes at its start. The default ease is OutQuad.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Ease.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace engine {
+
+class Node;
+
+enum class TweenKind {
+    Move, MoveX, MoveY,                    // world position
+    MoveLocal, MoveLocalX, MoveLocalY,     // local position
+    Rotate,                                // local euler angles, the short way round
+    Scale, Fade, Color, Float
+};
+
+struct TweenEntry {
+    std::shared_ptr<Handle> node;
+    TweenKind kind = TweenKind::Move;
+    float from[4] = {0, 0, 0, 0};
+    float to[4] = {0, 0, 0, 0};
+    float duration = 0;
+    float delay = 0;
+    Ease ease = Ease::OutQuad;
+    double t0 = 0;
+    uint64_t createdPass = 0;
+    bool started = false;
+    bool finished = false;
+    bool killed = false;
+    bool queued = false;
+    std::function<void()> onStart;
+    std::function<void()> onComplete;
+    std::function<void(float)> onValue;  // Float tweens
+};
+
+class Tween {
+public:
+    Tween() = default;
+    static Tween Move(Node* n, Vec3 worldTarget, float duration);
+    static Tween MoveX(Node* n, float worldX, float duration);
+    static Tween MoveY(Node* n, float worldY, float duration);
+    static Tween MoveLocal(Node* n, Vec3 target, float duration);
+    static Tween MoveLocalX(Node* n, float x, float duration);
+    static Tween MoveLocalY(Node* n, float y, float duration);
+    static Tween Rotate(Node* n, Vec3 euler, float duration);
+    static Tween Scale(Node* n, Vec3 scale, float duration);
+    static Tween Scale(Node* n, float uniform, float duration) { return Scale(n, Vec3{uniform, uniform, uniform}, duration); }
+    static Tween Fade(Node* n, float alpha, float duration);          // group alpha
+    static Tween Color(Node* n, engine::Color tint, float duration);  // picture tint
+    // A number from `from` to `to`, handed to `setter` every frame; bound to `owner`.
+    static Tween Float(Node* owner, float from, float to, float duration, std::function<void(float)> setter);
+
+    Tween& Ease(engine::Ease e);
+    Tween& Delay(float seconds);
+    Tween& OnStart(std::function<void()> f);
+    Tween& OnComplete(std::function<void()> f);
+
+    // Stops the tween where it is; its completion action does not run.
+    void Kill();
+    // Puts the node back to the tween's start value and starts again from t0 = now, delay included.
+    void Restart();
+    bool IsActive() const;
+    bool IsPlaying() const;
+    explicit operator bool() const { return entry_ != nullptr; }
+
+    // Stops every tween of the node.
+    static void KillAll(Node* n);
+
+private:
+    explicit Tween(std::shared_ptr<TweenEntry> e) : entry_(std::move(e)) {}
+    static Tween Make(Node* n, TweenKind kind, const float* target, int count, float duration);
+    std::shared_ptr<TweenEntry> entry_;
+};
+
+class TweenRunner {
+public:
+    void Add(std::shared_ptr<TweenEntry> e);
+    void Run(double now);  // phase 7
+    void KillAll(const Handle* node);
+    void DropDead();
+    void Clear() { entries_.clear(); }
+    size_t Count() const { return entries_.size(); }
+    uint64_t passes() const { return passes_; }
+    double NextDueTime(double now) const;
+
+    static void ReadValue(const TweenEntry& e, Node& n, float* out);
+    static void WriteValue(TweenEntry& e, Node& n, const float* v);
+
+private:
+    std::vector<std::shared_ptr<TweenEntry>> entries_;
+    uint64_t passes_ = 0;
+};
+
+}  // namespace engine

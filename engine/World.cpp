@@ -1,0 +1,355 @@
+#include "engine/World.h"
+
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/Behaviour.h"
+#include "engine/Input.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+World* World::current = nullptr;
+
+World::World() : previous_(current) {
+    current = this;
+    Time::Reset();
+    Input::Reset();
+    sceneRoot_ = std::make_unique<Node>("Scene");
+    persistentRoot_ = std::make_unique<Node>("DontDestroyOnLoad");
+}
+
+World::~World() {
+    current = this;
+    if (pendingRoot_) {
+        pendingAwake_.clear();
+        pendingRoot_.reset();
+    }
+    DestroySubtreeCallbacks(sceneRoot_.get());
+    DestroySubtreeCallbacks(persistentRoot_.get());
+    scheduler_.Clear();
+    tweens_.Clear();
+    sceneRoot_.reset();
+    persistentRoot_.reset();
+    behaviours_.clear();
+    for (auto& f : onTeardown) f();
+    Input::Reset();
+    current = previous_;
+}
+
+void World::Frame(double dt) {
+    inFrame_ = true;
+    // 1. time
+    Time::deltaTime = static_cast<float>(dt);
+    Time::time += dt;
+    ++Time::frameCount;
+    // 2. input, 3. pointer dispatch
+    Input::BeginFrame();
+    DispatchPointer();
+    // 4. Start, then Update
+    RunBehaviours();
+    // 5. coroutines, 6. delayed calls, 7. tweens
+    scheduler_.RunCoroutines(Time::time, Time::frameCount);
+    scheduler_.RunInvokes(Time::time);
+    tweens_.Run(Time::time);
+    // 8. removal of destroyed nodes
+    RemoveDestroyed();
+    scheduler_.DropDead();
+    tweens_.DropDead();
+    ProcessSceneLoad();
+    inFrame_ = false;
+}
+
+void World::RegisterBehaviour(Behaviour* b) {
+    behaviours_.push_back(b);
+    b->worldIndex_ = behaviours_.size();
+}
+
+void World::UnregisterBehaviour(Behaviour* b) {
+    if (b->worldIndex_ == 0 || b->worldIndex_ > behaviours_.size()) return;
+    if (behaviours_[b->worldIndex_ - 1] == b) behaviours_[b->worldIndex_ - 1] = nullptr;
+    b->worldIndex_ = 0;
+    behavioursDirty_ = true;
+}
+
+size_t World::behaviourCount() const {
+    return static_cast<size_t>(std::count_if(behaviours_.begin(), behaviours_.end(), [](auto* b) { return b; }));
+}
+
+void World::AwakeAndEnable(Behaviour* b) {
+    b->awoken_ = true;
+    auto handle = b->GetHandle();
+    b->Awake();
+    if (!handle->target) return;
+    if (b->enabled_ && b->node_->activeInHierarchy() && !b->enabledCalled_) {
+        b->enabledCalled_ = true;
+        b->OnEnable();
+    }
+}
+
+void World::DeferAwake(Behaviour* b) { pendingAwake_.push_back(b); }
+
+bool World::IsPending(const Node* n) const {
+    if (!pendingRoot_) return false;
+    const Node* r = n;
+    while (r->parent()) r = r->parent();
+    return r == pendingRoot_.get();
+}
+
+void World::RunBehaviours() {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b || b->started_ || !b->awoken_ || !b->enabled_ || !b->node_->activeInHierarchy()) continue;
+        b->started_ = true;
+        b->Start();
+    }
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b || !b->started_ || !b->enabled_ || !b->WantsUpdate() || !b->node_->activeInHierarchy()) continue;
+        b->Update();
+    }
+}
+
+namespace {
+Node* HitIn(Node* n, Vec2 p) {
+    if (!n->activeSelf()) return nullptr;
+    auto& ch = n->children();
+    for (auto it = ch.rbegin(); it != ch.rend(); ++it)
+        if (Node* h = HitIn(it->get(), p)) return h;
+    if (n->raycastTarget && n->ContainsWorldPoint(p)) return n;
+    return nullptr;
+}
+
+Node* HandlerOf(Node* hit) {
+    for (Node* n = hit; n; n = n->parent())
+        for (auto& b : n->behaviours())
+            if (b->enabled() && b->HandlesPointer()) return n;
+    return nullptr;
+}
+
+template <class F>
+void ForHandlers(Node* n, F f) {
+    // Copy first: a handler may change the node's behaviours.
+    std::vector<Ref<Behaviour>> targets;
+    for (auto& b : n->behaviours())
+        if (b->enabled() && b->HandlesPointer()) targets.emplace_back(b.get());
+    for (auto& t : targets)
+        if (t) f(*t);
+}
+}  // namespace
+
+Node* World::HitTest(Vec2 p) const {
+    if (Node* h = HitIn(persistentRoot_.get(), p)) return h;
+    return HitIn(sceneRoot_.get(), p);
+}
+
+void World::DispatchPointer() {
+    if (Input::touchCount() == 0) return;
+    Touch t = Input::GetTouch(0);
+    PointerEvent ev{t.position, 0};
+    switch (t.phase) {
+        case TouchPhase::Began: {
+            Node* hit = HitTest(t.position);
+            Node* handler = hit ? HandlerOf(hit) : nullptr;
+            pressTarget_ = handler;
+            pressExited_ = false;
+            if (handler) ForHandlers(handler, [&](Behaviour& b) { b.OnPointerDown(ev); });
+            break;
+        }
+        case TouchPhase::Moved: {
+            Node* target = pressTarget_.get();
+            if (!target || pressExited_) break;
+            Node* hit = HitTest(t.position);
+            if ((hit ? HandlerOf(hit) : nullptr) != target) {
+                pressExited_ = true;
+                ForHandlers(target, [&](Behaviour& b) { b.OnPointerExit(ev); });
+            }
+            break;
+        }
+        case TouchPhase::Stationary: break;
+        case TouchPhase::Ended: {
+            Node* target = pressTarget_.get();
+            pressTarget_ = nullptr;
+            if (!target) break;
+            ForHandlers(target, [&](Behaviour& b) { b.OnPointerUp(ev); });
+            Node* hit = HitTest(t.position);
+            if (target->activeInHierarchy() && hit && HandlerOf(hit) == target)
+                ForHandlers(target, [&](Behaviour& b) { b.OnPointerClick(ev); });
+            break;
+        }
+    }
+}
+
+void World::QueueDestroy(Node* n) { destroyQueue_.emplace_back(n); }
+
+void World::DestroySubtreeCallbacks(Node* n) {
+    if (!n) return;
+    std::vector<Ref<Node>> kids;
+    for (auto& c : n->children()) kids.emplace_back(c.get());
+    for (auto& c : kids)
+        if (c) DestroySubtreeCallbacks(c.get());
+    std::vector<Ref<Behaviour>> list;
+    for (auto& b : n->behaviours()) list.emplace_back(b.get());
+    for (auto& r : list) {
+        Behaviour* b = r.get();
+        if (!b) continue;
+        if (b->enabledCalled_) {
+            b->enabledCalled_ = false;
+            b->OnDisable();
+        }
+        if (b->awoken_) {
+            b->awoken_ = false;
+            b->OnDestroy();
+        }
+    }
+}
+
+void World::DestroyNow(std::unique_ptr<Node> n) {
+    if (!n) return;
+    n.reset();
+}
+
+void World::RemoveDestroyed() {
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& ref : queue) {
+            Node* n = ref.get();
+            if (!n) continue;
+            DestroySubtreeCallbacks(n);
+            if (!ref) continue;
+            if (n->parent()) DestroyNow(n->Detach());
+        }
+    }
+    if (behavioursDirty_) {
+        std::erase(behaviours_, nullptr);
+        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->worldIndex_ = i + 1;
+        behavioursDirty_ = false;
+    }
+}
+
+void World::BuildPending(const std::string& name, const std::function<void(Node*)>& builder) {
+    pendingRoot_ = std::make_unique<Node>(name);
+    pendingName_ = name;
+    pendingAwake_.clear();
+    builder(pendingRoot_.get());
+}
+
+void World::ActivatePending() {
+    if (!pendingRoot_) return;
+    DestroySubtreeCallbacks(sceneRoot_.get());
+    sceneRoot_.reset();
+    scheduler_.DropDead();
+    tweens_.DropDead();
+    if (behavioursDirty_) {
+        std::erase(behaviours_, nullptr);
+        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->worldIndex_ = i + 1;
+        behavioursDirty_ = false;
+    }
+    sceneRoot_ = std::move(pendingRoot_);
+    sceneName_ = pendingName_;
+    auto wake = std::move(pendingAwake_);
+    pendingAwake_.clear();
+    std::vector<Ref<Behaviour>> refs;
+    for (Behaviour* b : wake) {
+        RegisterBehaviour(b);
+        refs.emplace_back(b);
+    }
+    // Every Awake first, so that single-instance slots are set before any OnEnable reads them.
+    for (auto& r : refs)
+        if (Behaviour* b = r.get()) {
+            b->awoken_ = true;
+            b->Awake();
+        }
+    for (auto& r : refs)
+        if (Behaviour* b = r.get())
+            if (b->enabled_ && b->node_->activeInHierarchy() && !b->enabledCalled_) {
+                b->enabledCalled_ = true;
+                b->OnEnable();
+            }
+    SceneManager::activeSceneChanged().Raise();
+}
+
+void World::MakePersistent(Node* n) {
+    if (!n || n->parent() == persistentRoot_.get()) return;
+    n->SetParent(persistentRoot_.get(), true);
+}
+
+void World::ProcessSceneLoad() {
+    if (!pendingLoad) return;
+    if (!pendingRoot_) {
+        const SceneManager::Builder* b = SceneManager::Find(pendingLoadName);
+        if (!b) {
+            pendingLoad.reset();
+            return;
+        }
+        BuildPending(pendingLoadName, *b);
+        pendingLoad->progress = 0.9f;
+    }
+    if (pendingLoad->allowSceneActivation) {
+        auto op = pendingLoad;
+        pendingLoad.reset();
+        ActivatePending();
+        op->progress = 1.0f;
+        op->isDone = true;
+    }
+}
+
+namespace {
+std::vector<std::string> SplitPath(const std::string& s) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= s.size()) {
+        size_t slash = s.find('/', start);
+        std::string part = s.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (!part.empty()) out.push_back(part);
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return out;
+}
+
+void Match(Node* n, const std::vector<std::string>& parts, size_t i, std::vector<Node*>& out) {
+    // n matched parts[0..i); test its children against parts[i].
+    if (i == parts.size()) {
+        if (std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
+        return;
+    }
+    const std::string& p = parts[i];
+    if (p == "**") {
+        Match(n, parts, i + 1, out);  // zero levels
+        for (auto& c : n->children()) Match(c.get(), parts, i, out);
+        return;
+    }
+    for (auto& c : n->children())
+        if (p == "*" || fnmatch(p.c_str(), c->name.c_str(), 0) == 0) Match(c.get(), parts, i + 1, out);
+}
+}  // namespace
+
+std::vector<Node*> World::FindNodes(const std::string& pattern) const {
+    std::vector<Node*> out;
+    auto parts = SplitPath(pattern);
+    if (parts.empty()) return out;
+    Match(sceneRoot_.get(), parts, 0, out);
+    Match(persistentRoot_.get(), parts, 0, out);
+    // Matching the root itself (zero-level "**") is not a node of the scene.
+    std::erase_if(out, [&](Node* n) { return n == sceneRoot_.get() || n == persistentRoot_.get(); });
+    return out;
+}
+
+Node* World::FindNode(const std::string& pattern) const {
+    auto v = FindNodes(pattern);
+    return v.empty() ? nullptr : v.front();
+}
+
+double World::NextWorkTime() const {
+    double t = std::min(scheduler_.NextDueTime(Time::time), tweens_.NextDueTime(Time::time));
+    if (!destroyQueue_.empty() || pendingLoad) t = Time::time;
+    return t;
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// The capture search: every set of table slots whose values add up to a played card.
+// Pure arithmetic on slot values; no engine, no I/O.
+#include <vector>
+
+namespace scopa {
+
+using CaptureSet = std::vector<int>;  // ascending slot indices
+
+// All sets of enabled slots with positive values summing to target, shortest first and,
+// within one length, in ascending lexicographic order of slot indices. Values are positive,
+// so a branch whose sum already exceeds the target is cut: the result is the same as
+// enumerating every combination and filtering, without building the ones that cannot fit.
+std::vector<CaptureSet> FindCaptureSets(const int* values, const bool* enabled, int count, int target);
+
+}  // namespace scopa

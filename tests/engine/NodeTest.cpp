@@ -1,0 +1,224 @@
+// Scene nodes: pointer hit testing, activation callbacks, Instantiate's reference remapping,
+// re-parenting and path lookup.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "WorldFixture.h"
+#include "engine/Button.h"
+#include "engine/Input.h"
+
+using namespace engine;
+
+namespace {
+
+class Clicks : public Component<Clicks> {
+public:
+    std::vector<std::string>* log = nullptr;
+    bool HandlesPointer() const override { return true; }
+    void OnPointerDown(const PointerEvent&) override { log->push_back(node()->name + ":down"); }
+    void OnPointerUp(const PointerEvent&) override { log->push_back(node()->name + ":up"); }
+    void OnPointerClick(const PointerEvent&) override { log->push_back(node()->name + ":click"); }
+    void OnPointerExit(const PointerEvent&) override { log->push_back(node()->name + ":exit"); }
+};
+
+Node* Target(Node* parent, const std::string& name, Vec2 at, Vec2 size, std::vector<std::string>* log) {
+    Node* n = parent->AddChild(name);
+    n->localPosition = at;
+    n->size = size;
+    n->raycastTarget = true;
+    if (log) n->AddComponent<Clicks>()->log = log;
+    return n;
+}
+
+void Tap(enginetest::WorldFixture& w, Vec2 p) {
+    Input::PointerDown(p);
+    Input::PointerUp(p);
+    w.Step(2);
+}
+
+TEST(HitTest, TopmostRotatedMaskedAndInactive) {
+    enginetest::WorldFixture w;
+    std::vector<std::string> log;
+    Node* below = Target(w.root(), "below", {0, 0}, {200, 100}, &log);
+    // A long thin bar turned by 90 degrees covers (0, 80) but not (80, 0).
+    Node* bar = Target(w.root(), "bar", {0, 0}, {200, 20}, &log);
+    bar->localEulerAngles.z = 90;
+    Tap(w, {0, 80});
+    Tap(w, {80, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"bar:down", "bar:up", "bar:click", "below:down", "below:up", "below:click"}));
+
+    // A raycast target without a handler swallows the press: nothing under it hears it.
+    log.clear();
+    Node* mask = Target(w.root(), "mask", {0, 0}, {720, 1260}, nullptr);
+    Tap(w, {80, 0});
+    EXPECT_TRUE(log.empty());
+
+    // An inactive node is never hit; neither are the children of an inactive parent.
+    mask->SetActive(false);
+    below->SetActive(false);
+    Tap(w, {80, 0});
+    EXPECT_TRUE(log.empty());
+    Tap(w, {0, 80});
+    EXPECT_EQ(log.front(), "bar:down");
+}
+
+TEST(HitTest, PressGoesToTheNearestHandlingAncestorAndClickNeedsTheSameTarget) {
+    enginetest::WorldFixture w;
+    std::vector<std::string> log;
+    Node* button = Target(w.root(), "button", {0, 0}, {100, 100}, &log);
+    Node* label = Target(button, "label", {0, 0}, {80, 40}, nullptr);
+    (void)label;
+    Target(w.root(), "other", {300, 0}, {100, 100}, &log);
+    Tap(w, {0, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"button:down", "button:up", "button:click"}));
+
+    // Press on the button, move away and release on another node: exit and up, no click.
+    log.clear();
+    Input::PointerDown({0, 0});
+    w.Step();
+    Input::PointerMove({300, 0});
+    w.Step();
+    Input::PointerUp({300, 0});
+    w.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"button:down", "button:exit", "button:up"}));
+}
+
+class Lifecycle : public Component<Lifecycle> {
+public:
+    static std::vector<std::string>* next;  // the log a new behaviour writes to
+    std::vector<std::string>* log = next;
+    void Awake() override { log->push_back("awake"); }
+    void OnEnable() override { log->push_back("enable"); }
+    void Start() override { log->push_back("start"); }
+    void Update() override {
+        if (log->empty() || log->back() != "update") log->push_back("update");
+    }
+    void OnDisable() override { log->push_back("disable"); }
+    void OnDestroy() override { log->push_back("destroy"); }
+};
+std::vector<std::string>* Lifecycle::next = nullptr;
+
+TEST(Lifecycle, AncestorActivationDrivesEnableAndDisable) {
+    enginetest::WorldFixture w;
+    std::vector<std::string> log;
+    Node* parent = w.root()->AddChild("parent");
+    Node* child = parent->AddChild("child");
+    Node* hiddenChild = parent->AddChild("hidden");
+    hiddenChild->SetActive(false);
+    parent->SetActive(false);
+
+    Lifecycle::next = &log;
+    child->AddComponent<Lifecycle>();
+    std::vector<std::string> hiddenLog;
+    Lifecycle::next = &hiddenLog;
+    hiddenChild->AddComponent<Lifecycle>();
+    hiddenLog.clear();
+
+    w.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"awake"}));  // inactive: no OnEnable, Start or Update
+    parent->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"awake", "enable"}));
+    w.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"awake", "enable", "start", "update"}));
+    parent->SetActive(false);
+    EXPECT_EQ(log.back(), "disable");
+    EXPECT_TRUE(hiddenLog.empty());  // its own flag keeps it off through the parent's changes
+    parent->SetActive(true);
+    Destroy(parent);
+    w.Step();
+    EXPECT_EQ(log.back(), "destroy");
+    EXPECT_EQ(w.root()->childCount(), 0);
+}
+
+class Holder : public Component<Holder> {
+public:
+    Ref<Node> inside;
+    Ref<Node> outside;
+    Ref<Holder> peer;
+    std::vector<Ref<Node>> list;
+    int value = 0;
+};
+
+TEST(Instantiate, ReferencesIntoTheCopyPointToTheCopy) {
+    enginetest::WorldFixture w;
+    Node* outsideNode = w.root()->AddChild("outside");
+    Node* tmpl = w.root()->AddChild("template");
+    Node* part = tmpl->AddChild("part");
+    Holder* h = tmpl->AddComponent<Holder>();
+    Holder* partHolder = part->AddComponent<Holder>();
+    h->inside = part;
+    h->outside = outsideNode;
+    h->peer = partHolder;
+    h->list = {part, outsideNode};
+    h->value = 7;
+    tmpl->localPosition = {10, 20};
+
+    Node* parent = w.root()->AddChild("parent");
+    Node* copy = Instantiate(*tmpl, parent);
+    Holder* ch = copy->GetComponent<Holder>();
+    ASSERT_NE(ch, nullptr);
+    EXPECT_EQ(copy->parent(), parent);
+    EXPECT_EQ(ch->value, 7);
+    EXPECT_EQ(ch->inside.get(), copy->Find("part"));
+    EXPECT_EQ(ch->outside.get(), outsideNode);
+    EXPECT_EQ(ch->peer.get(), copy->Find("part")->GetComponent<Holder>());
+    EXPECT_EQ(ch->list[0].get(), copy->Find("part"));
+    EXPECT_EQ(ch->list[1].get(), outsideNode);
+    EXPECT_EQ(copy->localPosition, (Vec3{10, 20, 0}));
+    // The original is untouched.
+    EXPECT_EQ(h->inside.get(), part);
+
+    // A handle reads null once its target is gone.
+    Ref<Holder> copied = ch;
+    Destroy(copy);
+    w.Step();
+    EXPECT_FALSE(copied);
+    Ref<Node> keep = part;
+    Destroy(tmpl);
+    w.Step();
+    EXPECT_FALSE(keep);
+}
+
+TEST(Node, SetParentKeepsTheWorldPlaceAndPathsMatchWildcards) {
+    enginetest::WorldFixture w;
+    Node* a = w.root()->AddChild("a");
+    a->localPosition = {100, 50};
+    a->localEulerAngles.z = 90;
+    a->localScale = {2, 2, 1};
+    Node* b = w.root()->AddChild("b");
+    b->localPosition = {10, 10};
+    Vec3 before = b->position();
+    b->SetParent(a);
+    EXPECT_NEAR(b->position().x, before.x, 1e-3f);
+    EXPECT_NEAR(b->position().y, before.y, 1e-3f);
+    EXPECT_NEAR(b->worldRotationZ(), 0, 1e-3f);
+    EXPECT_NEAR(b->lossyScale().x, 1, 1e-5f);
+
+    Node* hand = a->AddChild("Hand");
+    hand->AddChild("d7");
+    hand->AddChild("c1");
+    EXPECT_EQ(w.world->FindNodes("**/Hand/d7").size(), 1u);
+    EXPECT_EQ(w.world->FindNodes("a/*/c1").size(), 1u);
+    EXPECT_EQ(w.world->FindNodes("a/Hand/*").size(), 2u);
+    EXPECT_EQ(w.world->FindNode("a/Hand/d7")->Path(), "a/Hand/d7");
+    EXPECT_TRUE(w.world->FindNodes("**/missing").empty());
+}
+
+TEST(Button, ClickRaisesItsEventAndACopyStartsUnwired) {
+    enginetest::WorldFixture w;
+    Node* n = Target(w.root(), "btn", {0, 0}, {50, 50}, nullptr);
+    Button* b = n->AddComponent<Button>();
+    int clicks = 0;
+    b->onClick.Subscribe([&] { ++clicks; });
+    Tap(w, {0, 0});
+    EXPECT_EQ(clicks, 1);
+    b->interactable = false;
+    Tap(w, {0, 0});
+    EXPECT_EQ(clicks, 1);
+    Node* copy = Instantiate(*n, w.root());
+    EXPECT_TRUE(copy->GetComponent<Button>()->onClick.empty());
+}
+
+}  // namespace
