@@ -243,9 +243,9 @@ Attempt TryOpen(const std::string& path) {
     // WAL + synchronous NORMAL: a commit is one write() appended to the -wal file with no
     // fsync, so once a set returns its bytes are in the kernel and survive the process being
     // killed at any instant; a power cut may lose the last commits, never consistency (WAL
-    // frames are checksummed). FULL adds an fsync per commit; measured by bench/PrefsBench
-    // here: NORMAL median 9 us / p99 20 us, FULL median 1.1 ms / p99 2.9 ms, which misses
-    // the 200 us budget by far.
+    // frames are checksummed). FULL adds an fsync per commit: on the dev VM (bench/PrefsBench)
+    // NORMAL gives a median of 15 us and p99 of 30 us, FULL 170-210 us and 240-290 us, already
+    // at the 200 us budget there and far over it on phone flash, where an fsync takes ms.
     sqlite3_stmt* mode = nullptr;
     std::string journal;
     if (sqlite3_prepare_v2(a.db, "PRAGMA journal_mode = WAL", -1, &mode, nullptr) == SQLITE_OK &&

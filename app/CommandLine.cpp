@@ -1,0 +1,128 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace scopa {
+
+const char* CommandLine::Usage() {
+    return "usage: scopa [--data-dir DIR] [--seed N] [--lang English|Italian]\n"
+           "             [--headless] [--seconds S] [--script FILE] [--dump FILE] [--screenshot FILE]\n"
+           "             [--simulate N [--players 2|3|4] [--mode OneRound|Point11|Point21]]\n"
+           "\n"
+           "  --data-dir DIR     where the preference store lives (default $XDG_DATA_HOME/scopa)\n"
+           "  --seed N           seed of the random generator (default: the clock)\n"
+           "  --lang L           store the display language before the game starts\n"
+           "  --headless         no window; a virtual clock at 60 frames per second\n"
+           "  --seconds S        stop after S seconds (headless default 10)\n"
+           "  --script FILE      drive the game by a script of commands\n"
+           "  --dump FILE        write the state dump at exit\n"
+           "  --screenshot FILE  save the last frame as PNG at exit (needs the SDL backend)\n"
+           "  --simulate N       play N matches with every seat played by the computer rules\n"
+           "  --help             this text\n";
+}
+
+namespace {
+bool ParseUnsigned(const char* s, uint64_t& out) {
+    auto r = std::from_chars(s, s + std::strlen(s), out);
+    return r.ec == std::errc() && *r.ptr == '\0';
+}
+bool ParseDouble(const char* s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s, &end);
+    return end && end != s && *end == '\0' && out >= 0;
+}
+}  // namespace
+
+std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
+    CommandLine c;
+    bool playersGiven = false, modeGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                error = a + " needs " + what;
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            c.help = true;
+        } else if (a == "--headless") {
+            c.headless = true;
+        } else if (a == "--data-dir") {
+            const char* v = value("a folder");
+            if (!v) return std::nullopt;
+            c.dataDir = v;
+        } else if (a == "--seed") {
+            const char* v = value("a number");
+            uint64_t n;
+            if (!v) return std::nullopt;
+            if (!ParseUnsigned(v, n)) {
+                error = "--seed needs a non-negative whole number, not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
+            c.seed = n;
+        } else if (a == "--lang") {
+            const char* v = value("English or Italian");
+            if (!v) return std::nullopt;
+            if (std::string(v) != "English" && std::string(v) != "Italian") {
+                error = "--lang takes English or Italian, not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
+            c.lang = v;
+        } else if (a == "--seconds") {
+            const char* v = value("a number of seconds");
+            double s;
+            if (!v) return std::nullopt;
+            if (!ParseDouble(v, s)) {
+                error = "--seconds needs a non-negative number, not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
+            c.seconds = s;
+        } else if (a == "--script" || a == "--dump" || a == "--screenshot") {
+            const char* v = value("a file name");
+            if (!v) return std::nullopt;
+            (a == "--script" ? c.script : a == "--dump" ? c.dump : c.screenshot) = v;
+        } else if (a == "--simulate") {
+            const char* v = value("a number of matches");
+            uint64_t n;
+            if (!v) return std::nullopt;
+            if (!ParseUnsigned(v, n) || n == 0 || n > 100000000) {
+                error = "--simulate needs a positive whole number, not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
+            c.simulate = static_cast<int>(n);
+        } else if (a == "--players") {
+            const char* v = value("2, 3 or 4");
+            if (!v) return std::nullopt;
+            std::string s = v;
+            if (s != "2" && s != "3" && s != "4") {
+                error = "--players takes 2, 3 or 4, not \"" + s + "\"";
+                return std::nullopt;
+            }
+            c.players = s[0] - '0';
+            playersGiven = true;
+        } else if (a == "--mode") {
+            const char* v = value("OneRound, Point11 or Point21");
+            if (!v) return std::nullopt;
+            std::string s = v;
+            if (s != "OneRound" && s != "Point11" && s != "Point21") {
+                error = "--mode takes OneRound, Point11 or Point21, not \"" + s + "\"";
+                return std::nullopt;
+            }
+            c.mode = s;
+            modeGiven = true;
+        } else {
+            error = "unknown argument \"" + a + "\"";
+            return std::nullopt;
+        }
+    }
+    if ((playersGiven || modeGiven) && !c.simulate) {
+        error = "--players and --mode go with --simulate";
+        return std::nullopt;
+    }
+    return c;
+}
+
+}  // namespace scopa

@@ -1,0 +1,25 @@
+#pragma once
+// The command line of the scopa program.
+#include <optional>
+#include <string>
+
+namespace scopa {
+
+struct CommandLine {
+    std::string dataDir;            // --data-dir
+    std::optional<uint64_t> seed;   // --seed
+    std::string lang;               // --lang English|Italian
+    bool headless = false;
+    std::optional<double> seconds;  // --seconds
+    std::string script, dump, screenshot;
+    std::optional<int> simulate;    // --simulate N
+    int players = 2;                // --players
+    std::string mode = "OneRound";  // --mode
+    bool help = false;
+
+    // Parses argv; on a bad argument returns nullopt and sets `error`.
+    static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace scopa

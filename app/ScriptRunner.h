@@ -1,0 +1,53 @@
+#pragma once
+// ScriptRunner: drives the game from a script, one command a line ('#' starts a comment):
+//   wait S | until PATH [active|inactive] [timeout S] | tap PATH | tap-at X Y
+//   key back|any | drag X1 Y1 X2 Y2 [S] | dump FILE | screenshot FILE | quit
+// A PATH is a node path from the scene root; '*' matches one level and '**' any number.
+// Called before every frame, it runs commands until one needs frames to pass.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+class World;
+class Backend;
+}  // namespace engine
+
+namespace scopa {
+
+class ScriptRunner {
+public:
+    enum class Step { RunFrame, Quit, Error };
+
+    static std::optional<ScriptRunner> Load(const std::string& file, std::string& error);
+    static std::optional<ScriptRunner> FromText(const std::string& text, std::string& error);
+
+    Step BeforeFrame(engine::World& world, engine::Backend& backend);
+    const std::string& error() const { return error_; }
+    bool finished() const { return pc_ >= commands_.size(); }
+
+    static constexpr double kDefaultUntilTimeout = 60.0;
+
+private:
+    struct Command {
+        int line = 0;
+        std::string verb;
+        std::vector<std::string> args;
+    };
+    Step Fail(const Command& c, const std::string& message);
+    std::optional<engine::Vec2> NodeCentre(engine::World& world, const std::string& path);
+
+    std::vector<Command> commands_;
+    size_t pc_ = 0;
+    std::string error_;
+    // Progress of the command in hand.
+    bool started_ = false;
+    double until_ = 0;
+    int framesLeft_ = 0;
+    engine::Vec2 dragFrom_, dragTo_;
+    double dragStart_ = 0, dragSeconds_ = 0;
+};
+
+}  // namespace scopa

@@ -1,0 +1,107 @@
+#include "progression/CardViewCtrl.h"
+
+#include "engine/Resources.h"
+#include "session/MPlayerPrefs.h"
+
+namespace scopa {
+
+namespace {
+constexpr const char* kViewKey = "CardView_ID";
+constexpr const char* kBackgroundKey = "Background_ID";
+const std::string kUnlockPrefix = "UnlockBackground_";
+
+int ClampDeck(int id) { return id == 1 ? 1 : 0; }
+}  // namespace
+
+engine::Event<>& CardViewCtrl::onViewChange() {
+    static engine::Event<> e;
+    return e;
+}
+engine::Event<>& CardViewCtrl::onBackgroundChange() {
+    static engine::Event<> e;
+    return e;
+}
+
+int CardViewCtrl::cardview_id() {
+    if (!MPlayerPrefs::HasKey(kViewKey)) MPlayerPrefs::SetInt(kViewKey, 0);
+    return MPlayerPrefs::GetInt(kViewKey);
+}
+
+int CardViewCtrl::background_id() {
+    if (!MPlayerPrefs::HasKey(kBackgroundKey)) MPlayerPrefs::SetInt(kBackgroundKey, 0);
+    return MPlayerPrefs::GetInt(kBackgroundKey);
+}
+
+void CardViewCtrl::InitBGData() {
+    for (int i = 0; i < kBackgroundCount; ++i) GetBGUnlock(i);
+}
+
+bool CardViewCtrl::GetBGUnlock(int i) {
+    std::string key = kUnlockPrefix + std::to_string(i);
+    if (!MPlayerPrefs::HasKey(key)) MPlayerPrefs::SetBool(key, i == 0);
+    return MPlayerPrefs::GetBool(key);
+}
+
+void CardViewCtrl::UnlockBG(int i) { MPlayerPrefs::SetBool(kUnlockPrefix + std::to_string(i), true); }
+
+void CardViewCtrl::SetBackgoundID(int i) {
+    if (i == background_id()) return;
+    MPlayerPrefs::SetInt(kBackgroundKey, i);
+    onBackgroundChange().Raise();
+}
+
+void CardViewCtrl::SetViewID(int i) {
+    if (i == cardview_id()) return;
+    MPlayerPrefs::SetInt(kViewKey, i);
+    onViewChange().Raise();
+}
+
+engine::Event<>::Token CardViewCtrl::AddViewChangeCallback(std::function<void()> callback) {
+    return onViewChange().Subscribe(std::move(callback));
+}
+
+void CardViewCtrl::RemoveCallback(engine::Event<>::Token token) { onViewChange().Unsubscribe(token); }
+
+void CardViewCtrl::LoadSprite() {
+    isloaded = false;
+    cards.clear();
+    cardsprDic.clear();
+    backsprDic.clear();
+    for (const char* suit : {"c", "d", "h", "s"})
+        for (int v = 1; v <= 10; ++v) cards.push_back(std::string(suit) + std::to_string(v));
+    for (auto& name : cards)
+        for (int deck = 0; deck < kDeckCount; ++deck)
+            cardsprDic[std::to_string(deck) + "T" + name] =
+                engine::Resources::LoadSprite("CardTexture/" + cardview[static_cast<size_t>(deck)] + "/" + name);
+    for (int deck = 0; deck < kDeckCount; ++deck)
+        backsprDic.push_back(engine::Resources::LoadSprite("CardTexture/" + cardview[static_cast<size_t>(deck)] + "/" +
+                                                           backview[static_cast<size_t>(deck)]));
+    isloaded = true;
+}
+
+engine::Sprite CardViewCtrl::GetCardSprite(const std::string& type, int value) {
+    if (!isloaded) LoadSprite();
+    auto it = cardsprDic.find(std::to_string(ClampDeck(cardview_id())) + "T" + type + std::to_string(value));
+    return it == cardsprDic.end() ? engine::Sprite() : it->second;
+}
+
+engine::Sprite CardViewCtrl::GetBackSprite() {
+    if (!isloaded) LoadSprite();
+    return backsprDic[static_cast<size_t>(ClampDeck(cardview_id()))];
+}
+
+std::string CardViewCtrl::BackgroundPath(int id) {
+    if (id < 0 || id >= kBackgroundCount) id = 0;
+    return "bg/底" + std::to_string(id + 1);
+}
+
+void CardViewCtrl::ResetStatics() {
+    onViewChange().Clear();
+    onBackgroundChange().Clear();
+    cards.clear();
+    cardsprDic.clear();
+    backsprDic.clear();
+    isloaded = false;
+}
+
+}  // namespace scopa

@@ -1,0 +1,36 @@
+#include "session/GameData.h"
+
+#include "engine/Log.h"
+#include "platform/DeviceLanguage.h"
+#include "presentation/Localization.h"
+#include "services/FlurryMsg.h"
+#include "session/GameSettings.h"
+#include "session/MPlayerPrefs.h"
+
+namespace scopa {
+
+void GameData::Awake() { Localization::instance(); }
+
+void GameData::InitLanguage() {
+    if (MPlayerPrefs::HasKey(kInstallLanguageKey)) return;
+    std::string device = GetSystemLanguage();
+    engine::Log::Info("device language: " + device);
+    std::string chosen = LanguageList::EN;
+    for (auto& l : languageList)
+        if (l == device) {
+            chosen = device;
+            break;
+        }
+    MPlayerPrefs::SetLanguage(chosen);
+    MPlayerPrefs::SetString(kInstallLanguageKey, chosen);
+    FlurryMsg::Report_Language(GameSettings::language());
+}
+
+std::string GameData::GetSystemLanguage() { return DeviceLanguage::Get(); }
+
+void GameData::ResetStatics() {
+    TestMode = false;
+    firstPlay = false;
+}
+
+}  // namespace scopa

@@ -1,0 +1,34 @@
+#pragma once
+// GameData: the one component of the table scene that prepares the process: it asks for
+// 60 frames per second and makes sure the localisation service exists before anything
+// reads a text. Its statics hold the debug test mode, the supported languages and the
+// first language choice.
+#include <array>
+#include <string>
+
+#include "engine/Behaviour.h"
+
+namespace scopa {
+
+class GameData : public engine::Component<GameData> {
+public:
+    static inline bool TestMode = false;
+    static inline const std::array<std::string, 2> languageList = {"English", "Italian"};
+    static inline bool firstPlay = false;  // this process ran the first-run set-up
+
+    void Awake() override;
+
+    // The first-run language choice: the device language if supported, else English.
+    static void InitLanguage();
+    static std::string GetSystemLanguage();
+    static void ResetStatics();
+
+    static constexpr const char* kInstallLanguageKey = "Install_Language";
+};
+
+struct LanguageList {
+    static inline const std::string EN = "English";
+    static inline const std::string IT = "Italian";
+};
+
+}  // namespace scopa

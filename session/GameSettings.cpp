@@ -1,0 +1,74 @@
+#include "session/GameSettings.h"
+
+#include "engine/Log.h"
+#include "presentation/Localization.h"
+#include "session/GameData.h"
+#include "session/MPlayerPrefs.h"
+#include "tutorial/TestObj.h"
+
+namespace scopa {
+
+namespace {
+constexpr float kTripleSpeedFactor = 0.33f;
+constexpr float kInstantSpeed = -1.0f;  // the speed that turns every play delay off
+float lastWarnedSpeed = 0;
+bool warned = false;
+}  // namespace
+
+engine::Event<>& GameSettings::onLanguageChange() {
+    static engine::Event<> e;
+    return e;
+}
+
+bool GameSettings::sound() {
+    if (!MPlayerPrefs::HasKey(kSoundKey)) MPlayerPrefs::SetBool(kSoundKey, true);
+    return MPlayerPrefs::GetBool(kSoundKey);
+}
+void GameSettings::SetSoundSwitch(bool state) { MPlayerPrefs::SetBool(kSoundKey, state); }
+
+bool GameSettings::music() {
+    if (!MPlayerPrefs::HasKey(kMusicKey)) MPlayerPrefs::SetBool(kMusicKey, true);
+    return MPlayerPrefs::GetBool(kMusicKey);
+}
+void GameSettings::SetMusicSwitch(bool state) { MPlayerPrefs::SetBool(kMusicKey, state); }
+
+float GameSettings::animSpeed() {
+    if (!MPlayerPrefs::HasKey(kAnimSpeedKey)) MPlayerPrefs::SetFloat(kAnimSpeedKey, 1.0f);
+    return MPlayerPrefs::GetFloat(kAnimSpeedKey);
+}
+void GameSettings::SetAnimSpeed(float s) { MPlayerPrefs::SetFloat(kAnimSpeedKey, s); }
+
+float GameSettings::sec() {
+    if (GameData::TestMode && TestObj::time3) return kTripleSpeedFactor;
+    float speed = animSpeed();
+    if (speed == kInstantSpeed) return 0;
+    if (!(speed > 0)) {
+        // 1 / 0 would stall every delay and a negative factor would run time backwards.
+        if (!warned || lastWarnedSpeed != speed) {
+            engine::Log::Warning("animation speed " + std::to_string(speed) + " is not usable; playing at normal speed");
+            warned = true;
+            lastWarnedSpeed = speed;
+        }
+        return 1.0f;
+    }
+    return 1.0f / speed;
+}
+
+std::string GameSettings::language() {
+    if (!MPlayerPrefs::HasKey(MPlayerPrefs::kLanguageKey)) GameData::InitLanguage();
+    return MPlayerPrefs::GetLanguage();
+}
+
+void GameSettings::ChangeLanguage() {
+    MPlayerPrefs::SetLanguage(language() == "English" ? "Italian" : "English");
+    Localization::instance().ReadJsonFiles();
+    onLanguageChange().Raise();
+}
+
+void GameSettings::ResetStatics() {
+    onLanguageChange().Clear();
+    warned = false;
+    lastWarnedSpeed = 0;
+}
+
+}  // namespace scopa
