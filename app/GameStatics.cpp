@@ -1,6 +1,10 @@
 #include "app/GameStatics.h"
 
+#include "match/Dealer.h"
 #include "presentation/Localization.h"
+#include "progression/CardViewCtrl.h"
+#include "progression/HistoryData.h"
+#include "session/GameControl.h"
 #include "session/GameData.h"
 #include "session/GameSettings.h"
 #include "tutorial/TestObj.h"
@@ -12,6 +16,10 @@ void ResetGameStatics() {
     GameData::ResetStatics();
     Localization::ResetStatics();
     TestObj::ResetStatics();
+    Dealer::ResetStatics();
+    CardViewCtrl::ResetStatics();
+    HistoryData::ResetStatics();
+    GameControl::ResetStatics();
 }
 
 }  // namespace scopa

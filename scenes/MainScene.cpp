@@ -1,20 +1,201 @@
+// The table scene "Main": the table, the four seats, the deck pile, the capture animation
+// and choice, and the panels over them. Every scene reference is set here.
+#include "scenes/MainScene.h"
+
 #include "engine/Node.h"
+#include "engine/Resources.h"
+#include "match/ChoseBanner.h"
+#include "match/CardGroup.h"
+#include "match/Dealer.h"
+#include "match/PlayerInfo.h"
+#include "match/TableCards.h"
+#include "presentation/AudioManager.h"
+#include "presentation/BonusAnim.h"
+#include "presentation/Card.h"
+#include "presentation/CardBase.h"
+#include "presentation/CardCatcher.h"
+#include "presentation/LanguageSprite.h"
 #include "progression/Background.h"
+#include "progression/HeadIcon.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
+#include "scoring/EndPanel.h"
+#include "scoring/FinishAnim.h"
+#include "session/GameControl.h"
 #include "session/GameData.h"
+#include "session/Option.h"
+#include "session/TimeScript.h"
+#include "tutorial/Dealer_Guide.h"
 
 namespace scopa {
 
 using namespace engine;
 
+namespace {
+
+// A card: the node carries the behaviour and takes taps; its child shows the picture.
+Card* MakeCardTemplate(Node* parent, const std::string& name, Vec2 size) {
+    Node* n = kit::Make(parent, name, {0, 0}, size);
+    n->raycastTarget = true;
+    Node* img = kit::Make(n, "cardImg", {0, 0}, size);
+    img->sprite = Resources::LoadSprite("CardTexture/卡牌1/卡背");
+    auto* card = n->AddComponent<Card>();
+    card->cardImg = img;
+    return card;
+}
+
+struct SeatPlace {
+    const char* field;
+    int toward;
+    Vec2 hand;
+    float handScale;
+    Vec2 head;
+    Vec2 pile;
+    Vec2 badge;
+};
+
+// Where each seat sits on the 720 × 1260 canvas, laid out so that a full table of twelve
+// cards in three rows, the side hands and every pile stay clear of each other.
+const SeatPlace kSeats[] = {
+    {"player_main", 0, {0, -468}, 1.12f, {-292, -548}, {255, -520}, {200, -455}},
+    {"playerAI_right", 1, {302, 92}, 0.55f, {302, 286}, {302, -302}, {250, -248}},
+    {"playerAI_up", 2, {0, 500}, 0.55f, {-150, 520}, {200, 505}, {252, 560}},
+    {"playerAI_left", 3, {-302, 92}, 0.55f, {-302, 286}, {-302, -302}, {-250, -248}},
+};
+
+PlayerInfo* BuildSeat(Node* canvas, const SeatPlace& place, Node* cardPref, Vec2 pileCardSize) {
+    Node* seatNode = kit::Make(canvas, place.field);
+    auto* seat = seatNode->AddComponent<PlayerInfo>();
+    seat->toward = place.toward;
+    seat->isAi = place.toward != 0;
+    seat->cardPref = cardPref;
+
+    Node* headFrame = kit::Picture(seatNode, "headFrame", "UI/glow", place.head, {128, 128});
+    headFrame->color = {0, 0, 0, 0.35f};
+    seat->head = kit::Picture(seatNode, "head", "Head/头像1", place.head, {92, 92});
+    if (!seat->isAi) seat->headIcon = seat->head->AddComponent<HeadIcon>();
+
+    Node* hand = kit::Make(seatNode, "handTrans", place.hand);
+    hand->localScale = {place.handScale, place.handScale, 1};
+    seat->handTrans = hand;
+
+    Node* pile = kit::Make(seatNode, "pointTrans", place.pile);
+    seat->pointTrans = pile;
+    // The pile's reference card gives the size at which captured cards are shown.
+    Card* reference = MakeCardTemplate(pile, "reference", pileCardSize);
+    reference->node()->raycastTarget = false;
+    reference->cardImg->SetActive(false);
+
+    Node* badge = kit::Picture(seatNode, "scopaBadge", "UI/badge_circle", place.badge, {46, 46});
+    badge->color = {0.93f, 0.72f, 0.22f, 1};
+    seat->pointCardCount = kit::Label(badge, "pointCardCount", "0", 26, {0, 0}, {46, 46}, {0.2f, 0.12f, 0.02f, 1}, true);
+    badge->SetActive(false);
+
+    if (!seat->isAi) {
+        Node* tips = kit::Picture(seatNode, "leaveTips", "UI/speech", {-120, -338}, {300, 70});
+        kit::KeyLabel(tips, "text", "YourTurn", 28, {0, 6}, {280, 56}, {0.16f, 0.1f, 0.04f, 1}, true);
+        tips->SetActive(false);
+        seat->leaveTips = tips;
+    }
+    return seat;
+}
+
+}  // namespace
+
 void BuildMainScene(Node* root) {
     Node* canvas = kit::Make(root, "Canvas", {0, 0}, {720, 1260});
     canvas->AddComponent<GameData>();
+    Node* audio = kit::Make(root, "AudioManager");
+    audio->AddComponent<AudioManager>();
+    kit::Make(root, "TimeScript")->AddComponent<TimeScript>();
+
     Node* bg = kit::Make(canvas, "Background", {0, 0}, {720, 1260});
     bg->coverWindow = true;
     bg->AddComponent<Background>();
-    kit::KeyLabel(canvas, "title", "Title", 64, {0, 400}, {600, 100}, Color::White(), true);
+
+    // Templates are inactive; every card and choice group is a copy of them.
+    Node* templates = kit::Make(canvas, "templates");
+    templates->SetActive(false);
+    Card* cardPref = MakeCardTemplate(templates, "cardPref", kCardSize);
+    Node* groupPref = kit::Make(templates, "cardGroupPref", {0, 0}, {170, 200});
+    groupPref->raycastTarget = true;
+    groupPref->AddComponent<CardGroup>()->cardPref = cardPref->node();
+
+    // The deck pile.
+    Node* base = kit::Make(canvas, "BaseTrans", kDeckPilePosition);
+    auto* cardBase = base->AddComponent<CardBase>();
+    Node* pile = kit::Make(base, "pile");
+    kit::Picture(pile, "stack", "UI/deck_stack", {0, -6}, {kDeckCardSize.x * 1.05f, kDeckCardSize.y * 1.08f});
+    Node* backImg = kit::Picture(pile, "backImg", "CardTexture/卡牌1/卡背", {0, 0}, kDeckCardSize);
+    Node* countBg = kit::Picture(pile, "restNumBg", "UI/badge_circle", {0, -kDeckCardSize.y / 2 - 4}, {50, 50});
+    countBg->color = {0.1f, 0.1f, 0.1f, 0.85f};
+    Node* restNum = kit::Label(countBg, "restNum", "40", 24, {0, 0}, {50, 50}, Color::White(), true);
+    cardBase->restNum = restNum;
+    cardBase->backImg = backImg;
+    cardBase->pile = pile;
+
+    // The table and its gathering points.
+    Node* tableNode = kit::Make(canvas, "TableCard", kTablePosition);
+    auto* table = tableNode->AddComponent<TableCards>();
+    table->cardPref = cardPref->node();
+    table->sizex = kCardSize.x;
+    table->up_checkPoint = kit::Make(tableNode, "up_checkPoint", {0, 120});
+    table->down_checkPoint = kit::Make(tableNode, "down_checkPoint", {0, -120});
+
+    // Seats after the table: cards in hands and piles are drawn over it.
+    PlayerInfo* seats[4];
+    for (int i = 0; i < 4; ++i) seats[i] = BuildSeat(canvas, kSeats[i], cardPref->node(), kPileCardSize);
+
+    Node* catcherNode = kit::Make(canvas, "catcher");
+    auto* catcher = catcherNode->AddComponent<CardCatcher>();
+    catcher->sizex = kPileCardSize.x;
+
+    // The capture choice.
+    Node* bannerNode = kit::Make(canvas, "choseBanner", kTablePosition, {720, 1260});
+    Node* shade = kit::Mask(bannerNode, "mask", {0, 0, 0, 0.45f});
+    (void)shade;
+    Node* ribbon = kit::Picture(bannerNode, "ribbon", "UI/banner", {0, 0}, {700, 330});
+    (void)ribbon;
+    kit::KeyLabel(bannerNode, "title", "ChooseCapture", 30, {0, 130}, {640, 50}, Color::White(), true);
+    Node* layout = kit::Make(bannerNode, "layout", {0, -20});
+    auto* banner = bannerNode->AddComponent<ChoseBanner>();
+    banner->cardGroupPref = groupPref;
+    banner->layout = layout;
+    bannerNode->SetActive(false);
+
+    // Bonus pop-ups over the table.
+    Node* bonus = kit::Make(canvas, "bonus", kTablePosition);
+    auto makeBonus = [&](const char* name, const char* key) {
+        Node* n = kit::Make(bonus, name);
+        n->AddComponent<LanguageSprite>()->key = key;
+        auto* b = n->AddComponent<BonusAnim>();
+        n->SetActive(false);
+        return b;
+    };
+    BonusAnim* scopaAnim = makeBonus("scopa", "SCOPA");
+    BonusAnim* stebelloAnim = makeBonus("stebello", "SETTEBELLO");
+
+    // The logic.
+    Node* logic = kit::Make(canvas, "logic");
+    Node* dealerNode = kit::Make(logic, "Dealer");
+    auto* dealer = dealerNode->AddComponent<Dealer>();
+    dealer->Dealer_Guide = dealerNode->AddComponent<Dealer_Guide>();
+    dealer->TableCard = table;
+    dealer->catcher = catcher;
+    dealer->choseBanner = banner;
+    dealer->BaseTrans = base;
+    dealer->CardBase = cardBase;
+    dealer->player_main = seats[0];
+    dealer->playerAI_right = seats[1];
+    dealer->playerAI_up = seats[2];
+    dealer->playerAI_left = seats[3];
+    dealer->finishAnim = kit::Make(canvas, "finishAnim")->AddComponent<FinishAnim>();
+
+    auto* control = kit::Make(logic, "GameControl")->AddComponent<GameControl>();
+    control->scopa = scopaAnim;
+    control->stebello = stebelloAnim;
+    kit::Make(logic, "Option")->AddComponent<Option>();
+    kit::Make(logic, "EndPanel")->AddComponent<EndPanel>();
 }
 
 }  // namespace scopa

@@ -1,0 +1,40 @@
+#pragma once
+// ChoseBanner: when the human's card could take more than one set of table cards, the
+// banner shows each set as a small fanned group; a tap on a group takes that set.
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+#include "match/CaptureSearch.h"
+
+namespace scopa {
+
+class Card;
+class CardGroup;
+
+class ChoseBanner : public engine::Component<ChoseBanner> {
+public:
+    static inline ChoseBanner* single = nullptr;
+    std::vector<int> choseIndex;
+    engine::Ref<Card> targetCard;
+    engine::Ref<engine::Node> cardGroupPref;
+    std::vector<engine::Ref<CardGroup>> groupList;
+    engine::Ref<engine::Node> layout;
+
+    void Awake() override { single = this; }
+    void OnDestroy() override {
+        if (single == this) single = nullptr;
+    }
+
+    void Open(Card* target, const std::vector<engine::Ref<Card>>& tableGroup, const std::vector<CaptureSet>& groupIndex);
+    void SetGroups(const std::vector<engine::Ref<Card>>& tableGroup, const std::vector<CaptureSet>& groupIndex);
+    void OnClickCard(const std::vector<int>& targetIndex);
+    void Close();
+    bool isOpen() const;
+
+    static constexpr float kGroupSpacing = 190;  // canvas units between group centres
+    static constexpr int kGroupsPerRow = 3;
+    static constexpr float kRowSpacing = 200;
+};
+
+}  // namespace scopa

@@ -1,0 +1,35 @@
+#pragma once
+// ComputerPlayer: the computer's choice of card, by a short list of greedy rules on its own
+// hand and the table, with a random card now and then against a beginner or a weak player.
+// Pure: the random generator is passed in, and draws happen in a fixed order.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "match/CaculateCard.h"
+
+namespace scopa {
+
+class ComputerPlayer {
+public:
+    static constexpr int kBeginnerGames = 20;       // games started at this table size
+    static constexpr double kWeakWinRatio = 0.4;    // games won / started
+    static constexpr int kRandomPlayPercent = 26;   // chance of a random card when lenient
+    static constexpr int kDiscardLimit = 16;        // primiera points a discard may have
+    static constexpr int kDiscardLimitAceTakesAll = 15;  // keeps the ace when it sweeps
+
+    struct View {
+        std::vector<std::string> hand;       // the seat's hand, in hand order
+        std::vector<int> handValues;
+        std::vector<std::string> tableNames;  // the dealer's table list, holes as ""
+        CardList tableSlots;                  // the table's slots
+        bool asso = false;                    // ace takes all
+        bool lenient = false;
+    };
+
+    static bool IsLenient(int gamesStart, int gamesWon);
+    // The index into the hand of the card to play; `range(a, b)` draws uniformly from [a, b).
+    static int ChooseCard(const View& v, const std::function<int(int, int)>& range);
+};
+
+}  // namespace scopa

@@ -1,0 +1,374 @@
+#include "match/Dealer.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "match/CaculateCard.h"
+#include "match/CardName.h"
+#include "match/ChoseBanner.h"
+#include "match/GameConstants.h"
+#include "match/PlayerInfo.h"
+#include "match/TableCards.h"
+#include "presentation/AudioManager.h"
+#include "presentation/CardBase.h"
+#include "presentation/CardCatcher.h"
+#include "progression/HistoryData.h"
+#include "progression/Profile.h"
+#include "scoring/EndPanel.h"
+#include "services/FlurryMsg.h"
+#include "session/GameControl.h"
+#include "session/GameSettings.h"
+#include "session/Option.h"
+#include "session/TimeScript.h"
+#include "tutorial/Dealer_Guide.h"
+#include "tutorial/GuideManager.h"
+
+namespace scopa {
+
+using engine::NextFrame;
+using engine::WaitForSeconds;
+
+namespace {
+constexpr float kDealPause = 0.3f;        // between two dealt cards
+constexpr float kAfterHandShown = 0.4f;   // after the human's hand turns face up
+constexpr int kLowestTableCard = 6;       // a first table of only 7s and above is redrawn
+constexpr int kDealTablePicksLimit = 1000;
+const char* const kSuits[] = {"c", "d", "h", "s"};
+}  // namespace
+
+void Dealer::Awake() { single = this; }
+
+void Dealer::Start() { Profile::Init(); }
+
+void Dealer::OnDestroy() {
+    if (single == this) single = nullptr;
+}
+
+void Dealer::ResetStatics() {
+    state_guide = false;
+    state_gaming = false;
+    afterPlay = nullptr;
+    afterRound = nullptr;
+}
+
+// ----------------------------------------------------------------------------- set-up
+
+void Dealer::StopFlow() {
+    // Work an earlier match left scheduled must not act on the new one.
+    StopAllCoroutines();
+    CancelInvoke(kNextPlayer);
+    CancelInvoke(kEndGame);
+    CancelInvoke(kShowEndPanel);
+    sendingcard = false;
+    if (choseBanner) choseBanner->Close();
+    if (catcher) catcher->animDt = 0;
+}
+
+void Dealer::NewGame(int playerCount, const std::string& mode) {
+    if (!state_guide && (playerCount < 2 || playerCount > 4)) {
+        engine::Log::Error("a new game needs 2, 3 or 4 players, not " + std::to_string(playerCount));
+        return;
+    }
+    StopFlow();
+    Mode = mode;
+    TimeScript::SetRoundTime(0);
+    if (Option::single) isStandardMode = Option::single->isStandardMode;
+    state_gaming = true;
+    if (state_guide) {
+        if (Dealer_Guide) Dealer_Guide->NewGame();
+        return;
+    }
+    playerMode = playerCount == 2 ? GameMode::Player2 : playerCount == 3 ? GameMode::Player3 : GameMode::Player4;
+    HistoryData::AddGameStart(playerMode);
+    InitPlayer(playerCount);
+    TableCard->InitTable();
+    CardBase->Init();
+    CardBase->node()->SetActive(true);
+    InitCardBase();
+    InitPlayerCard(kCardsPerDeal);
+    InitTableCards(kTableCardsAtDeal);
+    Deal();
+}
+
+void Dealer::NewRound() {
+    if (Mode == GameMode::OneRound) return;
+    StopFlow();
+    state_gaming = true;
+    TimeScript::SetRoundTime(0);
+    for (auto& seat : players) {
+        seat->node()->SetActive(true);
+        seat->InitPlayer();
+    }
+    TableCard->InitTable();
+    CardBase->Init();
+    CardBase->node()->SetActive(true);
+    InitCardBase();
+    InitPlayerCard(kCardsPerDeal);
+    InitTableCards(kTableCardsAtDeal);
+    Deal();
+}
+
+void Dealer::InitPlayer(int playerCount) {
+    if (playerCount < 2 || playerCount > 4) return;
+    players.clear();
+    bool top = playerCount != 3, sides = playerCount != 2;
+    players.emplace_back(player_main);
+    if (sides) players.emplace_back(playerAI_right);
+    if (top) players.emplace_back(playerAI_up);
+    if (sides) players.emplace_back(playerAI_left);
+    player_main->node()->SetActive(true);
+    playerAI_up->node()->SetActive(top);
+    playerAI_right->node()->SetActive(sides);
+    playerAI_left->node()->SetActive(sides);
+    for (auto& seat : players) {
+        seat->SetHead(-1);
+        seat->InitPlayer();
+        seat->InitWinPoint();
+    }
+    if (EndPanel::single) EndPanel::single->InitPlayerScore(players);
+}
+
+void Dealer::InitPlayer(const std::string& mode) {
+    if (mode == GameMode::Player2) InitPlayer(2);
+    else if (mode == GameMode::Player3) InitPlayer(3);
+    else if (mode == GameMode::Player4) InitPlayer(4);
+}
+
+void Dealer::InitCardBase() {
+    tableCards.clear();
+    usedCards.clear();
+    baseCard.clear();
+    Cardbase.clear();
+    for (const char* suit : kSuits)
+        for (int v : CaculateCard::kDeckValues) {
+            std::string name = MakeCardName(suit, v);
+            Cardbase.push_back(name);
+            baseCard.push_back(name);
+        }
+    swept_ = false;
+}
+
+void Dealer::InitPlayerCard(int count) {
+    if (state_guide) {
+        if (Dealer_Guide) Dealer_Guide->InitPlayerCard(kCardsPerDeal);
+        return;
+    }
+    for (auto& seat : players) {
+        seat->SetMyTurn(false);
+        for (int k = 0; k < count && !baseCard.empty(); ++k) {
+            int pos = engine::Random::Range(0, static_cast<int>(baseCard.size()));
+            seat->cardlist.push_back(baseCard[static_cast<size_t>(pos)]);
+            usedCards.push_back(baseCard[static_cast<size_t>(pos)]);
+            baseCard.erase(baseCard.begin() + pos);
+        }
+    }
+}
+
+void Dealer::InitTableCards(int count) {
+    count = std::min(count, static_cast<int>(baseCard.size()));
+    bool anyLow = std::any_of(baseCard.begin(), baseCard.end(),
+                              [](auto& n) { return CaculateCard::GetValue(n) <= kLowestTableCard; });
+    std::vector<std::string> picks;
+    for (int attempt = 0; attempt < kDealTablePicksLimit; ++attempt) {
+        picks.clear();
+        while (static_cast<int>(picks.size()) < count) {
+            int pos = engine::Random::Range(0, static_cast<int>(baseCard.size()));
+            const std::string& name = baseCard[static_cast<size_t>(pos)];
+            if (std::find(picks.begin(), picks.end(), name) == picks.end()) picks.push_back(name);
+        }
+        if (!anyLow || picks.empty() || CaculateCard::Min(picks) <= kLowestTableCard) break;
+    }
+    for (auto& name : picks) {
+        AddTableCard(name);
+        usedCards.push_back(name);
+        baseCard.erase(std::find(baseCard.begin(), baseCard.end(), name));
+    }
+}
+
+void Dealer::Deal() { StartCoroutine(SendCard()); }
+
+// ----------------------------------------------------------------------------- dealing
+
+engine::Routine Dealer::DealRound(float pause) {
+    size_t rounds = player_main->cardlist.size();
+    for (size_t i = 0; i < rounds; ++i) {
+        for (auto& seat : players) {
+            if (!seat || i >= seat->cardlist.size()) continue;
+            seat->AddHandCard(seat->cardlist[i], static_cast<int>(i), this);
+            seat->UpdatePosition();
+            seat->ShowCard(static_cast<int>(i));
+            CardBase->Add(-1);
+            AudioManager::sound_giveCard();
+            co_await WaitForSeconds(pause);
+        }
+    }
+}
+
+engine::Routine Dealer::SendCard() {
+    sendingcard = true;
+    CardBase->Show();
+    co_await DealRound(kDealPause);
+    for (auto& name : tableCards) {
+        if (name.empty()) continue;
+        TableCard->AddTableCard(name, this);
+        CardBase->Add(-1);
+    }
+    AudioManager::sound_giveCard();
+    TableCard->UpdatePosition(0, -1);
+    CardBase->Hide();
+    co_await WaitForSeconds(kDealPause);
+    player_main->ShowCard();
+    co_await WaitForSeconds(kAfterHandShown);
+    int r = engine::Random::Range(0, static_cast<int>(players.size()));
+    while (GameControl::waitSelect) co_await NextFrame();
+    if (state_guide) {
+        r = 0;
+        if (GuideManager::single) GuideManager::single->Step1();
+    }
+    sendingcard = false;
+    if (players.empty()) co_return;
+    players[static_cast<size_t>(r)]->SetMyTurn(true);
+    turn = r;
+    players[static_cast<size_t>(r)]->AutoPlay();
+    if (turn == 0) GameControl::SaveData(GameState::PLAYER_TURN);
+}
+
+engine::Routine Dealer::NewRoundDeal() {
+    float f = GameSettings::sec();
+    int d = static_cast<int>(baseCard.size());
+    int k = (36 - d) / (kCardsPerDeal * static_cast<int>(players.size())) + 1;
+    if (k == 6 && state_guide) FlurryMsg::Report_GuideStep("Guide_Deal6");
+    if (k == 3) FlurryMsg::Report_GuideStep(state_guide ? "Guide_Deal3" : "Game_Deal3");
+    InitPlayerCard(kCardsPerDeal);
+    CardBase->Show();
+    co_await DealRound(kDealPause * f);
+    player_main->ShowCard();
+    CardBase->Hide();
+    co_await WaitForSeconds(kAfterHandShown * f);
+    NextPlayer();
+}
+
+// ----------------------------------------------------------------------------- turns
+
+void Dealer::ScheduleNextPlayer(float seconds) { Invoke(kNextPlayer, seconds, [this] { NextPlayer(); }); }
+
+void Dealer::NextPlayer() {
+    if (sendingcard || players.empty()) return;
+    if (GetAllPlayerCount() == 0) {
+        NextDeal();
+        return;
+    }
+    // A seat with an empty hand passes the turn on from SetMyTurn; no more than a lap.
+    if (nextPlayerDepth_ > static_cast<int>(players.size())) {
+        engine::Log::Error("no seat can play although hands hold cards");
+        return;
+    }
+    ++nextPlayerDepth_;
+    turn = (turn + 1) % static_cast<int>(players.size());
+    players[static_cast<size_t>(turn)]->SetMyTurn(true);
+    players[static_cast<size_t>(turn)]->AutoPlay();
+    if (turn == 0) GameControl::SaveData(GameState::PLAYER_TURN);
+    --nextPlayerDepth_;
+}
+
+void Dealer::NextDeal() {
+    float f = GameSettings::sec();
+    if (baseCard.size() <= 2) {
+        if (!baseCard.empty())
+            engine::Log::Error(std::to_string(baseCard.size()) + " cards left in the deck at the end of the round, turn " +
+                               std::to_string(turn));
+        float t;
+        if (GetTableCardCount() == 0) {
+            t = f;
+        } else {
+            if (state_guide && GuideManager::single && GuideManager::single->step == 7) {
+                GuideManager::single->Step8();
+                return;
+            }
+            EndCatchTableCards();
+            t = 2 * f;
+        }
+        Invoke(kEndGame, t, [this] { EndGame(); });
+        return;
+    }
+    if (state_guide && GuideManager::single && GuideManager::single->step == 3) {
+        GuideManager::single->Step4();
+        return;
+    }
+    StartCoroutine(NewRoundDeal());
+}
+
+int Dealer::GetAllPlayerCount() const {
+    int n = 0;
+    for (auto& seat : players)
+        if (seat) n += static_cast<int>(seat->cardlist.size());
+    return n;
+}
+
+bool Dealer::Asso_Pigliatutto() const { return Option::Asso_Pigliatutto(); }
+bool Dealer::Rebello() const { return Option::Rebello(); }
+bool Dealer::Napola() const { return Option::Napola(); }
+
+// ----------------------------------------------------------------------------- table names
+
+void Dealer::AddTableCard(const std::string& card) {
+    auto hole = std::find(tableCards.begin(), tableCards.end(), "");
+    if (hole != tableCards.end()) *hole = card;
+    else tableCards.push_back(card);
+}
+
+void Dealer::RemoveTableCards(int index) {
+    if (index >= 0 && index < static_cast<int>(tableCards.size())) tableCards[static_cast<size_t>(index)] = "";
+}
+
+void Dealer::RerankTableCard() {
+    size_t count = tableCards.size();
+    for (size_t index = 0; index + 1 < count; ++index) {
+        if (!tableCards[index].empty()) continue;
+        for (size_t j = index + 1; j < count; ++j)
+            if (!tableCards[j].empty()) {
+                std::swap(tableCards[index], tableCards[j]);
+                break;
+            }
+    }
+}
+
+int Dealer::GetTableCardCount() const {
+    return static_cast<int>(std::count_if(tableCards.begin(), tableCards.end(), [](auto& s) { return !s.empty(); }));
+}
+
+int Dealer::SeatIndex(const PlayerInfo* p) const {
+    for (size_t i = 0; i < players.size(); ++i)
+        if (players[i].get() == p) return static_cast<int>(i);
+    return -1;
+}
+
+bool Dealer::CheckCardAccounting(std::string& problem) const {
+    std::multiset<std::string> seen;
+    seen.insert(baseCard.begin(), baseCard.end());
+    for (auto& seat : players) {
+        seen.insert(seat->cardlist.begin(), seat->cardlist.end());
+        seen.insert(seat->PointCard.begin(), seat->PointCard.end());
+    }
+    // After the final sweep the table list still names the swept cards, now in a pile.
+    if (!swept_)
+        for (auto& n : tableCards)
+            if (!n.empty()) seen.insert(n);
+    for (auto& name : Cardbase) {
+        size_t c = seen.count(name);
+        if (c != 1) {
+            problem = name + (c == 0 ? " is missing" : " is counted " + std::to_string(c) + " times");
+            return false;
+        }
+    }
+    if (seen.size() != static_cast<size_t>(kDeckSize) || Cardbase.size() != static_cast<size_t>(kDeckSize)) {
+        problem = std::to_string(seen.size()) + " cards accounted for, not " + std::to_string(kDeckSize);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace scopa

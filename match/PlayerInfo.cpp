@@ -1,0 +1,408 @@
+#include "match/PlayerInfo.h"
+
+#include <algorithm>
+
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+#include "match/ComputerPlayer.h"
+#include "match/Dealer.h"
+#include "match/GameConstants.h"
+#include "match/TableCards.h"
+#include "presentation/AudioManager.h"
+#include "presentation/Card.h"
+#include "progression/CardViewCtrl.h"
+#include "progression/HeadIcon.h"
+#include "progression/HistoryData.h"
+#include "scoring/ScoreRules.h"
+#include "session/GameControl.h"
+#include "session/GameSettings.h"
+#include "session/MPlayerPrefs.h"
+#include "session/Option.h"
+#include "session/PlayerSaveData.h"
+#include "tutorial/GuideManager.h"
+
+namespace scopa {
+
+using engine::Node;
+using engine::Tween;
+
+namespace {
+constexpr int kAvatarCount = 12;
+constexpr float kHandSpread = 1.005f;    // in card widths
+constexpr float kFanDegrees = 5;         // per position from the middle
+constexpr float kRaisedMiddle = 10;      // the middle card of the human's three
+constexpr float kEnterHand = 0.25f;      // a card entering the hand, × f
+constexpr float kRelayHand = 0.3f;       // the whole hand re-laid, × f
+constexpr float kShowCardStagger = 0.1f; // turning the hand face up, seconds between cards
+constexpr float kScopaFanTime = 0.25f;   // × f
+
+std::string AvatarPicture(int id) {
+    if (id < 0 || id >= kAvatarCount) id = 0;
+    return "Head/头像" + std::to_string(id + 1);
+}
+
+bool Contains(const std::vector<std::string>& v, const std::string& s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
+}  // namespace
+
+// ----------------------------------------------------------------------------- seat and hand
+
+float PlayerInfo::TemplateWidth() const {
+    if (!cardPref) return 110;
+    if (auto* c = cardPref->GetComponent<Card>()) return c->pictureWidth();
+    return cardPref->size.x;
+}
+
+Card* PlayerInfo::MakeCard(Node* parent) {
+    Node* n = engine::Instantiate(*cardPref, parent);
+    n->SetActive(true);
+    n->localPosition = {0, 0, 0};
+    n->localEulerAngles = {0, 0, 0};
+    return n->GetComponent<Card>();
+}
+
+void PlayerInfo::SetHead(int id) {
+    int humanId = MPlayerPrefs::GetInt("HeadIcon_ID");
+    if (!isAi) {
+        if (head) head->sprite = engine::Resources::LoadSprite(AvatarPicture(humanId));
+        if (headIcon) headIcon->Init();
+        return;
+    }
+    if (id >= 0) {
+        headid = std::min(id, kAvatarCount - 1);
+    } else {
+        // Each computer seat draws from its own four; a bottom seat played by the computer
+        // (in a simulation) draws from all twelve.
+        int a = toward >= 1 ? engine::Random::Range(4 * toward - 4, 4 * toward) : engine::Random::Range(0, kAvatarCount);
+        while (a == humanId) a = engine::Random::Range(0, kAvatarCount);
+        headid = a;
+    }
+    if (head) head->sprite = engine::Resources::LoadSprite(AvatarPicture(headid));
+}
+
+void PlayerInfo::SetMyTurn(bool b) {
+    myTurn = b;
+    if (!b) return;
+    timer_start = static_cast<float>(engine::Time::time);
+    if (HandCard.empty() && Dealer::single) Dealer::single->NextPlayer();
+}
+
+void PlayerInfo::InitWinPoint() { winPoint = 0; }
+
+void PlayerInfo::InitPlayer() {
+    for (auto& c : HandCard)
+        if (c) engine::Destroy(c->node());
+    for (auto& c : PointCardList)
+        if (c) engine::Destroy(c->node());
+    HandCard.clear();
+    PointCardList.clear();
+    PointCard.clear();
+    cardlist.clear();
+    scopaCards.clear();
+    scopa = stebello = rebello = 0;
+    RefreshCardCount();
+}
+
+void PlayerInfo::HandLayout(int toward, int i, int n, float cardWidth, float& x, float& y, float& angle) {
+    float o = static_cast<float>(i) - static_cast<float>(n - 1) / 2;
+    float s = kHandSpread * cardWidth * o;
+    float base = 0;
+    switch (toward) {
+        case 0:
+            x = s;
+            y = (n == 3 && i == 1) ? kRaisedMiddle : 0;
+            base = 0;
+            break;
+        case 1:
+            x = 0, y = s, base = 90;
+            break;
+        case 2:
+            x = -s, y = 0, base = 180;
+            break;
+        case 3:
+            x = 0, y = -s, base = -90;
+            break;
+        default:
+            x = s, y = 0, base = 0;
+            break;
+    }
+    angle = base - kFanDegrees * o;
+}
+
+void PlayerInfo::SetCardPositon(Card* card, int i) {
+    if (!card) return;
+    float x, y, angle;
+    HandLayout(toward, i, static_cast<int>(HandCard.size()), TemplateWidth(), x, y, angle);
+    float f = GameSettings::sec();
+    Tween::MoveLocal(card->node(), {x, y, 0}, kEnterHand * f);
+    Tween::Rotate(card->node(), {0, 0, angle}, kEnterHand * f);
+}
+
+void PlayerInfo::UpdatePosition() {
+    float f = GameSettings::sec();
+    int n = static_cast<int>(HandCard.size());
+    for (int i = 0; i < n; ++i) {
+        Card* card = HandCard[static_cast<size_t>(i)].get();
+        if (!card) continue;
+        float x, y, angle;
+        HandLayout(toward, i, n, TemplateWidth(), x, y, angle);
+        Tween::MoveLocal(card->node(), {x, y, 0}, kRelayHand * f);
+        Tween::Rotate(card->node(), {0, 0, angle}, kRelayHand * f);
+        card->index = i;
+    }
+}
+
+void PlayerInfo::AddHandCard(const std::string& cardname, int i, Dealer* dealer) {
+    Card* card = MakeCard(handTrans.get());
+    if (dealer && dealer->BaseTrans) card->node()->SetPosition(dealer->BaseTrans->position());
+    HandCard.emplace_back(card);
+    card->belongs = this;
+    card->index = i;
+    if (!cardname.empty()) card->SetCard(cardname);
+    card->back_state();
+    SetCardPositon(card, i);
+}
+
+void PlayerInfo::SetHandCard(const std::vector<std::string>& tcards) {
+    for (size_t pos = 0; pos < tcards.size(); ++pos) {
+        Card* card = MakeCard(handTrans.get());
+        HandCard.emplace_back(card);
+        card->belongs = this;
+        if (!tcards[pos].empty()) {
+            card->SetCard(tcards[pos]);
+            card->index = static_cast<int>(pos);
+        } else {
+            card->SetEnable(false);
+        }
+    }
+    for (size_t i = 0; i < HandCard.size(); ++i) {
+        Card* card = HandCard[i].get();
+        if (!card) continue;
+        SetCardPositon(card, static_cast<int>(i));
+        card->index = static_cast<int>(i);
+        if (isAi) card->back_state();
+    }
+}
+
+void PlayerInfo::ShowCard() {
+    for (size_t i = 0; i < HandCard.size(); ++i)
+        if (HandCard[i]) HandCard[i]->Front(0, kShowCardStagger * static_cast<float>(i));
+}
+
+void PlayerInfo::ShowCard(int i) {
+    if (isAi) return;
+    if (i >= 0 && i < static_cast<int>(HandCard.size()) && HandCard[static_cast<size_t>(i)])
+        HandCard[static_cast<size_t>(i)]->Front(0, 0);
+}
+
+void PlayerInfo::PlayCard(Card* card) {
+    if (!card) return;
+    myTurn = false;
+    Dealer* dealer = Dealer::single;
+    if (dealer && !dealer->Judgement(card, this)) {
+        dealer->TableCard->AddTableCard(card);
+        RemoveCard(card);
+    }
+    AudioManager::sound_dropCard();
+    if (dealer) dealer->AfterPlay();
+}
+
+void PlayerInfo::PlayCard(int i) {
+    if (i < 0 || i >= static_cast<int>(HandCard.size()) || !HandCard[static_cast<size_t>(i)]) return;
+    PlayCard(HandCard[static_cast<size_t>(i)].get());
+}
+
+Card* PlayerInfo::RemoveCard(Card* card) {
+    if (!card) return card;
+    card->interactable = false;
+    auto it = std::find_if(HandCard.begin(), HandCard.end(), [card](auto& r) { return r.get() == card; });
+    if (it != HandCard.end()) HandCard.erase(it);
+    auto name = std::find(cardlist.begin(), cardlist.end(), card->card_name);
+    if (name != cardlist.end()) cardlist.erase(name);
+    UpdatePosition();
+    return card;
+}
+
+void PlayerInfo::RefreshCardCount() {
+    if (!pointCardCount) return;
+    pointCardCount->SetText(std::to_string(scopa));
+    if (Node* badge = pointCardCount->parent()) badge->SetActive(scopa != 0);
+}
+
+void PlayerInfo::UseSaveDate(const PlayerSaveData& savedata) {
+    // A seat restored twice must not keep the first restore's card objects.
+    for (auto& c : HandCard)
+        if (c) engine::Destroy(c->node());
+    for (auto& c : PointCardList)
+        if (c) engine::Destroy(c->node());
+    HandCard.clear();
+    PointCardList.clear();
+    cardlist.clear();
+    PointCard.clear();
+    scopaCards.clear();
+    cardlist.insert(cardlist.end(), savedata.handCards.begin(), savedata.handCards.end());
+    PointCard.insert(PointCard.end(), savedata.PointCards.begin(), savedata.PointCards.end());
+    scopaCards.insert(scopaCards.end(), savedata.scopaCards.begin(), savedata.scopaCards.end());
+    winPoint = savedata.winPoint;
+    scopa = savedata.scopa;
+    stebello = savedata.stebello;
+    rebello = savedata.rebello;
+    SetHead(savedata.headID);
+    SetHandCard(cardlist);
+    InitPointCard(PointCard, scopaCards);
+    RefreshCardCount();
+}
+
+void PlayerInfo::ShowTips() {
+    if (Dealer::state_guide || !leaveTips || !myTurn || leaveTips->activeSelf()) return;
+    leaveTips->SetActive(true);
+}
+
+void PlayerInfo::HideTips() {
+    if (leaveTips) leaveTips->SetActive(false);
+    timer_start = static_cast<float>(engine::Time::time);
+}
+
+void PlayerInfo::Update() {
+    if (!myTurn) return;
+    if (engine::Time::time - timer_start > kIdleReminderSeconds) ShowTips();
+    bool dragging = engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Moved;
+    if (engine::Input::AnyKeyDown() || dragging) HideTips();
+}
+
+void PlayerInfo::Start() {
+    viewToken_ = CardViewCtrl::AddViewChangeCallback([this] { OnViewChange(); });
+}
+
+void PlayerInfo::OnDestroy() {
+    if (viewToken_) CardViewCtrl::RemoveCallback(viewToken_);
+    viewToken_ = 0;
+}
+
+// ----------------------------------------------------------------------------- computer player
+
+void PlayerInfo::AutoPlay() { StartCoroutine(AutoProcess()); }
+
+bool PlayerInfo::Lenient() const {
+    Dealer* dealer = Dealer::single;
+    std::string mode = dealer ? dealer->playerMode : GameMode::Player2;
+    if (mode == GameMode::Player4 && toward == 2) return false;  // the human's partner plays its best
+    const ProfileData& stats = HistoryData::Record(mode);
+    return ComputerPlayer::IsLenient(stats.gamesStart, stats.gamesWon);
+}
+
+engine::Routine PlayerInfo::AutoProcess() {
+    while (GameControl::pause) co_await engine::NextFrame();
+    if (!isAi) {
+        if (Dealer::state_guide && GuideManager::single) {
+            GuideManager* g = GuideManager::single;
+            if (Contains(cardlist, "c-4")) g->Step2();
+            else if (Contains(cardlist, "d-9")) g->Step3();
+            else if (Contains(cardlist, "d-7")) g->Step5();
+            else if (Contains(cardlist, "s-5")) g->Step6();
+        }
+        co_return;
+    }
+    if (!myTurn || HandCard.empty()) co_return;
+    if (Dealer::state_guide) {
+        PlayCard(HandCard.front().get());
+        co_return;
+    }
+    Dealer* dealer = Dealer::single;
+    ComputerPlayer::View view;
+    for (auto& c : HandCard) {
+        view.hand.push_back(c ? c->card_name : "");
+        view.handValues.push_back(c ? c->value : 0);
+    }
+    view.tableNames = dealer->tableCards;
+    view.tableSlots = dealer->TableCard->Slots();
+    view.asso = dealer->Asso_Pigliatutto();
+    view.lenient = Lenient();
+    int chosen = ComputerPlayer::ChooseCard(view, [](int a, int b) { return engine::Random::Range(a, b); });
+    PlayCard(HandCard[static_cast<size_t>(chosen)].get());
+}
+
+// ----------------------------------------------------------------------------- captures and pile
+
+void PlayerInfo::AddPoint(Card* card) {
+    if (!card) return;
+    PointCard.push_back(card->card_name);
+    PointCardList.emplace_back(card);
+}
+
+void PlayerInfo::AddPoint(const std::vector<Card*>& cards) {
+    for (Card* c : cards) AddPoint(c);
+}
+
+void PlayerInfo::GetScopa(Card* card) {
+    ++scopa;
+    scopaCards.push_back(card ? card->card_name : "");
+}
+
+int PlayerInfo::GetCoinCount() const { return ScoreRules::CoinCount(PointCard); }
+int PlayerInfo::GetCardCount() const { return static_cast<int>(PointCard.size()); }
+int PlayerInfo::GetStebello() const { return Contains(PointCard, "d-7") ? 1 : 0; }
+int PlayerInfo::GetRebello() const { return Option::Rebello() && Contains(PointCard, "d-10") ? 1 : 0; }
+int PlayerInfo::GetNapola() const { return Option::Napola() ? ScoreRules::NapolaValue(PointCard) : 0; }
+int PlayerInfo::GetPrimePoint() const { return CaculateCard::GetPrimePoint(PointCard); }
+
+Card* PlayerInfo::PileReference() const {
+    if (!pointTrans) return nullptr;
+    return pointTrans->GetComponentInChildren<Card>(true);
+}
+
+void PlayerInfo::InitPointCard(const std::vector<std::string>& cards, const std::vector<std::string>& scopaList) {
+    Card* ref = PileReference();
+    engine::Vec2 refSize = ref ? engine::Vec2{ref->pictureWidth(), ref->pictureHeight()} : engine::Vec2{56, 95};
+    for (size_t i = 0; i < cards.size(); ++i) {
+        while (PointCardList.size() < cards.size()) {
+            Card* c = MakeCard(pointTrans.get());
+            c->interactable = false;
+            c->node()->raycastTarget = false;
+            PointCardList.emplace_back(c);
+        }
+        Card* c = PointCardList[i].get();
+        if (!c) continue;
+        c->SetCard(cards[i]);
+        if (!Contains(scopaList, cards[i])) c->back_state();
+        c->node()->localPosition = {0, 0, 0};
+        c->node()->localEulerAngles = {0, 0, 0};
+        c->SetSize(refSize);
+    }
+    SetScopaCardRotation();
+    OnViewChange();
+}
+
+void PlayerInfo::SetScopaCardRotation() {
+    if (!pointTrans) return;
+    Card* ref = PileReference();
+    float w = ref ? ref->pictureWidth() : 56;
+    int n = static_cast<int>(scopaCards.size());
+    Dealer* dealer = Dealer::single;
+    bool fourPlayers = dealer && dealer->playerMode == GameMode::Player4;
+    bool leftHanded = toward == 1 || (toward == 2 && !fourPlayers) || (toward == 3 && fourPlayers);
+    float f = GameSettings::sec();
+    for (int k = n - 1; k >= 0; --k) {
+        float b = static_cast<float>(k) - static_cast<float>(n - 1) / 2;
+        engine::Vec3 pos = leftHanded ? engine::Vec3{-0.65f * w, 0.1f * w * b, 0} : engine::Vec3{0.65f * w, -0.1f * w * b, 0};
+        float rot = leftHanded ? 90 - 15 * b : -90 - 15 * b;
+        for (auto& c : PointCardList) {
+            if (!c || c->card_name != scopaCards[static_cast<size_t>(k)]) continue;
+            c->node()->SetParent(pointTrans.get());
+            Tween::MoveLocal(c->node(), pos, kScopaFanTime * f);
+            Tween::Rotate(c->node(), {0, 0, rot}, kScopaFanTime * f);
+        }
+    }
+}
+
+void PlayerInfo::OnViewChange() {
+    for (auto& c : PointCardList)
+        if (c) c->OnViewChange();
+}
+
+}  // namespace scopa

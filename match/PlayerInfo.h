@@ -1,0 +1,99 @@
+#pragma once
+// PlayerInfo: one seat at the table — the human at the bottom or a computer at the right,
+// top or left. It owns its hand (names and card objects), its avatar, its turn flag and the
+// human's idle reminder, and carries the captured pile, the scopa count and the match score.
+// A computer seat chooses and plays its card in AutoPlay.
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace scopa {
+
+class Card;
+class Dealer;
+class HeadIcon;
+struct PlayerSaveData;
+
+class PlayerInfo : public engine::Component<PlayerInfo> {
+public:
+    engine::Ref<engine::Node> head;
+    engine::Ref<HeadIcon> headIcon;
+    int headid = -1;
+    engine::Ref<engine::Node> cardPref;
+    std::vector<engine::Ref<Card>> HandCard;
+    std::vector<std::string> cardlist;
+    std::vector<std::string> PointCard;
+    std::vector<engine::Ref<Card>> PointCardList;
+    engine::Ref<engine::Node> pointCardCount;
+    engine::Ref<engine::Node> handTrans;
+    engine::Ref<engine::Node> pointTrans;
+    int toward = 0;
+    int scopa = 0;
+    int stebello = 0;
+    int rebello = 0;
+    std::vector<std::string> scopaCards;
+    bool myTurn = false;
+    bool isAi = true;
+    int winPoint = 0;
+    float timer_start = 0;
+    engine::Ref<engine::Node> leaveTips;
+
+    // ----- seat and hand -----
+    void SetHead(int id);
+    void SetMyTurn(bool b);
+    void InitWinPoint();
+    void InitPlayer();
+    void AddHandCard(const std::string& cardname, int i, Dealer* dealer);
+    void SetHandCard(const std::vector<std::string>& tcards);
+    void ShowCard();
+    void ShowCard(int i);
+    void UpdatePosition();
+    void SetCardPositon(Card* card, int i);
+    void PlayCard(Card* card);
+    void PlayCard(int i);
+    Card* RemoveCard(Card* card);
+    void RefreshCardCount();
+    void UseSaveDate(const PlayerSaveData& savedata);
+    void ShowTips();
+    void HideTips();
+
+    // ----- the computer player -----
+    void AutoPlay();
+    engine::Routine AutoProcess();
+    // Whether the computer plays a random card now and then against this human.
+    bool Lenient() const;
+
+    // ----- captures and their pile -----
+    void AddPoint(Card* card);
+    void AddPoint(const std::vector<Card*>& cards);
+    void GetScopa(Card* card);
+    int GetCoinCount() const;
+    int GetCardCount() const;
+    int GetStebello() const;
+    int GetRebello() const;
+    int GetNapola() const;
+    int GetPrimePoint() const;
+    void InitPointCard(const std::vector<std::string>& cards, const std::vector<std::string>& scopaList);
+    void SetScopaCardRotation();
+    void OnViewChange();
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // The hand's target place for card i of n: local position and angle about the screen axis.
+    static void HandLayout(int toward, int i, int n, float cardWidth, float& x, float& y, float& angle);
+    static constexpr float kIdleReminderSeconds = 10;
+
+private:
+    Card* MakeCard(engine::Node* parent);
+    float TemplateWidth() const;
+    Card* PileReference() const;
+    engine::Event<>::Token viewToken_ = 0;
+};
+
+}  // namespace scopa

@@ -1,0 +1,135 @@
+#include "presentation/Card.h"
+
+#include "engine/Node.h"
+#include "engine/Tween.h"
+#include "match/CardName.h"
+#include "match/PlayerInfo.h"
+#include "progression/CardViewCtrl.h"
+#include "session/GameSettings.h"
+#include "tutorial/GuideManager.h"
+
+namespace scopa {
+
+using engine::Tween;
+
+Card::Card(const Card& o)
+    : engine::Component<Card>(o), CardRecord(o), belongs(o.belongs), index(o.index), cardImg(o.cardImg),
+      backSprite(o.backSprite), valueSprite(o.valueSprite), viewListen(false), back(o.back),
+      interactable(o.interactable) {}
+
+void Card::SetCard(const std::string& cardname) {
+    if (cardname.empty()) {
+        SetEnable(false);
+        return;
+    }
+    SetValue(cardname, true);
+    valueSprite = CardViewCtrl::GetCardSprite(type, value);
+    backSprite = CardViewCtrl::GetBackSprite();
+    if (cardImg) cardImg->sprite = valueSprite;
+    back = false;
+    FitHeightToFace();
+    if (!viewListen) {
+        viewToken_ = CardViewCtrl::AddViewChangeCallback([this] { OnViewChange(); });
+        viewListen = true;
+    }
+}
+
+void Card::SetValue(const std::string& cardname, bool showBack) {
+    card_name = cardname;
+    auto parsed = ParseCardName(cardname);
+    value = parsed ? parsed->value : 0;
+    type = parsed ? parsed->suit : cardname.substr(0, cardname.find('-'));
+    node()->name = type + (parsed ? std::to_string(parsed->value) : std::string());
+    if (showBack) {
+        back_state();
+    } else {
+        valueSprite = CardViewCtrl::GetCardSprite(type, value);
+        front_state();
+    }
+}
+
+void Card::SetEnable(bool b) {
+    cardenable = b;
+    if (cardImg) cardImg->SetActive(b);
+}
+
+void Card::SetSize(engine::Vec2 size) {
+    if (cardImg) cardImg->size = size;
+    node()->size = size;
+}
+
+void Card::back_state() {
+    if (!backSprite) backSprite = CardViewCtrl::GetBackSprite();
+    if (cardImg) cardImg->sprite = backSprite;
+    back = true;
+}
+
+void Card::front_state() {
+    if (cardImg) {
+        cardImg->sprite = valueSprite;
+        cardImg->localEulerAngles.y = 0;
+    }
+    back = false;
+}
+
+void Card::Front(float angle, float delay) {
+    if (!cardImg || cardImg->sprite == valueSprite) return;
+    engine::Node* img = cardImg.get();
+    float f = GameSettings::sec();
+    engine::Ref<Card> self = this;
+    Tween::Rotate(img, {0, 90, angle}, 0.15f * f).Delay(delay).OnComplete([self, img, angle, f] {
+        if (!self) return;
+        img->sprite = self->valueSprite;
+        Tween::Rotate(img, {0, 0, angle}, 0.15f * f);
+        self->back = false;
+    });
+}
+
+void Card::Back(float angle, float t) {
+    if (!cardImg || cardImg->sprite == backSprite) return;
+    engine::Node* img = cardImg.get();
+    float f = GameSettings::sec();
+    engine::Ref<Card> self = this;
+    Tween::Rotate(img, {0, 90, angle / 2}, t / 2 * f).OnComplete([self, img, angle, t, f] {
+        if (!self) return;
+        img->sprite = self->backSprite;
+        self->back = true;
+        Tween::Rotate(img, {0, 0, angle}, t / 2 * f);
+    });
+}
+
+void Card::OnClick() {
+    PlayerInfo* seat = belongs.get();
+    if (!seat || !seat->myTurn || seat->isAi) return;
+    seat->PlayCard(index);
+    if (GuideManager::single) GuideManager::single->HideHighLight(true);
+}
+
+void Card::OnPointerClick(const engine::PointerEvent&) {
+    if (interactable) OnClick();
+}
+
+void Card::OnViewChange() {
+    if (!Alive()) return;
+    if (!card_name.empty()) valueSprite = CardViewCtrl::GetCardSprite(type, value);
+    backSprite = CardViewCtrl::GetBackSprite();
+    FitHeightToFace();
+    if (cardImg) cardImg->sprite = back ? backSprite : valueSprite;
+}
+
+void Card::OnDestroy() {
+    if (viewListen) CardViewCtrl::RemoveCallback(viewToken_);
+    viewListen = false;
+}
+
+float Card::pictureWidth() const { return cardImg ? cardImg->size.x : node()->size.x; }
+float Card::pictureHeight() const { return cardImg ? cardImg->size.y : node()->size.y; }
+bool Card::showingFace() const { return cardImg && cardImg->sprite == valueSprite && !back; }
+
+void Card::FitHeightToFace() {
+    if (!cardImg || !valueSprite || valueSprite.width() <= 0) return;
+    cardImg->size.y = cardImg->size.x * (valueSprite.height() / valueSprite.width());
+    node()->size = cardImg->size;
+}
+
+}  // namespace scopa

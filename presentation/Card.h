@@ -1,0 +1,63 @@
+#pragma once
+// Card: the on-screen card used in hands, on the table, in captured piles, in the capture
+// choice and in animations. It carries the card record (name, value, suit, enabled), shows
+// its face in the chosen deck or its back, turns over with a two-half flip, plays the
+// human's card when tapped during the human's turn, and redraws on a deck change.
+//
+// The card's node holds the behaviour; its child `cardImg` holds the picture, so that a
+// flip narrows only the picture.
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Sprite.h"
+#include "match/CardRecord.h"
+
+namespace scopa {
+
+class PlayerInfo;
+
+class Card : public engine::Component<Card>, public CardRecord {
+public:
+    Card() = default;
+    // A copy is not registered for deck changes until its name is set again.
+    Card(const Card& o);
+
+    engine::Ref<PlayerInfo> belongs;
+    int index = 0;
+    engine::Ref<engine::Node> cardImg;
+    engine::Sprite backSprite;
+    engine::Sprite valueSprite;
+    bool viewListen = false;
+    bool back = false;
+
+    void SetCard(const std::string& cardname);
+    void SetValue(const std::string& cardname, bool showBack);
+    void SetEnable(bool b);
+    void SetSize(engine::Vec2 size);
+    void back_state();
+    void front_state();
+    void Front(float angle, float delay);
+    void Back(float angle, float t);
+    void OnClick();
+    void OnViewChange();
+
+    // Taps reach OnClick while the card is interactable (a card leaving a hand stops reacting).
+    bool interactable = true;
+    bool HandlesPointer() const override { return true; }
+    void OnPointerClick(const engine::PointerEvent&) override;
+    void OnDestroy() override;
+
+    // The picture's laid-out width and height (the size the card is drawn at, unscaled).
+    float pictureWidth() const;
+    float pictureHeight() const;
+    bool showingFace() const;
+
+private:
+    void FitHeightToFace();
+    engine::Event<>::Token viewToken_ = 0;
+};
+
+}  // namespace scopa

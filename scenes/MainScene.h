@@ -1,0 +1,13 @@
+#pragma once
+// Sizes and places of the table scene, on the 720 × 1260 canvas (origin at the centre, y up).
+#include "engine/Math.h"
+
+namespace scopa {
+
+inline constexpr engine::Vec2 kCardSize{104, 177};       // a card on the table (1 : 1.7)
+inline constexpr engine::Vec2 kPileCardSize{56, 95};     // a card in a captured pile
+inline constexpr engine::Vec2 kDeckCardSize{70, 119};    // the deck pile's back
+inline constexpr engine::Vec2 kDeckPilePosition{-292, 505};
+inline constexpr engine::Vec2 kTablePosition{0, 40};
+
+}  // namespace scopa
