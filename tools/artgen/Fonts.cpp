@@ -13,8 +13,8 @@ namespace artgen {
 namespace {
 
 FT_Library g_library = nullptr;
-std::array<FT_Face, 5> g_ft{};
-std::array<cairo_font_face_t*, 5> g_faces{};
+std::array<FT_Face, 3> g_ft{};
+std::array<cairo_font_face_t*, 3> g_faces{};
 
 const char* FirstExisting(std::initializer_list<const char*> paths) {
     for (const char* p : paths)
@@ -28,15 +28,13 @@ bool Fonts::Load() {
     if (g_library) return true;
     if (FT_Init_FreeType(&g_library) != 0) return false;
     const char* dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    const std::array<const char*, 5> files = {
+    const std::array<const char*, 3> files = {
         FirstExisting({"/usr/share/fonts/truetype/lato/Lato-Black.ttf", dejavu}),
-        FirstExisting({"/usr/share/fonts/truetype/lato/Lato-Bold.ttf", dejavu}),
-        FirstExisting({"/usr/share/fonts/truetype/lato/Lato-Regular.ttf",
-                       "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}),
         FirstExisting({"/usr/share/fonts/opentype/lobster/lobster.otf",
                        "/usr/share/fonts/truetype/dejavu/DejaVuSerif-BoldItalic.ttf"}),
-        FirstExisting({"/usr/share/fonts/opentype/ebgaramond/EBGaramond12-Bold.otf",
-                       "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"}),
+        FirstExisting({"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+                       "/usr/share/fonts/truetype/lato/Lato-Regular.ttf",
+                       "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}),
     };
     for (size_t i = 0; i < files.size(); ++i) {
         if (!files[i] || FT_New_Face(g_library, files[i], 0, &g_ft[i]) != 0) {

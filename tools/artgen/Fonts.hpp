@@ -6,7 +6,8 @@
 
 namespace artgen {
 
-enum class Font { Black, Bold, Regular, Script, Serif };
+// Label is for the contact sheet only: a face with CJK glyphs when one is installed.
+enum class Font { Black, Script, Label };
 
 class Fonts {
 public:

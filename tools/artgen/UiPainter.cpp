@@ -1,0 +1,516 @@
+#include "UiPainter.hpp"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "CardPainter.hpp"
+#include "Fonts.hpp"
+#include "Palette.hpp"
+
+namespace artgen {
+using namespace palette;
+namespace {
+constexpr double kPi = std::numbers::pi;
+
+void Stroke(cairo_t* cr, Colour c, double w) {
+    Set(cr, c);
+    cairo_set_line_width(cr, w);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+// ---------- panels ----------
+
+void Panel(cairo_t* cr, int w, int h) {
+    RoundedRect(cr, 2, 2, w - 4, h - 4, 28);
+    SetLinear(cr, 0, 0, 0, h, {{0, Hex(0xFBF3DF)}, {1, Hex(0xEEDDB8)}});
+    cairo_fill_preserve(cr);
+    Stroke(cr, Hex(0xB8925A), 4);
+    RoundedRect(cr, 10, 10, w - 20, h - 20, 20);
+    Stroke(cr, WithAlpha(Hex(0xC9A86A), 0.7), 1.5);
+}
+
+void PanelDark(cairo_t* cr, int w, int h) {
+    RoundedRect(cr, 1.5, 1.5, w - 3, h - 3, 28);
+    SetLinear(cr, 0, 0, 0, h, {{0, Hex(0x1C2230, 0.86)}, {1, Hex(0x10141C, 0.9)}});
+    cairo_fill_preserve(cr);
+    Stroke(cr, Hex(0xFFFFFF, 0.22), 2);
+}
+
+void Banner(cairo_t* cr, int w, int h) {
+    // Ribbon tails with a notch, folded under the band.
+    for (int side = 0; side < 2; ++side) {
+        cairo_save(cr);
+        if (side == 1) {
+            cairo_translate(cr, w, 0);
+            cairo_scale(cr, -1, 1);
+        }
+        cairo_move_to(cr, 2, 22);
+        cairo_line_to(cr, 60, 22);
+        cairo_line_to(cr, 60, h - 10);
+        cairo_line_to(cr, 2, h - 10);
+        cairo_line_to(cr, 22, (22 + h - 10) / 2.0);
+        cairo_close_path(cr);
+        Set(cr, Hex(0x8E1A22));
+        cairo_fill_preserve(cr);
+        Stroke(cr, Hex(0x5A0E14), 2);
+        cairo_move_to(cr, 44, h - 10);
+        cairo_line_to(cr, 60, h - 2);
+        cairo_line_to(cr, 60, h - 10);
+        cairo_close_path(cr);
+        Set(cr, Hex(0x4A0A10));
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    cairo_rectangle(cr, 44, 8, w - 88, h - 18);
+    SetLinear(cr, 0, 8, 0, h - 10, {{0, Hex(0xD9434B)}, {0.5, Hex(0xB8262F)}, {1, Hex(0x8E1A22)}});
+    cairo_fill(cr);
+    for (double y : {13.0, h - 15.0}) {
+        cairo_move_to(cr, 44, y);
+        cairo_line_to(cr, w - 44, y);
+    }
+    Stroke(cr, kGold, 3);
+    cairo_rectangle(cr, 44, 8, w - 88, h - 18);
+    Stroke(cr, Hex(0x5A0E14), 2);
+}
+
+void Speech(cairo_t* cr, int w, int h) {
+    const double bh = h - 30;
+    RoundedRect(cr, 2, 2, w - 4, bh, 26);
+    cairo_move_to(cr, 26, bh - 10);
+    cairo_line_to(cr, 18, h - 3);
+    cairo_line_to(cr, 60, bh - 10);
+    cairo_close_path(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    Set(cr, Hex(0xFFFDF7));
+    cairo_fill_preserve(cr);
+    Stroke(cr, Hex(0x3A3A46), 3);
+    // Hide the seam between bubble and tail.
+    cairo_move_to(cr, 28, bh - 2);
+    cairo_line_to(cr, 57, bh - 2);
+    Stroke(cr, Hex(0xFFFDF7), 5);
+}
+
+void Row(cairo_t* cr, int w, int h) {
+    RoundedRect(cr, 0, 0, w, h, 12);
+    Set(cr, Hex(0xFFFFFF, 0.35));
+    cairo_fill_preserve(cr);
+    Stroke(cr, Hex(0xFFFFFF, 0.5), 1.5);
+}
+
+// ---------- buttons ----------
+
+void Button(cairo_t* cr, int w, int h, Colour c) {
+    const double r = (h - 8) / 2.0;
+    // The lip below gives a pressed-in-plastic depth without heavy shading.
+    RoundedRect(cr, 2, 8, w - 4, h - 10, r);
+    Set(cr, Darken(c, 0.38));
+    cairo_fill(cr);
+    RoundedRect(cr, 2, 2, w - 4, h - 10, r);
+    SetLinear(cr, 0, 2, 0, h - 8, {{0, Lighten(c, 0.22)}, {1, Darken(c, 0.06)}});
+    cairo_fill_preserve(cr);
+    Stroke(cr, Darken(c, 0.3), 2);
+    RoundedRect(cr, 10, 6, w - 20, (h - 10) * 0.42, r * 0.7);
+    SetLinear(cr, 0, 6, 0, 6 + (h - 10) * 0.42, {{0, Hex(0xFFFFFF, 0.42)}, {1, Hex(0xFFFFFF, 0.08)}});
+    cairo_fill(cr);
+}
+
+void RoundButton(cairo_t* cr, int s) {
+    const Colour c = Hex(0x2F78C4);
+    const double r = s / 2.0 - 3;
+    Circle(cr, s / 2.0, s / 2.0 + 3, r);
+    Set(cr, Darken(c, 0.4));
+    cairo_fill(cr);
+    Circle(cr, s / 2.0, s / 2.0 - 1, r);
+    SetLinear(cr, 0, 0, 0, s, {{0, Lighten(c, 0.25)}, {1, Darken(c, 0.08)}});
+    cairo_fill_preserve(cr);
+    Stroke(cr, Darken(c, 0.3), 2);
+    Ellipse(cr, s / 2.0, s * 0.3, r * 0.68, r * 0.38);
+    SetLinear(cr, 0, s * 0.1, 0, s * 0.5, {{0, Hex(0xFFFFFF, 0.45)}, {1, Hex(0xFFFFFF, 0.05)}});
+    cairo_fill(cr);
+}
+
+void SwitchTrack(cairo_t* cr, int w, int h) {
+    RoundedRect(cr, 1, 1, w - 2, h - 2, (h - 2) / 2.0);
+    SetLinear(cr, 0, 0, 0, h, {{0, Hex(0x000000, 0.45)}, {1, Hex(0x000000, 0.25)}});
+    cairo_fill_preserve(cr);
+    Stroke(cr, Hex(0xFFFFFF, 0.25), 1.5);
+}
+
+void SwitchOn(cairo_t* cr, int w, int h) { Button(cr, w, h, Hex(0x3FAE5A)); }
+
+void BarFrame(cairo_t* cr, int w, int h) {
+    RoundedRect(cr, 1, 1, w - 2, h - 2, (h - 2) / 2.0);
+    Set(cr, Hex(0x141820, 0.8));
+    cairo_fill_preserve(cr);
+    Stroke(cr, Hex(0xE8D6A8), 2);
+}
+
+void BarFill(cairo_t* cr, int w, int h) {
+    RoundedRect(cr, 3, 3, w - 6, h - 6, (h - 6) / 2.0);
+    SetLinear(cr, 0, 3, 0, h - 3, {{0, Hex(0xFFE17A)}, {0.5, Hex(0xF2B233)}, {1, Hex(0xC7821A)}});
+    cairo_fill(cr);
+    RoundedRect(cr, 8, 5, w - 16, (h - 10) * 0.4, (h - 10) * 0.2);
+    Set(cr, Hex(0xFFFFFF, 0.4));
+    cairo_fill(cr);
+}
+
+// ---------- icons: white glyphs on a soft shadow so they read on light buttons too ----------
+
+template <class F>
+void Glyph(cairo_t* cr, int s, F&& path, bool stroke, double width = 0) {
+    auto lineStyle = [](cairo_t* c, double w) {
+        cairo_set_line_width(c, w);
+        cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
+    };
+    if (stroke) {
+        Canvas tmp(s, s);
+        path(tmp.cr());
+        Set(tmp.cr(), Hex(0x000000, 0.35));
+        lineStyle(tmp.cr(), width + 2);
+        cairo_stroke(tmp.cr());
+        Blur(tmp.surface(), 3);
+        cairo_set_source_surface(cr, tmp.surface(), 0, 2);
+        cairo_paint(cr);
+        path(cr);
+        Set(cr, Hex(0xFFFFFF));
+        lineStyle(cr, width);
+        cairo_stroke(cr);
+    } else {
+        SoftShadow(cr, s, s, 0, 2, 3, Hex(0x000000, 0.35), path);
+        path(cr);
+        Set(cr, Hex(0xFFFFFF));
+        cairo_fill(cr);
+    }
+}
+
+void Gear(cairo_t* c) {
+    const int teeth = 8;
+    const double cx = 32, cy = 32, ro = 26, ri = 20;
+    cairo_new_sub_path(c);
+    for (int i = 0; i < teeth; ++i) {
+        double a = i * 2 * kPi / teeth;
+        double h = kPi / teeth * 0.55;
+        cairo_line_to(c, cx + ri * std::cos(a - h * 1.5), cy + ri * std::sin(a - h * 1.5));
+        cairo_line_to(c, cx + ro * std::cos(a - h * 0.8), cy + ro * std::sin(a - h * 0.8));
+        cairo_line_to(c, cx + ro * std::cos(a + h * 0.8), cy + ro * std::sin(a + h * 0.8));
+        cairo_line_to(c, cx + ri * std::cos(a + h * 1.5), cy + ri * std::sin(a + h * 1.5));
+    }
+    cairo_close_path(c);
+    cairo_new_sub_path(c);
+    cairo_arc_negative(c, cx, cy, 9, 0, -2 * kPi);
+    cairo_close_path(c);
+}
+
+void Sliders(cairo_t* c) {
+    const double ys[] = {16, 32, 48}, knobs[] = {22, 42, 28};
+    for (int i = 0; i < 3; ++i) {
+        RoundedRect(c, 8, ys[i] - 3, 48, 6, 3);
+        Circle(c, knobs[i], ys[i], 7.5);
+    }
+    cairo_set_fill_rule(c, CAIRO_FILL_RULE_WINDING);
+}
+
+void Person(cairo_t* c) {
+    Circle(c, 32, 22, 12);
+    cairo_new_sub_path(c);
+    cairo_move_to(c, 10, 56);
+    cairo_curve_to(c, 10, 40, 20, 36, 32, 36);
+    cairo_curve_to(c, 44, 36, 54, 40, 54, 56);
+    cairo_close_path(c);
+}
+
+void Question(cairo_t* c) {
+    Circle(c, 32, 32, 27);
+    cairo_new_sub_path(c);
+    cairo_arc_negative(c, 32, 32, 22, 0, -2 * kPi);
+    cairo_close_path(c);
+    TextPath(c, Font::Black, 40, "?", 32, 46, Align::Centre);
+}
+
+void IconCheck(cairo_t* c) {
+    cairo_move_to(c, 12, 34);
+    cairo_line_to(c, 26, 48);
+    cairo_line_to(c, 52, 16);
+}
+
+void IconClose(cairo_t* c) {
+    cairo_move_to(c, 16, 16);
+    cairo_line_to(c, 48, 48);
+    cairo_move_to(c, 48, 16);
+    cairo_line_to(c, 16, 48);
+}
+
+void IconCross(cairo_t* c) {
+    // A brush-like ✗: tapered strokes drawn as filled shapes.
+    cairo_move_to(c, 12, 14);
+    cairo_curve_to(c, 26, 26, 40, 42, 52, 54);
+    cairo_line_to(c, 46, 56);
+    cairo_curve_to(c, 34, 44, 22, 30, 10, 20);
+    cairo_close_path(c);
+    cairo_move_to(c, 50, 10);
+    cairo_curve_to(c, 40, 26, 28, 40, 18, 54);
+    cairo_line_to(c, 12, 50);
+    cairo_curve_to(c, 22, 38, 34, 24, 44, 8);
+    cairo_close_path(c);
+    cairo_set_fill_rule(c, CAIRO_FILL_RULE_WINDING);
+}
+
+// ---------- decorations ----------
+
+void Crown(cairo_t* cr, int w, int h) {
+    auto body = [w, h](cairo_t* c) {
+        cairo_move_to(c, 12, h - 22);
+        cairo_line_to(c, 6, 30);
+        cairo_line_to(c, 34, 52);
+        cairo_line_to(c, w / 2.0, 12);
+        cairo_line_to(c, w - 34, 52);
+        cairo_line_to(c, w - 6, 30);
+        cairo_line_to(c, w - 12, h - 22);
+        cairo_close_path(c);
+        RoundedRect(c, 10, h - 28, w - 20, 20, 6);
+        cairo_set_fill_rule(c, CAIRO_FILL_RULE_WINDING);
+    };
+    SoftShadow(cr, w, h, 0, 3, 4, Hex(0x000000, 0.35), body);
+    body(cr);
+    SetLinear(cr, 0, 10, 0, h - 8, {{0, kGoldLight}, {0.6, kGold}, {1, kGoldDark}});
+    cairo_fill_preserve(cr);
+    Stroke(cr, kGoldLine, 2.5);
+    for (auto [x, y] : {std::pair{6.0, 28.0}, {w / 2.0, 10.0}, {w - 6.0, 28.0}}) {
+        Circle(cr, x, y, 6);
+        Set(cr, Hex(0xFFF6D8));
+        cairo_fill_preserve(cr);
+        Stroke(cr, kGoldLine, 1.5);
+    }
+    const Colour gems[] = {kRed, kBlue, kGreen, kBlue, kRed};
+    for (int i = 0; i < 5; ++i) {
+        double x = 22 + i * (w - 44) / 4.0;
+        Ellipse(cr, x, h - 18, 6, 5);
+        Set(cr, gems[i]);
+        cairo_fill_preserve(cr);
+        Stroke(cr, kGoldLine, 1);
+    }
+    cairo_move_to(cr, 20, h - 40);
+    cairo_line_to(cr, w / 2.0, 30);
+    Stroke(cr, Hex(0xFFFFFF, 0.35), 3);
+}
+
+void Star(cairo_t* cr, int s, bool on) {
+    auto path = [s](cairo_t* c) { StarPath(c, s / 2.0, s / 2.0 + 2, s * 0.46, s * 0.22, 5); };
+    if (on) SoftShadow(cr, s, s, 0, 2, 3, Hex(0x000000, 0.35), path);
+    path(cr);
+    if (on) SetLinear(cr, 0, 0, 0, s, {{0, Hex(0xFFF3A0)}, {0.5, Hex(0xF7C531)}, {1, Hex(0xD88A12)}});
+    else Set(cr, Hex(0x3A3F4A, 0.75));
+    cairo_fill_preserve(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    Stroke(cr, on ? Hex(0x8A4E08) : Hex(0x1E2128, 0.8), 2.5);
+    if (on) {
+        StarPath(cr, s / 2.0, s / 2.0 + 2, s * 0.26, s * 0.12, 5);
+        Set(cr, Hex(0xFFFFFF, 0.3));
+        cairo_fill(cr);
+    }
+}
+
+void BadgeCircle(cairo_t* cr, int s) {
+    Circle(cr, s / 2.0, s / 2.0, s / 2.0 - 2);
+    Set(cr, Hex(0xFFFFFF));
+    cairo_fill_preserve(cr);
+    Stroke(cr, Hex(0x2A2E36), 3);
+}
+
+void Glow(cairo_t* cr, int s) {
+    Circle(cr, s / 2.0, s / 2.0, s / 2.0);
+    SetRadial(cr, s / 2.0, s / 2.0, 0, s / 2.0,
+              {{0, Hex(0xFFFFFF, 1)}, {0.35, Hex(0xFFFFFF, 0.55)}, {0.7, Hex(0xFFFFFF, 0.15)}, {1, Hex(0xFFFFFF, 0)}});
+    cairo_fill(cr);
+}
+
+void CardGlow(cairo_t* cr, int w, int h) {
+    Canvas tmp(w, h);
+    cairo_translate(tmp.cr(), (w - CardPainter::kWidth) / 2.0, (h - CardPainter::kHeight) / 2.0);
+    CardPainter::Shape(tmp.cr(), -6);
+    Set(tmp.cr(), Hex(0xFFD24A));
+    cairo_fill(tmp.cr());
+    Blur(tmp.surface(), 12);
+    cairo_set_source_surface(cr, tmp.surface(), 0, 0);
+    cairo_paint(cr);
+    // A crisper inner rim so the highlight reads at small sizes.
+    cairo_translate(cr, (w - CardPainter::kWidth) / 2.0, (h - CardPainter::kHeight) / 2.0);
+    CardPainter::Shape(cr, -3);
+    Stroke(cr, Hex(0xFFE89A, 0.9), 4);
+}
+
+void CardShadow(cairo_t* cr, int w, int h) {
+    SoftShadow(cr, w, h, 0, 0, 9, Hex(0x000000, 0.5), [w, h](cairo_t* c) {
+        cairo_translate(c, (w - CardPainter::kWidth) / 2.0, (h - CardPainter::kHeight) / 2.0);
+        CardPainter::Shape(c);
+    });
+}
+
+void DeckStack(cairo_t* cr, int w, int h) {
+    // Card edges peeking out below the top card, the lower ones a little darker.
+    const int layers = 9;
+    const double step = (h - CardPainter::kHeight) / static_cast<double>(layers);
+    for (int i = layers; i >= 1; --i) {
+        cairo_save(cr);
+        cairo_translate(cr, 0, i * step);
+        CardPainter::Shape(cr, 0.5, w);
+        Set(cr, Mix(Hex(0xF6EEDC), Hex(0xC9BBA0), i / static_cast<double>(layers)));
+        cairo_fill_preserve(cr);
+        Stroke(cr, Hex(0x8C7C66), 1.2);
+        cairo_restore(cr);
+    }
+    CardPainter::Shape(cr, 0.5, w);
+    Set(cr, Hex(0xF6EEDC));
+    cairo_fill_preserve(cr);
+    Stroke(cr, Hex(0x8C7C66), 1.2);
+}
+
+void BackLight(cairo_t* cr, int s) {
+    const double c = s / 2.0;
+    const int rays = 18;
+    for (int i = 0; i < rays; ++i) {
+        double a = i * 2 * kPi / rays, half = kPi / rays * 0.45;
+        cairo_move_to(cr, c, c);
+        cairo_arc(cr, c, c, c, a - half, a + half);
+        cairo_close_path(cr);
+    }
+    SetRadial(cr, c, c, 0, c, {{0, Hex(0xFFF6D0, 0.95)}, {0.5, Hex(0xFFF0B0, 0.45)}, {1, Hex(0xFFF0B0, 0)}});
+    cairo_fill(cr);
+    Circle(cr, c, c, c * 0.45);
+    SetRadial(cr, c, c, 0, c * 0.45, {{0, Hex(0xFFFFFF, 0.8)}, {1, Hex(0xFFFFFF, 0)}});
+    cairo_fill(cr);
+}
+
+void BurstStars(cairo_t* cr, int s) {
+    const double c = s / 2.0;
+    // A fixed, hand-tuned scatter: golden-angle spacing with alternating radii and sizes.
+    for (int i = 0; i < 28; ++i) {
+        double a = i * 2.39996;
+        double r = c * (0.62 + 0.26 * ((i * 7) % 5) / 4.0);
+        double size = 7 + ((i * 5) % 4) * 4;
+        double x = c + r * std::cos(a), y = c + r * std::sin(a);
+        Circle(cr, x, y, size * 1.6);
+        SetRadial(cr, x, y, 0, size * 1.6, {{0, Hex(0xFFF3B0, 0.5)}, {1, Hex(0xFFF3B0, 0)}});
+        cairo_fill(cr);
+        StarPath(cr, x, y, size, size * 0.42, 5, a);
+        Set(cr, i % 3 == 0 ? Hex(0xFFFFFF) : Hex(0xFFD85A));
+        cairo_fill(cr);
+    }
+}
+
+void ParticleDot(cairo_t* cr, int s) {
+    Circle(cr, s / 2.0, s / 2.0, s / 2.0);
+    SetRadial(cr, s / 2.0, s / 2.0, 0, s / 2.0, {{0, Hex(0xFFFFFF, 1)}, {0.4, Hex(0xFFFFFF, 0.7)}, {1, Hex(0xFFFFFF, 0)}});
+    cairo_fill(cr);
+}
+
+void ParticleStar(cairo_t* cr, int s) {
+    const double c = s / 2.0;
+    Circle(cr, c, c, c * 0.6);
+    SetRadial(cr, c, c, 0, c * 0.6, {{0, Hex(0xFFFFFF, 0.6)}, {1, Hex(0xFFFFFF, 0)}});
+    cairo_fill(cr);
+    // Four-point sparkle with concave sides.
+    cairo_move_to(cr, c, 1);
+    cairo_curve_to(cr, c + 2, c - 2, c + 2, c - 2, s - 1, c);
+    cairo_curve_to(cr, c + 2, c + 2, c + 2, c + 2, c, s - 1);
+    cairo_curve_to(cr, c - 2, c + 2, c - 2, c + 2, 1, c);
+    cairo_curve_to(cr, c - 2, c - 2, c - 2, c - 2, c, 1);
+    cairo_close_path(cr);
+    Set(cr, Hex(0xFFFFFF));
+    cairo_fill(cr);
+}
+
+void AppIcon(cairo_t* cr, int s) {
+    RoundedRect(cr, 0, 0, s, s, s * 0.2);
+    SetRadial2(cr, s * 0.4, s * 0.3, 10, s * 0.5, s * 0.5, s * 0.75, {{0, Hex(0x3FA56A)}, {1, Hex(0x0F4A2A)}});
+    cairo_fill(cr);
+    RoundedRect(cr, 14, 14, s - 28, s - 28, s * 0.2 - 12);
+    Stroke(cr, Hex(0xF2C04A, 0.7), 4);
+    struct Fanned {
+        double angle;
+        int kind;  // 0 Italian back, 1 ace of cups, 2 settebello
+    };
+    const Fanned fan[] = {{-0.42, 0}, {-0.14, 1}, {0.2, 2}};
+    for (const auto& f : fan) {
+        cairo_save(cr);
+        const double k = 0.86;
+        cairo_translate(cr, s * 0.5, s * 0.86);
+        cairo_rotate(cr, f.angle);
+        cairo_translate(cr, -CardPainter::kWidth * k / 2, -CardPainter::kHeight * k);
+        cairo_scale(cr, k, k);
+        SoftShadow(cr, s, s, 4, 8, 10, Hex(0x000000, 0.45), [](cairo_t* c) { CardPainter::Shape(c); });
+        if (f.kind == 0) CardPainter::ItalianBack(cr);
+        else if (f.kind == 1) CardPainter::Face(cr, Suit::Cups, 1);
+        else CardPainter::Face(cr, Suit::Coins, 7);
+        cairo_restore(cr);
+    }
+}
+
+void Add(Pictures& out, const std::string& path, int w, int h, std::function<void(cairo_t*)> f,
+         std::optional<Border> b = {}) {
+    out.push_back({path, w, h, std::move(f), b});
+}
+
+}  // namespace
+
+void UiPainter::Add(Pictures& out) {
+    using artgen::Add;
+    Add(out, "UI/panel", 160, 160, [](cairo_t* c) { Panel(c, 160, 160); }, Border{40, 40, 40, 40});
+    Add(out, "UI/panel_dark", 160, 160, [](cairo_t* c) { PanelDark(c, 160, 160); }, Border{40, 40, 40, 40});
+    Add(out, "UI/banner", 400, 96, [](cairo_t* c) { Banner(c, 400, 96); }, Border{72, 34, 72, 34});
+    Add(out, "UI/speech", 200, 140, [](cairo_t* c) { Speech(c, 200, 140); }, Border{70, 64, 40, 36});
+    Add(out, "UI/row", 64, 48, [](cairo_t* c) { Row(c, 64, 48); }, Border{20, 20, 20, 20});
+    const std::pair<const char*, Colour> buttons[] = {{"UI/btn_green", Hex(0x3FAE5A)},
+                                                      {"UI/btn_orange", Hex(0xF08A24)},
+                                                      {"UI/btn_blue", Hex(0x2F78C4)},
+                                                      {"UI/btn_red", Hex(0xD2413F)}};
+    for (auto [path, colour] : buttons) {
+        Colour c = colour;
+        Add(out, path, 200, 72, [c](cairo_t* cr) { Button(cr, 200, 72, c); }, Border{34, 34, 34, 30});
+    }
+    Add(out, "UI/btn_round", 96, 96, [](cairo_t* c) { RoundButton(c, 96); });
+    Add(out, "UI/switch_track", 200, 56, [](cairo_t* c) { SwitchTrack(c, 200, 56); }, Border{28, 26, 28, 26});
+    Add(out, "UI/switch_on", 120, 52, [](cairo_t* c) { SwitchOn(c, 120, 52); }, Border{24, 24, 24, 22});
+    Add(out, "UI/bar_frame", 300, 28, [](cairo_t* c) { BarFrame(c, 300, 28); }, Border{14, 12, 14, 12});
+    Add(out, "UI/bar_fill", 300, 28, [](cairo_t* c) { BarFill(c, 300, 28); }, Border{14, 12, 14, 12});
+    Add(out, "UI/icon_settings", 64, 64, [](cairo_t* c) { Glyph(c, 64, Gear, false); });
+    Add(out, "UI/icon_options", 64, 64, [](cairo_t* c) { Glyph(c, 64, Sliders, false); });
+    Add(out, "UI/icon_profile", 64, 64, [](cairo_t* c) { Glyph(c, 64, Person, false); });
+    Add(out, "UI/icon_question", 64, 64, [](cairo_t* c) { Glyph(c, 64, Question, false); });
+    Add(out, "UI/icon_close", 64, 64, [](cairo_t* c) { Glyph(c, 64, IconClose, true, 9); });
+    Add(out, "UI/icon_check", 64, 64, [](cairo_t* c) { Glyph(c, 64, IconCheck, true, 9); });
+    Add(out, "UI/icon_cross", 64, 64, [](cairo_t* c) { Glyph(c, 64, IconCross, false); });
+    Add(out, "UI/crown", 120, 100, [](cairo_t* c) { Crown(c, 120, 100); });
+    Add(out, "UI/star_on", 72, 72, [](cairo_t* c) { Star(c, 72, true); });
+    Add(out, "UI/star_off", 72, 72, [](cairo_t* c) { Star(c, 72, false); });
+    Add(out, "UI/badge_circle", 48, 48, [](cairo_t* c) { BadgeCircle(c, 48); });
+    Add(out, "UI/white", 16, 16, [](cairo_t* c) {
+        Set(c, Hex(0xFFFFFF));
+        cairo_paint(c);
+    });
+    Add(out, "UI/rounded", 64, 64, [](cairo_t* c) {
+        RoundedRect(c, 0, 0, 64, 64, 16);
+        Set(c, Hex(0xFFFFFF));
+        cairo_fill(c);
+    }, Border{20, 20, 20, 20});
+    Add(out, "UI/glow", 128, 128, [](cairo_t* c) { Glow(c, 128); });
+    Add(out, "UI/card_glow", 296, 475, [](cairo_t* c) { CardGlow(c, 296, 475); });
+    Add(out, "UI/card_shadow", 280, 460, [](cairo_t* c) { CardShadow(c, 280, 460); });
+    Add(out, "UI/deck_stack", 256, 462, [](cairo_t* c) { DeckStack(c, 256, 462); });
+    Add(out, "UI/back_light", 512, 512, [](cairo_t* c) { BackLight(c, 512); });
+    Add(out, "UI/burst_stars", 512, 512, [](cairo_t* c) { BurstStars(c, 512); });
+    Add(out, "UI/particle_dot", 32, 32, [](cairo_t* c) { ParticleDot(c, 32); });
+    Add(out, "UI/particle_star", 32, 32, [](cairo_t* c) { ParticleStar(c, 32); });
+    Add(out, "UI/confetti", 12, 20, [](cairo_t* c) {
+        RoundedRect(c, 0, 0, 12, 20, 3);
+        Set(c, Hex(0xFFFFFF));
+        cairo_fill(c);
+    });
+    Add(out, "UI/app_icon", 512, 512, [](cairo_t* c) { AppIcon(c, 512); });
+}
+
+}  // namespace artgen
