@@ -1,10 +1,21 @@
 #include "app/BackendFactory.h"
 
+#include <stdexcept>
+
+#include "engine/sdl/SdlBackend.h"
+
 namespace scopa {
 
-std::unique_ptr<engine::Backend> MakeWindowBackend(bool, std::string& error) {
-    error = "the SDL backend is not built yet";
-    return nullptr;
+std::unique_ptr<engine::Backend> MakeWindowBackend(bool virtualClock, std::string& error) {
+    try {
+        engine::SdlBackend::Options o;
+        o.title = "Scopa";
+        o.virtualClock = virtualClock;
+        return std::make_unique<engine::SdlBackend>(o);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
 }
 
 }  // namespace scopa

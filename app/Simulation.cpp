@@ -1,14 +1,117 @@
 #include "app/Simulation.h"
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <limits>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "app/GameStatics.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "match/Dealer.h"
+#include "match/PlayerInfo.h"
+#include "platform/PrefStore.h"
+#include "scenes/Scenes.h"
+#include "scoring/EndPanel.h"
+#include "scoring/ScoreRules.h"
+#include "session/GameSettings.h"
+#include "session/Option.h"
 
 namespace scopa {
 
-int Simulation::Run(const CommandLine&) {
-    std::fprintf(stderr, "scopa: --simulate is not available yet\n");
-    return 2;
+namespace {
+constexpr float kInstantSpeed = -1;           // the game-speed factor 0
+constexpr int kFramesPerRoundLimit = 200000;  // a round that takes longer is stuck
+
+// Runs one frame at the moment the next scheduled work is due: every wait of the game is
+// measured on the clock, so skipping the idle frames in between changes nothing but speed.
+bool StepToNextWork(engine::World& world) {
+    double due = world.NextWorkTime();
+    if (!std::isfinite(due)) return false;
+    world.Frame(std::max(0.0, due - engine::Time::time));
+    return true;
+}
+}  // namespace
+
+int Simulation::Run(const CommandLine& cl) {
+    // A simulation never touches the player's stored data.
+    PrefStore::Close();
+    engine::HeadlessBackend backend;
+    engine::World world;
+    world.onTeardown.push_back(ResetGameStatics);
+    RegisterScenes();
+    engine::SceneManager::LoadScene("Main");
+    GameSettings::SetAnimSpeed(kInstantSpeed);
+    Option::SetAsso(false);
+    Option::SetRebello(false);
+    Option::SetNapola(false);
+    world.Frame(0);  // the start-up; the simulation deals its own matches next
+
+    Dealer* dealer = Dealer::single;
+    dealer->player_main->isAi = true;
+    std::string problem;
+    Dealer::afterPlay = [&] {
+        if (problem.empty() && !dealer->CheckCardAccounting(problem)) problem = "after a play: " + problem;
+    };
+    bool roundOver = false;
+    Dealer::afterRound = [&] { roundOver = true; };
+
+    std::string out;
+    out.reserve(1 << 20);
+    long rounds = 0;
+    auto started = std::chrono::steady_clock::now();
+    for (int match = 1; match <= *cl.simulate; ++match) {
+        dealer->NewGame(cl.players, cl.mode);
+        for (int round = 1;; ++round) {
+            roundOver = false;
+            int frames = 0;
+            while (!roundOver && problem.empty()) {
+                if (!StepToNextWork(world) || ++frames > kFramesPerRoundLimit) {
+                    problem = "the round stopped making progress";
+                    break;
+                }
+            }
+            if (!problem.empty()) {
+                std::fprintf(stdout, "%s", out.c_str());
+                std::fprintf(stderr, "scopa: simulation stopped in match %d, round %d: %s\n", match, round, problem.c_str());
+                return 1;
+            }
+            ++rounds;
+            nlohmann::ordered_json line;
+            line["match"] = match;
+            line["round"] = round;
+            nlohmann::ordered_json seats = nlohmann::ordered_json::array();
+            for (auto& seat : dealer->players)
+                seats.push_back({{"captured", seat->PointCard}, {"scopa", seat->scopa}, {"score", seat->winPoint}});
+            line["seats"] = std::move(seats);
+            out += line.dump();
+            out += '\n';
+            if (out.size() > (1u << 20)) {
+                std::fwrite(out.data(), 1, out.size(), stdout);
+                out.clear();
+            }
+            if (EndPanel::single->playerWin != ScoreRules::kAnotherRound) break;
+            dealer->NewRound();
+        }
+    }
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    nlohmann::ordered_json summary;
+    summary["summary"] = {{"matches", *cl.simulate},
+                          {"rounds", rounds},
+                          {"players", cl.players},
+                          {"mode", cl.mode},
+                          {"seconds", seconds},
+                          {"roundsPerSecond", seconds > 0 ? static_cast<double>(rounds) / seconds : 0.0}};
+    out += summary.dump();
+    out += '\n';
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
 }
 
 }  // namespace scopa

@@ -8,7 +8,7 @@ namespace engine {
 Behaviour::Behaviour(const Behaviour& o) : Object(o), enabled_(o.enabled_) {}
 
 Behaviour::~Behaviour() {
-    if (World::current && worldIndex_ != 0) World::current->UnregisterBehaviour(this);
+    if (World::current && registered_) World::current->UnregisterBehaviour(this);
 }
 
 void Behaviour::SetEnabled(bool e) {

@@ -72,7 +72,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable has run without a matching OnDisable
-    size_t worldIndex_ = 0;
+    size_t worldIndex_ = 0;  // 1 + place in the world's update list; 0 when not updated
+    bool registered_ = false;
 };
 
 template <class T>

@@ -18,6 +18,7 @@ Node::~Node() {
 Node* Node::AddChild(std::string childName) {
     auto c = std::make_unique<Node>(std::move(childName));
     c->parent_ = this;
+    c->activeInHierarchy_ = activeInHierarchy_ && c->activeSelf_;
     Node* raw = c.get();
     children_.push_back(std::move(c));
     return raw;
@@ -44,6 +45,7 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
     if (!self) return;
     self->parent_ = newParent;
     newParent->children_.push_back(std::move(self));
+    RefreshActiveCache();
     if (worldPositionStays) {
         Affine parentInv = newParent->WorldMatrix().Inverse();
         Vec2 local = parentInv.Apply(worldPos.xy());
@@ -120,16 +122,16 @@ std::string Node::Path() const {
     return out;
 }
 
-bool Node::activeInHierarchy() const {
-    for (const Node* n = this; n; n = n->parent_)
-        if (!n->activeSelf_) return false;
-    return true;
+void Node::RefreshActiveCache() {
+    activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    for (auto& c : children_) c->RefreshActiveCache();
 }
 
 void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveCache();
     PropagateActive(was);
 }
 
@@ -293,6 +295,7 @@ Node* Instantiate(const Node& original, Node* parent) {
         rootCopy->parent_ = finalParent;
         finalParent->children_.push_back(std::move(rootCopy));
     }
+    root->RefreshActiveCache();
 
     std::vector<Behaviour*> clones;
     {
@@ -331,6 +334,7 @@ Node* Instantiate(const Node& original, Node* parent) {
         if (w && w->sceneRoot()) {
             rootCopy->parent_ = w->sceneRoot();
             w->sceneRoot()->children_.push_back(std::move(rootCopy));
+            root->RefreshActiveCache();
         } else {
             return rootCopy.release();
         }

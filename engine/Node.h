@@ -65,7 +65,7 @@ public:
 
     // ----- activation -----
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     // ----- transform -----
@@ -143,6 +143,8 @@ private:
     void Attach(std::unique_ptr<Behaviour> b);
     std::unique_ptr<Node> Detach();
     void PropagateActive(bool wasActive);
+    // Recomputes the cached activeInHierarchy of this node and its subtree.
+    void RefreshActiveCache();
     void CopyPropertiesFrom(const Node& o);
     template <class T>
     void CollectComponents(std::vector<T*>& out, bool includeInactive) const {
@@ -156,6 +158,7 @@ private:
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // activeSelf_ of this node and of every ancestor
     bool destroyPending_ = false;
 };
 

@@ -23,7 +23,7 @@ int ComponentCount(TweenKind k) {
 }  // namespace
 
 Tween Tween::Make(Node* n, TweenKind kind, const float* target, int count, float duration) {
-    auto e = std::make_shared<TweenEntry>();
+    auto e = World::current ? World::current->tweens().Acquire() : std::make_shared<TweenEntry>();
     e->node = n ? n->GetHandle() : nullptr;
     e->kind = kind;
     for (int i = 0; i < count; ++i) e->to[i] = target[i];
@@ -106,6 +106,14 @@ bool Tween::IsPlaying() const { return IsActive() && entry_->started; }
 
 void Tween::KillAll(Node* n) {
     if (n && World::current) World::current->tweens().KillAll(n->GetHandle().get());
+}
+
+std::shared_ptr<TweenEntry> TweenRunner::Acquire() {
+    if (spare_.empty()) return std::make_shared<TweenEntry>();
+    auto e = std::move(spare_.back());
+    spare_.pop_back();
+    *e = TweenEntry();
+    return e;
 }
 
 void TweenRunner::Add(std::shared_ptr<TweenEntry> e) {
@@ -208,9 +216,13 @@ void TweenRunner::Run(double now) {
             WriteValue(e, n, v);
         }
     }
-    std::erase_if(entries_, [](const auto& e) {
+    std::erase_if(entries_, [this](auto& e) {
         bool gone = e->killed || e->finished;
-        if (gone) e->queued = false;
+        if (gone) {
+            e->queued = false;
+            // Nobody holds it: keep it for the next tween instead of freeing it.
+            if (e.use_count() == 1 && spare_.size() < kSpareLimit) spare_.push_back(std::move(e));
+        }
         return gone;
     });
 }

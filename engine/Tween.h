@@ -87,10 +87,15 @@ private:
 class TweenRunner {
 public:
     void Add(std::shared_ptr<TweenEntry> e);
+    // A fresh entry, recycled from finished ones when possible.
+    std::shared_ptr<TweenEntry> Acquire();
     void Run(double now);  // phase 7
     void KillAll(const Handle* node);
     void DropDead();
-    void Clear() { entries_.clear(); }
+    void Clear() {
+        entries_.clear();
+        spare_.clear();
+    }
     size_t Count() const { return entries_.size(); }
     uint64_t passes() const { return passes_; }
     double NextDueTime(double now) const;
@@ -100,6 +105,8 @@ public:
 
 private:
     std::vector<std::shared_ptr<TweenEntry>> entries_;
+    std::vector<std::shared_ptr<TweenEntry>> spare_;
+    static constexpr size_t kSpareLimit = 512;
     uint64_t passes_ = 0;
 };
 

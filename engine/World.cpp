@@ -34,7 +34,8 @@ World::~World() {
     tweens_.Clear();
     sceneRoot_.reset();
     persistentRoot_.reset();
-    behaviours_.clear();
+    updaters_.clear();
+    pendingStart_.clear();
     for (auto& f : onTeardown) f();
     Input::Reset();
     current = previous_;
@@ -64,19 +65,33 @@ void World::Frame(double dt) {
 }
 
 void World::RegisterBehaviour(Behaviour* b) {
-    behaviours_.push_back(b);
-    b->worldIndex_ = behaviours_.size();
+    b->registered_ = true;
+    ++behaviourCount_;
+    pendingStart_.emplace_back(b);
+    if (b->WantsUpdate()) {
+        updaters_.push_back(b);
+        b->worldIndex_ = updaters_.size();
+    }
 }
 
 void World::UnregisterBehaviour(Behaviour* b) {
-    if (b->worldIndex_ == 0 || b->worldIndex_ > behaviours_.size()) return;
-    if (behaviours_[b->worldIndex_ - 1] == b) behaviours_[b->worldIndex_ - 1] = nullptr;
+    if (!b->registered_) return;
+    b->registered_ = false;
+    --behaviourCount_;
+    if (b->worldIndex_ != 0 && b->worldIndex_ <= updaters_.size() && updaters_[b->worldIndex_ - 1] == b) {
+        updaters_[b->worldIndex_ - 1] = nullptr;
+        behavioursDirty_ = true;
+    }
     b->worldIndex_ = 0;
-    behavioursDirty_ = true;
 }
 
-size_t World::behaviourCount() const {
-    return static_cast<size_t>(std::count_if(behaviours_.begin(), behaviours_.end(), [](auto* b) { return b; }));
+size_t World::behaviourCount() const { return behaviourCount_; }
+
+void World::CompactBehaviours() {
+    if (!behavioursDirty_) return;
+    std::erase(updaters_, nullptr);
+    for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->worldIndex_ = i + 1;
+    behavioursDirty_ = false;
 }
 
 void World::AwakeAndEnable(Behaviour* b) {
@@ -100,16 +115,21 @@ bool World::IsPending(const Node* n) const {
 }
 
 void World::RunBehaviours() {
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
+    size_t pending = pendingStart_.size();
+    bool anyStarted = false;
+    for (size_t i = 0; i < pending; ++i) {
+        Behaviour* b = pendingStart_[i].get();
         if (!b || b->started_ || !b->awoken_ || !b->enabled_ || !b->node_->activeInHierarchy()) continue;
         b->started_ = true;
+        anyStarted = true;
         b->Start();
     }
+    if (anyStarted || pending != pendingStart_.size())
+        std::erase_if(pendingStart_, [](const Ref<Behaviour>& r) { return !r || r->started_; });
+    size_t n = updaters_.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (!b || !b->started_ || !b->enabled_ || !b->WantsUpdate() || !b->node_->activeInHierarchy()) continue;
+        Behaviour* b = updaters_[i];
+        if (!b || !b->started_ || !b->enabled_ || !b->node_->activeInHierarchy()) continue;
         b->Update();
     }
 }
@@ -225,11 +245,7 @@ void World::RemoveDestroyed() {
             if (n->parent()) DestroyNow(n->Detach());
         }
     }
-    if (behavioursDirty_) {
-        std::erase(behaviours_, nullptr);
-        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->worldIndex_ = i + 1;
-        behavioursDirty_ = false;
-    }
+    CompactBehaviours();
 }
 
 void World::BuildPending(const std::string& name, const std::function<void(Node*)>& builder) {
@@ -245,11 +261,7 @@ void World::ActivatePending() {
     sceneRoot_.reset();
     scheduler_.DropDead();
     tweens_.DropDead();
-    if (behavioursDirty_) {
-        std::erase(behaviours_, nullptr);
-        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->worldIndex_ = i + 1;
-        behavioursDirty_ = false;
-    }
+    CompactBehaviours();
     sceneRoot_ = std::move(pendingRoot_);
     sceneName_ = pendingName_;
     auto wake = std::move(pendingAwake_);

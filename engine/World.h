@@ -85,8 +85,13 @@ private:
     std::string pendingName_;
     std::vector<Behaviour*> pendingAwake_;
 
-    std::vector<Behaviour*> behaviours_;  // creation order; null entries are compacted
+    // Behaviours with an Update, in creation order (null entries are compacted), and those
+    // that have not started yet; a behaviour without Update costs nothing once started.
+    std::vector<Behaviour*> updaters_;
+    std::vector<Ref<Behaviour>> pendingStart_;
+    size_t behaviourCount_ = 0;
     bool behavioursDirty_ = false;
+    void CompactBehaviours();
     std::vector<Ref<Node>> destroyQueue_;
 
     Scheduler scheduler_;

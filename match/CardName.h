@@ -18,5 +18,7 @@ std::optional<ParsedCard> ParseCardName(std::string_view name);
 // True for exactly the 40 names of the deck: suits c, d, h, s and values 1–10, no leading zeros.
 bool IsDeckCardName(std::string_view name);
 std::string MakeCardName(const std::string& suit, int value);
+// The card's place in the deck order (c-1 = 0 … s-10 = 39), or -1 for anything else.
+int DeckIndex(std::string_view name);
 
 }  // namespace scopa

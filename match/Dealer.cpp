@@ -1,7 +1,6 @@
 #include "match/Dealer.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -347,27 +346,29 @@ int Dealer::SeatIndex(const PlayerInfo* p) const {
 }
 
 bool Dealer::CheckCardAccounting(std::string& problem) const {
-    std::multiset<std::string> seen;
-    seen.insert(baseCard.begin(), baseCard.end());
-    for (auto& seat : players) {
-        seen.insert(seat->cardlist.begin(), seat->cardlist.end());
-        seen.insert(seat->PointCard.begin(), seat->PointCard.end());
-    }
+    int count[kDeckSize] = {};
+    auto add = [&](const std::vector<std::string>& names, bool skipHoles) {
+        for (auto& n : names) {
+            if (skipHoles && n.empty()) continue;
+            int i = DeckIndex(n);
+            if (i < 0) {
+                problem = "\"" + n + "\" is not a card";
+                return false;
+            }
+            ++count[i];
+        }
+        return true;
+    };
+    if (!add(baseCard, false)) return false;
+    for (auto& seat : players)
+        if (!add(seat->cardlist, false) || !add(seat->PointCard, false)) return false;
     // After the final sweep the table list still names the swept cards, now in a pile.
-    if (!swept_)
-        for (auto& n : tableCards)
-            if (!n.empty()) seen.insert(n);
-    for (auto& name : Cardbase) {
-        size_t c = seen.count(name);
-        if (c != 1) {
-            problem = name + (c == 0 ? " is missing" : " is counted " + std::to_string(c) + " times");
+    if (!swept_ && !add(tableCards, true)) return false;
+    for (int i = 0; i < kDeckSize; ++i)
+        if (count[i] != 1) {
+            problem = MakeCardName(kSuits[i / 10], i % 10 + 1) + (count[i] == 0 ? " is missing" : " is counted " + std::to_string(count[i]) + " times");
             return false;
         }
-    }
-    if (seen.size() != static_cast<size_t>(kDeckSize) || Cardbase.size() != static_cast<size_t>(kDeckSize)) {
-        problem = std::to_string(seen.size()) + " cards accounted for, not " + std::to_string(kDeckSize);
-        return false;
-    }
     return true;
 }
 

@@ -1,10 +1,22 @@
-// The end of a round and of the match.
+// The end of a round: the round is stored, scored and judged, the profile reacts, the
+// banner plays and the results panel opens.
+#include "engine/Node.h"
 #include "match/Dealer.h"
 #include "match/GameConstants.h"
+#include "match/PlayerInfo.h"
+#include "progression/ProfileData.h"
+#include "scoring/EndPanel.h"
+#include "scoring/FinishAnim.h"
+#include "scoring/ScoreRules.h"
 #include "services/FlurryMsg.h"
 #include "session/GameControl.h"
 
 namespace scopa {
+
+namespace {
+constexpr float kBannerWithExperience = 2.8f;  // seconds, not scaled by the game speed
+constexpr float kBannerOnly = 1.8f;
+}  // namespace
 
 void Dealer::EndGame() {
     GameControl::SaveData(GameState::ROUND_END);
@@ -12,10 +24,70 @@ void Dealer::EndGame() {
     Finish();
 }
 
-void Dealer::Finish() { state_gaming = false; }
-void Dealer::Finish(int) { state_gaming = false; }
-void Dealer::ShowEndPanel() {}
-std::vector<int> Dealer::WinJudge_OneRound() const { return {0}; }
-int Dealer::WinJudge_PointMode() const { return -1; }
+void Dealer::Finish() {
+    EndPanel* panel = EndPanel::single;
+    if (!panel) return;
+    int before = ProfileData::exp();
+    panel->GameResult(players, false);
+    panel->UpdatePlayerHistory();
+    int after = ProfileData::exp();
+    if (afterRound) afterRound();
+    auto later = [this](float s) { Invoke(kShowEndPanel, s, [this] { ShowEndPanel(); }); };
+    if (state_guide) {
+        if (finishAnim) finishAnim->Anim(false);
+        later(kBannerOnly);
+    } else if (panel->playerWin == 1 || panel->playerWin == -1) {
+        if (finishAnim) finishAnim->SetExp(before, after), finishAnim->Anim(true);
+        later(kBannerWithExperience);
+    } else if (panel->playerWin == ScoreRules::kAnotherRound) {
+        if (finishAnim) finishAnim->SetExp(before, after), finishAnim->Anim(false);
+        later(kBannerOnly);
+    } else {
+        ShowEndPanel();
+    }
+}
+
+void Dealer::Finish(int testdata) {
+    EndPanel* panel = EndPanel::single;
+    if (!panel) return;
+    int before = ProfileData::exp();
+    panel->GameResult(players, false);
+    panel->playerWin = testdata;
+    panel->UpdatePlayerHistory();
+    int after = ProfileData::exp();
+    auto later = [this](float s) { Invoke(kShowEndPanel, s, [this] { ShowEndPanel(); }); };
+    if (testdata == 1 || testdata == -1) {
+        if (finishAnim) finishAnim->SetExp(before, after), finishAnim->Anim(true);
+        later(kBannerWithExperience);
+    } else if (testdata == ScoreRules::kAnotherRound) {
+        if (finishAnim) finishAnim->SetExp(before, after), finishAnim->Anim(false);
+        later(kBannerOnly);
+    } else {
+        ShowEndPanel();
+    }
+}
+
+void Dealer::ShowEndPanel() {
+    for (auto* s : {player_main.get(), playerAI_up.get(), playerAI_left.get(), playerAI_right.get()})
+        if (s) s->node()->SetActive(false);
+    EndPanel* panel = EndPanel::single;
+    if (!panel) return;
+    panel->Show();
+    panel->SetIcons(players);
+    panel->WinAnim();
+    panel->ShowAnim();
+}
+
+std::vector<int> Dealer::WinJudge_OneRound() const {
+    std::vector<int> scores;
+    for (auto& p : players) scores.push_back(p ? p->winPoint : 0);
+    return ScoreRules::WinJudgeOneRound(scores);
+}
+
+int Dealer::WinJudge_PointMode() const {
+    std::vector<int> scores;
+    for (auto& p : players) scores.push_back(p ? p->winPoint : 0);
+    return ScoreRules::WinJudgePointMode(scores, players.size() == 4, ScoreRules::TargetOf(Mode));
+}
 
 }  // namespace scopa

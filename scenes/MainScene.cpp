@@ -175,7 +175,12 @@ void BuildMainScene(Node* root) {
     BonusAnim* scopaAnim = makeBonus("scopa", "SCOPA");
     BonusAnim* stebelloAnim = makeBonus("stebello", "SETTEBELLO");
 
-    // The logic.
+    BuildTopBar(canvas);
+    FinishAnim* finish = BuildFinishBanner(canvas);
+    BuildResultsPanel(canvas);
+    BuildOptionsPanel(canvas);
+
+    // The logic, after the panels: the options panel is awake before the game control.
     Node* logic = kit::Make(canvas, "logic");
     Node* dealerNode = kit::Make(logic, "Dealer");
     auto* dealer = dealerNode->AddComponent<Dealer>();
@@ -189,13 +194,11 @@ void BuildMainScene(Node* root) {
     dealer->playerAI_right = seats[1];
     dealer->playerAI_up = seats[2];
     dealer->playerAI_left = seats[3];
-    dealer->finishAnim = kit::Make(canvas, "finishAnim")->AddComponent<FinishAnim>();
+    dealer->finishAnim = finish;
 
     auto* control = kit::Make(logic, "GameControl")->AddComponent<GameControl>();
     control->scopa = scopaAnim;
     control->stebello = stebelloAnim;
-    kit::Make(logic, "Option")->AddComponent<Option>();
-    kit::Make(logic, "EndPanel")->AddComponent<EndPanel>();
 }
 
 }  // namespace scopa

@@ -2,12 +2,27 @@
 // Sizes and places of the table scene, on the 720 × 1260 canvas (origin at the centre, y up).
 #include "engine/Math.h"
 
+namespace engine {
+class Node;
+}
+
 namespace scopa {
+
+class EndPanel;
+class FinishAnim;
+class Option;
+
 
 inline constexpr engine::Vec2 kCardSize{104, 177};       // a card on the table (1 : 1.7)
 inline constexpr engine::Vec2 kPileCardSize{56, 95};     // a card in a captured pile
 inline constexpr engine::Vec2 kDeckCardSize{70, 119};    // the deck pile's back
 inline constexpr engine::Vec2 kDeckPilePosition{-292, 505};
 inline constexpr engine::Vec2 kTablePosition{0, 40};
+
+// The panels over the table, built by MainScenePanels.cpp.
+EndPanel* BuildResultsPanel(engine::Node* canvas);
+Option* BuildOptionsPanel(engine::Node* canvas);
+FinishAnim* BuildFinishBanner(engine::Node* canvas);
+void BuildTopBar(engine::Node* canvas);
 
 }  // namespace scopa

@@ -1,24 +1,65 @@
 #pragma once
-// EndPanel: the results panel shown after every round.
+// EndPanel: the results panel shown after every round. It holds the scoring sides of the
+// match, scores the round (gathering, ranking, award), shows one column per side with the
+// category values, the round's points and the totals, crowns the winner, shows the draw or
+// defeat picture, feeds the result to the profile, and offers the next round or a new game.
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "scoring/PlayerScore.h"
 
 namespace scopa {
 
+class EndScoreTitle;
 class PlayerInfo;
+class PlayerScoreUI;
+class RankUpAnim;
+class WinAnim;
+struct PlayerSaveData;
 
 class EndPanel : public engine::Component<EndPanel> {
 public:
     static inline EndPanel* single = nullptr;
+    engine::Ref<engine::Node> nextGame, nextRound;
+    std::vector<PlayerScore> Datalist;
     std::vector<engine::Ref<PlayerInfo>> Players;
+    std::vector<engine::Ref<PlayerScoreUI>> dataInterfaces;
+    engine::Ref<EndScoreTitle> dataTitle;
+    std::vector<int> rankcoin, rankpoint, rankcardcount, rankstebello, rankscopa, rankrebello, ranknapola;
+    int playerWin = 0;
+    engine::Ref<::scopa::WinAnim> winAnim;
+    engine::Ref<engine::Node> resultText;
+    engine::Ref<engine::Node> shuoming;
 
-    void Awake() override { single = this; }
-    void OnDestroy() override {
-        if (single == this) single = nullptr;
-    }
-    void InitPlayerScore(const std::vector<engine::Ref<PlayerInfo>>& players) { Players = players; }
+    void Awake() override;
+    void OnDestroy() override;
+
+    void InitPlayerScore(const std::vector<engine::Ref<PlayerInfo>>& players);
+    void SetIcons(const std::vector<engine::Ref<PlayerInfo>>& players);
+    void GameResult(const std::vector<engine::Ref<PlayerInfo>>& players, bool endGame = true);
+    void SetPanel(std::vector<PlayerScore>& playerDatas);
+    void UpdatePlayerHistory();
+    void Show();
+    void WinAnim();
+    void ShowAnim();
+    void ShowButton(float dt = 0);
+    void NextRound();
+    void NewGame();
+    void Close();
+    void OpenShuoming();
+    void CloseShuoming();
+    void SetPreviousPoint(const std::vector<PlayerSaveData>& players);
+
+    // The side views' horizontal places for a number of sides (panel-local x).
+    static float ColumnX(int side, int sides);
+    static constexpr float kShowFade = 0.2f;
+    static constexpr float kLineFade = 0.45f;
+    static constexpr float kLineStagger = 0.15f;
+    static constexpr float kResultY = 110;
+
+private:
+    RankUpAnim* rankupAnim();
 };
 
 }  // namespace scopa

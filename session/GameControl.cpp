@@ -1,16 +1,174 @@
 #include "session/GameControl.h"
 
 #include "engine/Log.h"
+#include "engine/Node.h"
+#include "match/Dealer.h"
+#include "match/GameConstants.h"
+#include "match/PlayerInfo.h"
+#include "match/TableCards.h"
+#include "presentation/CardBase.h"
+#include "scoring/EndPanel.h"
+#include "session/GameData.h"
+#include "session/MPlayerPrefs.h"
+#include "session/Option.h"
+#include "session/TimeScript.h"
 
 namespace scopa {
 
-void GameControl::Awake() { single = this; }
+void GameControl::Awake() {
+    single = this;
+    if (Option::single) Option::single->Init();
+}
 
 void GameControl::OnDestroy() {
     if (single == this) single = nullptr;
 }
 
-void GameControl::SaveData(const std::string&) {}
+void GameControl::Start() {
+    InitSaveData();
+    // The guided first game is not built yet: a first start goes on like any other.
+    ContinueSaveGame();
+    if (Option::single) Option::single->Init();
+}
+
+void GameControl::SaveData(const std::string& gamestate) {
+    saver.SaveDataMethod(Dealer::state_guide ? GameState::GAME_END : gamestate);
+}
+
+void GameControl::InitSaveData() {
+    saver = DataSaver();
+    recordFound_ = false;
+    if (!DataSaver::HasSaveData()) return;
+    std::string text = MPlayerPrefs::GetString(DataSaver::kKey);
+    if (text.empty()) return;
+    std::string problem;
+    auto record = DataSaver::FromJson(text, problem);
+    if (record && record->Consistent(problem)) {
+        saver = *record;
+        recordFound_ = true;
+        return;
+    }
+    // A damaged or hand-edited record is refused and kept aside for diagnosis.
+    engine::Log::Error("saved match refused (" + problem + "); starting a new match");
+    MPlayerPrefs::SetString(DataSaver::kBrokenKey, text);
+}
+
+void GameControl::ContinueSaveGame() {
+    if (!recordFound_) {
+        StartClassicalMatch();
+        return;
+    }
+    const std::string& state = saver.gamestate;
+    if (state == GameState::PLAYER_TURN) InitSaveDealer();
+    else if (state == GameState::ROUND_END) InitSaveEnd();
+    else NewDeal();  // GAME_END, GAME_OPTION
+}
+
+void GameControl::StartClassicalMatch() {
+    Option* o = Option::single;
+    if (!o) return;
+    o->StandardMode();
+    o->ComfirmOption();
+    o->StartGame();
+}
+
+void GameControl::NewDeal() {
+    Option::SetMode(saver.Mode);
+    Option::SetAsso(saver.option_Asso);
+    Option::SetRebello(saver.option_Rebello);
+    Option::SetNapola(saver.option_Napola);
+    Dealer* d = Dealer::single;
+    d->isStandardMode = saver.isStandardMode;
+    if (Option::single) {
+        Option::single->isStandardMode = saver.isStandardMode;
+        Option::single->isCustomMode = saver.isCustomMode;
+    }
+    d->playerMode = saver.playermode;
+    d->Mode = saver.Mode;
+    int seats = DataSaver::SeatCount(saver.playermode);
+    if (seats == 0) return;
+    d->NewGame(seats, saver.Mode);
+}
+
+void GameControl::RestoreOptions() {
+    Option::SetMode(saver.Mode);
+    Option::SetAsso(saver.option_Asso);
+    Option::SetRebello(saver.option_Rebello);
+    Option::SetNapola(saver.option_Napola);
+    Option* o = Option::single;
+    if (!o) return;
+    int seats = DataSaver::SeatCount(saver.playermode);
+    o->isStandardMode = saver.isStandardMode;
+    o->isCustomMode = saver.isCustomMode;
+    if (seats) o->SetPlayerCount(seats);
+    if (o->isStandardMode) o->StandardMode();
+    else if (o->isCustomMode) o->CustomMode();
+    else o->QuickMode();
+}
+
+void GameControl::RestoreSeats() {
+    Dealer* d = Dealer::single;
+    PlayerInfo* seats[] = {d->player_main.get(), d->playerAI_right.get(), d->playerAI_up.get(), d->playerAI_left.get()};
+    for (size_t i = 0; i < saver.playersData.size() && i < 4; ++i) seats[i]->UseSaveDate(saver.playersData[i]);
+    if (EndPanel::single) EndPanel::single->SetPreviousPoint(saver.playersData);
+}
+
+void GameControl::InitSaveDealer() {
+    RestoreOptions();
+    Dealer* d = Dealer::single;
+    d->Mode = saver.Mode;
+    d->playerMode = saver.playermode;
+    d->turn = saver.turn;
+    d->isStandardMode = saver.isStandardMode;
+    TimeScript::SetRoundTime(saver.roundTime);
+
+    d->Cardbase = saver.Cardbase;
+    d->tableCards = saver.tableCards;
+    d->usedCards = saver.usedCards;
+    d->baseCard = saver.baseCard;
+    d->CardBase->Init(saver.baseCard);
+    d->TableCard->InitTable();
+    d->TableCard->SetTableCard(saver.tableCards);
+    d->RerankTableCard();  // the table re-ranks as it is laid; the dealer's copy must agree
+    d->TableCard->UpdatePosition(0, -1);
+
+    d->InitPlayer(saver.playermode);
+    RestoreSeats();
+    d->player_main->SetMyTurn(true);
+    d->turn = saver.turn;
+    PlayerInfo* last = nullptr;
+    switch (saver.lastPlayerToward) {
+        case 1: last = d->playerAI_right.get(); break;
+        case 2: last = d->playerAI_up.get(); break;
+        case 3: last = d->playerAI_left.get(); break;
+        case 0:
+        case -1: last = d->player_main.get(); break;
+        default: break;
+    }
+    if (last) d->lastPointPlayer = last;
+    d->sendingcard = false;
+    Dealer::state_gaming = true;
+    if (d->player_main->HandCard.empty()) d->NextPlayer();
+}
+
+void GameControl::InitSaveEnd() {
+    RestoreOptions();
+    Dealer* d = Dealer::single;
+    d->Mode = saver.Mode;
+    d->playerMode = saver.playermode;
+    d->isStandardMode = saver.isStandardMode;
+    d->InitPlayer(saver.playermode);
+    RestoreSeats();
+    d->CardBase->Init(saver.baseCard);  // the deck was used up: no pile on the table
+    for (auto* s : {d->player_main.get(), d->playerAI_up.get(), d->playerAI_left.get(), d->playerAI_right.get()})
+        s->node()->SetActive(false);
+    if (EndPanel* panel = EndPanel::single) {
+        panel->Show();
+        panel->SetIcons(d->players);
+        panel->GameResult(d->players, false);
+        panel->ShowButton(0);
+    }
+}
 
 void GameControl::SetPause(bool b) {
     pause = b;
@@ -20,6 +178,8 @@ void GameControl::SetPause(bool b) {
 void GameControl::ResetStatics() {
     waitSelect = false;
     pause = false;
+    saver = DataSaver();
+    recordFound_ = false;
 }
 
 }  // namespace scopa

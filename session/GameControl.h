@@ -1,10 +1,13 @@
 #pragma once
-// GameControl: the start-up of the table scene and the saved match; the global pause flag
-// and the flag that holds the first deal while the player makes a choice.
+// GameControl: the start-up of the table scene — it continues the match that was going on
+// when the app was last closed, from the saved record — and the saving of the match at the
+// human's turn, at a round's end and at a match's end. It owns the global pause flag and
+// the flag that holds the first deal while the player makes a choice.
 #include <string>
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "session/DataSaver.h"
 
 namespace scopa {
 
@@ -15,15 +18,28 @@ public:
     static inline GameControl* single = nullptr;
     static inline bool waitSelect = false;
     static inline bool pause = false;
+    static inline DataSaver saver;
     engine::Ref<BonusAnim> scopa;
     engine::Ref<BonusAnim> stebello;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     static void SaveData(const std::string& gamestate);
+    static void InitSaveData();
+    void ContinueSaveGame();
+    void NewDeal();
+    void InitSaveDealer();
+    void InitSaveEnd();
     static void SetPause(bool b);
     static void ResetStatics();
+
+private:
+    void StartClassicalMatch();
+    void RestoreOptions();
+    void RestoreSeats();
+    static inline bool recordFound_ = false;  // "Dealer_SaveData" held a usable record
 };
 
 }  // namespace scopa

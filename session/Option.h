@@ -1,18 +1,40 @@
 #pragma once
-// Option: the game options — table size, match length and the three rule variants — kept
-// in the preference store. The static getters read the store on every call.
+// Option: the options panel and the stored game options — table size, match length and
+// the three rule variants. Three presets shape the choice: quick (always a single round),
+// classical (2 players, to 11, no variants, locked) and custom (free, remembered under its
+// own keys). The static getters read the store on every call.
 #include <string>
+#include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Object.h"
 
 namespace scopa {
+
+class Panel;
+class SwitchBtn;
 
 class Option : public engine::Component<Option> {
 public:
     static inline Option* single = nullptr;
+
+    engine::Ref<SwitchBtn> assoBtn, rebelloBtn, napolaBtn;
+    engine::Ref<SwitchBtn> playerSwitch, winModeSwitch, presetBtn;
+    engine::Ref<engine::Node> preset1, preset2;
     bool isCustomMode = false;
     bool isStandardMode = false;
+    int option_playerCount = 2;
+    bool option_AcetakeAll = false, option_rebello = false, option_napola = false;
+    std::string option_mode = "OneRound";
+    bool option_standmode = false, option_customMode = false;
+    int playerCount_custom = 2;
+    bool Asso_Pigliatutto_custom = false, Rebello_custom = false, Napola_custom = false;
+    std::string Mode_custom = "OneRound";
+    engine::Ref<engine::Node> mask;
+    std::vector<engine::Ref<engine::Node>> msgObj;
+    engine::Ref<Panel> panelBehaviour;
 
+    // ----- stored options -----
     static int playerCount();
     static bool Asso_Pigliatutto();
     static bool Rebello();
@@ -22,11 +44,42 @@ public:
     static void SetAsso(bool b);
     static void SetRebello(bool b);
     static void SetNapola(bool b);
+    void SetPlayerCount(int i);
 
-    void Awake() override { single = this; }
-    void OnDestroy() override {
-        if (single == this) single = nullptr;
-    }
+    // ----- the panel -----
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void Init();
+    void StandardMode();
+    void CustomMode();
+    void QuickMode();
+    void GetCustomOption();
+    void ComfirmOption();
+    void StartGame();
+    void Open();
+    void Close();
+    void InitBtn();
+    void UpdateBtn();
+
+    void OnClickQuick();
+    void OnClickClassical();
+    void OnClickCustom();
+    void OnClickPlayerCount(int i);
+    void OnClickGameMode(int i);
+    void OnClickAsso();
+    void OnClickRebello();
+    void OnClickNapola();
+    void OnClickDone();
+    void OnClickBack();
+    void OnClickQuestMark(int i);
+    void OnClickMask();
+    std::string QuestMarkText(int i) const;
+
+private:
+    void UnlockAll();
+    void ShowOnSwitches(int players, const std::string& mode, bool asso, bool rebello, bool napola);
 };
 
 }  // namespace scopa

@@ -1,5 +1,6 @@
 #include "engine/sdl/DrawList.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -11,9 +12,15 @@
 namespace engine {
 
 namespace {
-// Below this a transform has collapsed to a line or a point (a card seen edge-on): nothing
-// of the node or of its children is visible.
-constexpr float kDegenerate = 1e-9f;
+// A transform whose area shrinks below this fraction of its largest axis squared has
+// collapsed to a line or a point (a card seen edge-on): nothing of the node or of its
+// children is visible.
+constexpr float kDegenerate = 1e-5f;
+
+bool Collapsed(const Affine& m) {
+    float n = std::max({std::fabs(m.a), std::fabs(m.b), std::fabs(m.c), std::fabs(m.d)});
+    return std::fabs(m.Determinant()) <= kDegenerate * n * n;
+}
 
 uint64_t Mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -36,7 +43,7 @@ void DrawList::Visit(const Node& node, const Affine& parentWorld, float parentAl
     float alpha = parentAlpha * node.alpha;
     if (alpha <= 0.0f) return;  // group alpha only multiplies: the whole subtree is invisible
     Affine world = parentWorld * node.LocalMatrix();
-    if (std::fabs(world.Determinant()) < kDegenerate) return;
+    if (Collapsed(world)) return;
 
     bool picture = node.sprite && node.pictureVisible && node.color.a > 0.0f &&
                    (node.coverWindow || (node.size.x > 0.0f && node.size.y > 0.0f)) &&

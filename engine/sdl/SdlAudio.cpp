@@ -50,7 +50,7 @@ Mix_Chunk* SdlAudio::Chunk(const std::string& file) {
 
 void SdlAudio::PlayOneShot(const AudioClip& clip, float volume) {
     if (!open_ || !clip) return;
-    Mix_Chunk* chunk = Chunk(clip->file);
+    Mix_Chunk* chunk = Chunk(clip.get()->file);
     if (!chunk) return;
     // The volume is set on the channel before it starts, so that no sample plays louder.
     int channel = -1;
@@ -68,12 +68,12 @@ void SdlAudio::PlayOneShot(const AudioClip& clip, float volume) {
 void SdlAudio::PlayMusic(const AudioClip& clip, bool loop, float volume) {
     if (!open_ || !clip) return;
     Mix_HaltMusic();
-    if (!music_ || musicFile_ != clip->file) {
+    if (!music_ || musicFile_ != clip.get()->file) {
         if (music_) Mix_FreeMusic(music_);
-        music_ = Mix_LoadMUS(clip->file.c_str());
-        musicFile_ = music_ ? clip->file : std::string();
+        music_ = Mix_LoadMUS(clip.get()->file.c_str());
+        musicFile_ = music_ ? clip.get()->file : std::string();
         if (!music_) {
-            Log::Warning("cannot decode music " + clip->file + ": " + Mix_GetError());
+            Log::Warning("cannot decode music " + clip.get()->file + ": " + Mix_GetError());
             return;
         }
     }

@@ -1,1 +1,274 @@
-// Placeholder until the SDL2 backend lands.
+#include "engine/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlTextCache.h"
+
+namespace engine {
+
+namespace {
+constexpr double kMaxFrameDelta = 0.1;  // a stall (a dragged window, a debugger) is not replayed
+constexpr float kDisplayFraction = 0.85f;
+
+bool Offscreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") == 0;
+}
+
+[[noreturn]] void Fail(const std::string& what) {
+    std::string message = what + ": " + SDL_GetError();
+    Log::Error(message);
+    throw std::runtime_error(message);
+}
+}  // namespace
+
+SdlBackend::SdlBackend() : SdlBackend(Options{}) {}
+
+SdlBackend::SdlBackend(Options options) : options_(std::move(options)) {
+    // Touch and mouse are handled separately, so neither may imitate the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) Fail("cannot start SDL video");
+
+    int w = options_.windowWidth, h = options_.windowHeight;
+    bool offscreen = Offscreen();
+    // Offscreen, the software renderer writes straight into the window's pixels; by default
+    // SDL would copy them through an OpenGL texture on every present (4 ms at 720 x 1260).
+    if (offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (w <= 0 || h <= 0) {
+        w = kCanvasWidth;
+        h = kCanvasHeight;
+        SDL_Rect usable;
+        if (!offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+            h = static_cast<int>(static_cast<float>(usable.h) * kDisplayFraction);
+            w = h * 4 / 7;
+        }
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#ifdef __ANDROID__
+    flags |= SDL_WINDOW_FULLSCREEN;
+#endif
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        Fail("cannot open the window");
+    }
+    if (!offscreen) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        Fail("cannot create a renderer");
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SetIcon();
+    sceneRenderer_ = std::make_unique<SdlRenderer>(renderer_);
+    UpdateInputMapping();
+
+    audio_ = std::make_unique<SdlAudio>();
+    Audio::SetBackend(audio_.get());
+
+    frequency_ = std::max<uint64_t>(SDL_GetPerformanceFrequency(), 1);
+}
+
+SdlBackend::~SdlBackend() {
+    Audio::SetBackend(nullptr);
+    audio_.reset();
+    sceneRenderer_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+void SdlBackend::SetIcon() {
+    std::string file = options_.icon;
+    if (file.empty()) {
+        std::error_code ec;
+        std::string candidate = Resources::root() + "/UI/app_icon.png";
+        if (std::filesystem::is_regular_file(candidate, ec)) file = candidate;
+    }
+    if (file.empty()) return;
+    if (SDL_Surface* icon = IMG_Load(file.c_str())) {
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    } else {
+        Log::Warning("cannot read the window icon " + file + ": " + IMG_GetError());
+    }
+}
+
+void SdlBackend::UpdateInputMapping() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    inputMapping_ = CanvasMapping(w, h);
+    redraw_ = true;
+}
+
+void SdlBackend::SetWindowSize(int width, int height) {
+    SDL_SetWindowSize(window_, width, height);
+    UpdateInputMapping();
+}
+
+int64_t SdlBackend::framesDrawn() const { return sceneRenderer_->framesDrawn(); }
+
+bool SdlBackend::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e);
+    return !quit_;
+}
+
+void SdlBackend::Handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: quit_ = true; break;
+        case SDL_APP_LOWMEMORY:
+            // Texts are rendered again on demand; pictures would be decoded again from disk.
+            sceneRenderer_->texts().Clear();
+            redraw_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED: UpdateInputMapping(); break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED: redraw_ = true; break;
+                default: break;
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET: redraw_ = true; break;
+        case SDL_RENDER_DEVICE_RESET:
+            // Every texture is gone with the device.
+            sceneRenderer_->DropTextures();
+            redraw_ = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            background_ = true;
+            audio_->Pause();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            background_ = false;
+            audio_->Resume();
+            redraw_ = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (e.button.button != SDL_BUTTON_LEFT) {
+                if (e.type == SDL_MOUSEBUTTONDOWN) Input::KeyDown(Key::Other);
+                break;
+            }
+            // The centre of the pixel the mouse is on.
+            Vec2 p = inputMapping_.ToCanvas({static_cast<float>(e.button.x) + 0.5f, static_cast<float>(e.button.y) + 0.5f});
+            if (e.type == SDL_MOUSEBUTTONDOWN) {
+                mouseHeld_ = true;
+                Input::PointerDown(p);
+            } else if (mouseHeld_) {
+                mouseHeld_ = false;
+                Input::PointerUp(p);
+            }
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || fingerHeld_) break;
+            Input::PointerMove(inputMapping_.ToCanvas({static_cast<float>(e.motion.x) + 0.5f, static_cast<float>(e.motion.y) + 0.5f}));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            // The first finger down is the pointer until it lifts; other fingers are ignored.
+            if (e.type == SDL_FINGERDOWN) {
+                if (fingerHeld_ || mouseHeld_) break;
+                fingerHeld_ = true;
+                finger_ = e.tfinger.fingerId;
+            } else if (!fingerHeld_ || e.tfinger.fingerId != finger_) {
+                break;
+            }
+            Vec2 p = inputMapping_.ToCanvas({e.tfinger.x * static_cast<float>(inputMapping_.windowWidth()),
+                                             e.tfinger.y * static_cast<float>(inputMapping_.windowHeight())});
+            if (e.type == SDL_FINGERDOWN) {
+                Input::PointerDown(p);
+            } else if (e.type == SDL_FINGERMOTION) {
+                Input::PointerMove(p);
+            } else {
+                fingerHeld_ = false;
+                Input::PointerUp(p);
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK ||
+                e.key.keysym.sym == SDLK_AC_BACK)
+                Input::KeyDown(Key::Back);
+            else
+                Input::KeyDown(Key::Other);
+            break;
+        default: break;
+    }
+}
+
+double SdlBackend::NextFrameDelta() {
+    if (options_.virtualClock) return 1.0 / kTargetFrameRate;
+    uint64_t now = SDL_GetPerformanceCounter();
+    double dt = lastFrame_ == 0 ? 1.0 / kTargetFrameRate : static_cast<double>(now - lastFrame_) / static_cast<double>(frequency_);
+    lastFrame_ = now;
+    return std::clamp(dt, 0.0, kMaxFrameDelta);
+}
+
+void SdlBackend::WaitForNextFrame() {
+    if (options_.virtualClock) return;
+    const uint64_t period = static_cast<uint64_t>(static_cast<double>(frequency_) / kTargetFrameRate);
+    uint64_t now = SDL_GetPerformanceCounter();
+    // Deadlines advance by whole periods, so that early wake-ups and late ones even out;
+    // after a long frame the schedule restarts instead of rushing to catch up.
+    deadline_ = deadline_ == 0 ? now + period : deadline_ + period;
+    if (now >= deadline_ + period) {
+        deadline_ = now;
+        return;
+    }
+    // Sleep in whole milliseconds; the last fraction of one is left to the next frame.
+    while (true) {
+        now = SDL_GetPerformanceCounter();
+        if (now >= deadline_) break;
+        uint64_t ms = (deadline_ - now) * 1000 / frequency_;
+        if (ms == 0) break;
+        SDL_Delay(static_cast<Uint32>(ms));
+    }
+}
+
+void SdlBackend::Render(World& world) {
+    if (background_) return;
+    if (sceneRenderer_->Draw(world, redraw_)) SDL_RenderPresent(renderer_);
+    redraw_ = false;
+}
+
+bool SdlBackend::SaveScreenshot(World& world, const std::string& file) {
+    sceneRenderer_->Draw(world, true);
+    redraw_ = false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    if (ok) ok = IMG_SavePNG(shot, file.c_str()) == 0;
+    if (!ok) Log::Warning("cannot write the screenshot " + file + ": " + SDL_GetError());
+    if (shot) SDL_FreeSurface(shot);
+    SDL_RenderPresent(renderer_);
+    return ok;
+}
+
+}  // namespace engine

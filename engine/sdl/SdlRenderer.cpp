@@ -83,7 +83,7 @@ bool SdlRenderer::Draw(const World& world, bool force) {
     return true;
 }
 
-void SdlRenderer::DrawPiece(SDL_Texture* texture, const Piece& p, const Affine& world) {
+void SdlRenderer::DrawPiece(SDL_Texture* texture, const Piece& p, const Affine& world, bool opaque) {
     float scaleX = world.ScaleX(), scaleY = world.ScaleY(), s = mapping_.scale();
     float dw = (p.x1 - p.x0) * std::fabs(scaleX) * s;
     float dh = (p.y1 - p.y0) * std::fabs(scaleY) * s;
@@ -97,42 +97,47 @@ void SdlRenderer::DrawPiece(SDL_Texture* texture, const Piece& p, const Affine& 
     // Canvas angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
     double angle = -world.RotationDegrees();
     int flip = (scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
-    bool upright = std::fabs(std::remainder(angle, 360.0)) < 0.01;
-    if (upright && flip == SDL_FLIP_NONE) {
-        // A one-to-one copy lands on whole pixels, so that text and pictures stay sharp.
-        if (std::fabs(dw - static_cast<float>(src.w)) < 0.01f && std::fabs(dh - static_cast<float>(src.h)) < 0.01f) {
-            dst.x = std::round(dst.x);
-            dst.y = std::round(dst.y);
-        }
+    double turn = std::remainder(angle, 360.0);
+    if (std::fabs(std::remainder(angle, 180.0)) < 0.01) {
+        // Upright (or upside down): edges on whole pixels, so that neighbouring pieces of a
+        // nine-slice leave no seams and one-to-one copies stay sharp.
+        auto snap = [](float v) { return std::floor(v + 0.5f); };
+        float x0 = snap(dst.x), y0 = snap(dst.y);
+        dst = {x0, y0, snap(dst.x + dst.w) - x0, snap(dst.y + dst.h) - y0};
+        if (dst.w <= 0.0f || dst.h <= 0.0f) return;
+    }
+    if (std::fabs(turn) < 0.01 && flip == SDL_FLIP_NONE) {
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
     } else {
+        // Turned, a picture has transparent corners around it, even an opaque one.
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
 }
 
-void SdlRenderer::DrawCover(const DrawList::Item& item, SDL_Texture* texture) {
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+void SdlRenderer::DrawCover(const DrawList::Item& item, const SdlTextureCache::Picture& picture) {
+    int tw = picture.width, th = picture.height;
     if (tw <= 0 || th <= 0) return;
     float ww = static_cast<float>(mapping_.windowWidth()), wh = static_cast<float>(mapping_.windowHeight());
     float k = std::max(ww / static_cast<float>(tw), wh / static_cast<float>(th));
     float dw = static_cast<float>(tw) * k, dh = static_cast<float>(th) * k;
     SDL_FRect dst{(ww - dw) * 0.5f, (wh - dh) * 0.5f, dw, dh};
-    Tint(texture, item.node->color, item.alpha);
-    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    Tint(picture.texture, item.node->color, item.alpha);
+    SDL_SetTextureBlendMode(picture.texture, picture.opaque && item.node->color.a * item.alpha >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(renderer_, picture.texture, nullptr, &dst);
 }
 
 void SdlRenderer::DrawPicture(const DrawList::Item& item) {
     const Node& n = *item.node;
-    SDL_Texture* texture = textures_->Get(n.sprite->file);
-    if (!texture) return;
+    const SdlTextureCache::Picture& picture = textures_->Get(n.sprite->file);
+    if (!picture.texture) return;
     if (n.coverWindow) {
-        DrawCover(item, texture);
+        DrawCover(item, picture);
         return;
     }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    float texW = static_cast<float>(tw), texH = static_cast<float>(th);
+    SDL_Texture* texture = picture.texture;
+    float texW = static_cast<float>(picture.width), texH = static_cast<float>(picture.height);
     float x0 = -n.size.x * 0.5f, x1 = n.size.x * 0.5f, y0 = -n.size.y * 0.5f, y1 = n.size.y * 0.5f;
 
     Piece pieces[9];
@@ -171,8 +176,9 @@ void SdlRenderer::DrawPicture(const DrawList::Item& item) {
     float fill = std::clamp(n.fillAmount, 0.0f, 1.0f);
     float limit = n.fillMethod == FillMethod::Horizontal ? x0 + fill * n.size.x : y0 + fill * n.size.y;
     Tint(texture, n.color, item.alpha);
+    bool opaque = picture.opaque && n.color.a * item.alpha >= 1.0f;
     for (int i = 0; i < count; ++i)
-        if (ClipToFill(pieces[i], n.fillMethod, limit)) DrawPiece(texture, pieces[i], item.world);
+        if (ClipToFill(pieces[i], n.fillMethod, limit)) DrawPiece(texture, pieces[i], item.world, opaque);
 }
 
 void SdlRenderer::DrawText(const DrawList::Item& item) {

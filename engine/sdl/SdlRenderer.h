@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 #include "engine/sdl/CanvasMapping.h"
 #include "engine/sdl/DrawList.h"
+#include "engine/sdl/SdlTextureCache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -16,7 +17,6 @@ struct SDL_Texture;
 namespace engine {
 
 class World;
-class SdlTextureCache;
 class SdlTextCache;
 
 class SdlRenderer {
@@ -41,9 +41,10 @@ public:
 
 private:
     void DrawPicture(const DrawList::Item& item);
-    void DrawCover(const DrawList::Item& item, SDL_Texture* texture);
+    void DrawCover(const DrawList::Item& item, const SdlTextureCache::Picture& picture);
     void DrawText(const DrawList::Item& item);
-    void DrawPiece(SDL_Texture* texture, const Piece& piece, const Affine& world);
+    // An opaque picture drawn upright and untinted in alpha is copied without blending.
+    void DrawPiece(SDL_Texture* texture, const Piece& piece, const Affine& world, bool opaque = false);
 
     SDL_Renderer* renderer_;
     std::unique_ptr<SdlTextureCache> textures_;

@@ -1,6 +1,7 @@
 #pragma once
 // SdlTextureCache: picture textures of one renderer, decoded from their PNG files on first
-// use and kept by file name. A file that cannot be decoded is remembered as missing, with
+// use and kept by file name, with whether every pixel is opaque (such a picture may be
+// copied without blending). A file that cannot be decoded is remembered as missing, with
 // one warning, so that it is not read again every frame.
 #include <string>
 #include <unordered_map>
@@ -17,15 +18,20 @@ public:
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
-    // The texture of a picture file, or null when it cannot be decoded.
-    SDL_Texture* Get(const std::string& file);
+    struct Picture {
+        SDL_Texture* texture = nullptr;  // null when the file cannot be decoded
+        int width = 0, height = 0;
+        bool opaque = false;
+    };
+
+    const Picture& Get(const std::string& file);
     // Drops every texture (the renderer lost them, or the resources changed).
     void Clear();
     size_t size() const { return textures_.size(); }
 
 private:
     SDL_Renderer* renderer_;
-    std::unordered_map<std::string, SDL_Texture*> textures_;
+    std::unordered_map<std::string, Picture> textures_;
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ TEST(Round, TwoPlayerRoundKeepsEveryCardAccountedFor) {
         if (problem.empty() && !d->CheckCardAccounting(problem)) ADD_FAILURE() << problem;
     };
     bool ended = false;
+    g.Step();  // the start-up deals a classical match; a new game replaces it
     d->NewGame(2, "OneRound");
     ASSERT_TRUE(g.RunUntil([&] {
         ended = !Dealer::state_gaming;

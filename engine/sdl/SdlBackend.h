@@ -1,0 +1,82 @@
+#pragma once
+// SdlBackend: runs the world in an SDL2 window — desktop or phone. It opens a portrait
+// window, feeds mouse, touch and keys to engine::Input in canvas coordinates, plays sound
+// through SDL_mixer, draws each frame (skipping frames in which nothing changed) and writes
+// screenshots. On a virtual clock frames are 1/60 s long and run as fast as possible (for
+// scripts and tests under SDL_VIDEODRIVER=offscreen); otherwise frames follow real time,
+// capped at 60 a second.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/Backend.h"
+#include "engine/sdl/CanvasMapping.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+
+class SdlAudio;
+class SdlRenderer;
+
+class SdlBackend : public Backend {
+public:
+    struct Options {
+        std::string title = "Scopa";
+        bool virtualClock = false;
+        // Window icon (PNG); empty: UI/app_icon.png under the resources root, when present.
+        std::string icon;
+        // Window size in pixels; 0 fits the display (720 x 1260 under the offscreen driver).
+        int windowWidth = 0;
+        int windowHeight = 0;
+    };
+
+    // Throws std::runtime_error when SDL cannot open a window or a renderer.
+    SdlBackend();
+    explicit SdlBackend(Options options);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool PumpEvents() override;
+    double NextFrameDelta() override;
+    void Render(World& world) override;
+    void WaitForNextFrame() override;
+    bool virtualClock() const override { return options_.virtualClock; }
+    bool canRender() const override { return true; }
+    bool SaveScreenshot(World& world, const std::string& file) override;
+
+    void SetWindowSize(int width, int height);
+    // From window coordinates (as mouse events give them) to the canvas.
+    const CanvasMapping& inputMapping() const { return inputMapping_; }
+    // Frames actually drawn (unchanged frames are skipped).
+    int64_t framesDrawn() const;
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    SdlRenderer& sceneRenderer() { return *sceneRenderer_; }
+
+private:
+    void Handle(const SDL_Event& e);
+    void UpdateInputMapping();
+    void SetIcon();
+
+    Options options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> sceneRenderer_;
+    std::unique_ptr<SdlAudio> audio_;
+    CanvasMapping inputMapping_;
+    bool redraw_ = true;
+    bool background_ = false;
+    bool quit_ = false;
+    bool mouseHeld_ = false;
+    bool fingerHeld_ = false;
+    int64_t finger_ = 0;  // the finger that acts as the pointer while it is down
+    uint64_t frequency_ = 1;
+    uint64_t lastFrame_ = 0;
+    uint64_t deadline_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,306 @@
+// The panels of the table scene: the results panel with its explanation and victory
+// animation, the options panel, the end-of-round banner and the top bar.
+#include <string>
+#include <vector>
+
+#include "engine/Button.h"
+#include "engine/Node.h"
+#include "engine/Resources.h"
+#include "presentation/LanguageSprite.h"
+#include "presentation/Panel.h"
+#include "presentation/StackLayout.h"
+#include "scenes/MainScene.h"
+#include "scenes/SceneKit.h"
+#include "scoring/EndPanel.h"
+#include "scoring/EndScoreTitle.h"
+#include "scoring/FinishAnim.h"
+#include "scoring/JiesuanShuoming.h"
+#include "scoring/PlayerScoreUI.h"
+#include "scoring/WinAnim.h"
+#include "session/Option.h"
+#include "session/OptionBtn.h"
+#include "session/SwitchBtn.h"
+
+namespace scopa {
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kInk{0.24f, 0.16f, 0.08f, 1};        // dark brown text on the parchment panels
+constexpr Color kCream{1.0f, 0.96f, 0.86f, 1};
+constexpr float kLine = 50;                            // one line of the results table
+constexpr float kAvatarRow = 120;
+const Vec2 kListPos1{0, -100};  // bottom of the category block, panel-local
+const Vec2 kListPos2{0, -150};  // top of the totals block
+
+Node* Row(Node* parent, const std::string& name, float width, float fontSize, Color color, bool bold = true) {
+    Node* n = kit::Label(parent, name, "", fontSize, {0, 0}, {width, kLine}, color, bold);
+    return n;
+}
+
+Node* ButtonWithLabel(Node* parent, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size,
+                      const std::string& key, std::function<void()> onClick) {
+    Node* b = kit::Button(parent, name, sprite, at, size, std::move(onClick));
+    kit::KeyLabel(b, "label", key, 30, {0, 2}, {size.x - 24, size.y - 10}, Color::White(), true)->text->shadow = true;
+    return b;
+}
+
+PlayerScoreUI* BuildSideView(Node* panel, int index) {
+    Node* view = kit::Make(panel, "dataInterfaces_" + std::to_string(index), {0, 0}, {120, 600});
+    auto* ui = view->AddComponent<PlayerScoreUI>();
+    Node* list1 = kit::Make(view, "list1", kListPos1);
+    list1->AddComponent<StackLayout>()->upward = true;
+    Node* list2 = kit::Make(view, "list2", kListPos2);
+    list2->AddComponent<StackLayout>();
+    ui->list1 = list1;
+    ui->list2 = list2;
+
+    Node* avatars = kit::Make(list1, "avatars", {0, 0}, {120, kAvatarRow});
+    Node* one = kit::Make(avatars, "one");
+    kit::Picture(one, "ring", "UI/glow", {0, 0}, {118, 118})->color = {0, 0, 0, 0.3f};
+    ui->icon1_1 = kit::Picture(one, "icon1_1", "Head/头像1", {0, 0}, {88, 88});
+    Node* two1 = kit::Make(avatars, "two1");
+    ui->icon2_1 = kit::Picture(two1, "icon2_1", "Head/头像1", {-22, 10}, {64, 64});
+    Node* two2 = kit::Make(avatars, "two2");
+    ui->icon2_2 = kit::Picture(two2, "icon2_2", "Head/头像1", {22, -14}, {64, 64});
+    Node* crown = kit::Picture(avatars, "crown", "UI/crown", {0, 64}, {72, 60});
+    crown->SetActive(false);
+    ui->crown = {crown};
+
+    ui->text_coin = Row(list1, "text_coin", 110, 32, Color::White());
+    ui->text_point = Row(list1, "text_point", 110, 32, Color::White());
+    ui->text_cardcount = Row(list1, "text_cardcount", 110, 32, Color::White());
+    ui->text_stebello = Row(list1, "text_stebello", 110, 32, Color::White());
+    ui->text_scopa = Row(list1, "text_scopa", 110, 32, Color::White());
+    ui->text_rebello = Row(list1, "text_rebello", 110, 32, Color::White());
+    ui->text_napola = Row(list1, "text_napola", 110, 32, Color::White());
+    Node* roundRow = kit::Make(list2, "roundPointRow", {0, 0}, {110, kLine});
+    ui->text_roundPoint = Row(roundRow, "text_roundPoint", 110, 32, kCream);
+    Node* lastRow = kit::Make(list2, "lastPointRow", {0, 0}, {110, kLine});
+    ui->text_lastPoint = Row(lastRow, "text_lastPoint", 110, 32, kCream);
+    ui->winPoint = Row(list2, "winPoint", 110, 38, {1, 0.85f, 0.35f, 1});
+    return ui;
+}
+
+EndScoreTitle* BuildTitleBlock(Node* panel, EndPanel* endPanel) {
+    Node* block = kit::Make(panel, "dataTitle", {-190, 0}, {240, 600});
+    auto* t = block->AddComponent<EndScoreTitle>();
+    t->listPos1 = kListPos1;
+    t->listPos2 = kListPos2;
+    Node* list1 = kit::Make(block, "list1", kListPos1);
+    list1->AddComponent<StackLayout>()->upward = true;
+    Node* list2 = kit::Make(block, "list2", kListPos2);
+    list2->AddComponent<StackLayout>();
+    t->list1 = list1;
+    t->list2 = list2;
+
+    Node* head = kit::Make(list1, "head", {0, 0}, {240, kAvatarRow});
+    Ref<EndPanel> panelRef = endPanel;
+    kit::Button(head, "explain", "UI/icon_question", {-70, 0}, {60, 60}, [panelRef] {
+        if (panelRef) panelRef->OpenShuoming();
+    });
+    auto titled = [&](Node* list, const std::string& name, const std::string& key, Node** bg) {
+        Node* row = kit::Make(list, name + "_row", {0, 0}, {240, kLine});
+        if (bg) {
+            row->sprite = Resources::LoadSprite("UI/row");
+            row->color = {1, 1, 1, 0.12f};
+            *bg = row;
+        }
+        Node* label = kit::KeyLabel(row, name, key, 28, {0, 0}, {230, kLine}, kCream, true);
+        label->text->align = TextAlign::Left;
+        return label;
+    };
+    t->text_coin = titled(list1, "text_coin", "Coins", nullptr);
+    t->text_point = titled(list1, "text_point", "Primiera", nullptr);
+    t->text_cardcount = titled(list1, "text_cardcount", "Cards", nullptr);
+    t->text_stebello = titled(list1, "text_stebello", "Settebello", nullptr);
+    t->text_scopa = titled(list1, "text_scopa", "Scopa", nullptr);
+    Node* bg = nullptr;
+    t->text_rebello = titled(list1, "text_rebello", "ReBello", &bg);
+    t->bg_rebello = bg;
+    t->text_napola = titled(list1, "text_napola", "Napola", &bg);
+    t->bg_napola = bg;
+    t->text_roundPoint = titled(list2, "text_roundPoint", "RoundPoints", &bg);
+    t->bg_roundPoint = bg;
+    t->text_lastPoint = titled(list2, "text_lastPoint", "PreviousTotal", nullptr);
+    t->winPoint = titled(list2, "winPoint", "Total", nullptr);
+    t->winPoint->text->fontSize = 32;
+    return t;
+}
+
+void BuildExplanation(Node* panel, EndPanel* endPanel) {
+    Node* box = kit::Make(panel, "shuoming", {0, 0}, {720, 1260});
+    kit::Mask(box, "mask", {0, 0, 0, 0.6f});
+    kit::Picture(box, "frame", "UI/panel", {0, 0}, {640, 900});
+    kit::KeyLabel(box, "title", "ScoringTitle", 40, {0, 385}, {560, 60}, kInk, true);
+    auto* s = box->AddComponent<JiesuanShuoming>();
+    Ref<Node>* paragraphs[] = {&s->score1, &s->score2, &s->score3, &s->score4, &s->score5};
+    for (int i = 0; i < 5; ++i) {
+        Node* p = kit::Label(box, "score" + std::to_string(i + 1), "", 25, {0, 270.0f - 138.0f * i}, {560, 130}, kInk);
+        p->text->wrap = true;
+        p->text->align = TextAlign::Left;
+        *paragraphs[i] = p;
+    }
+    Ref<EndPanel> panelRef = endPanel;
+    ButtonWithLabel(box, "close", "UI/btn_orange", {0, -390}, {220, 72}, "Close", [panelRef] {
+        if (panelRef) panelRef->CloseShuoming();
+    });
+    box->SetActive(false);
+}
+
+WinAnim* BuildVictory(Node* panel) {
+    Node* n = kit::Make(panel, "winAnim", {0, 395});
+    auto* w = n->AddComponent<WinAnim>();
+    w->backLight = kit::Picture(n, "backLight", "UI/back_light", {0, 0}, {460, 460});
+    w->backLight->color = {1, 0.9f, 0.5f, 0.8f};
+    w->burstStars = kit::Picture(n, "burstStars", "UI/burst_stars", {0, 0}, {420, 420});
+    Node* win = kit::Make(n, "win");
+    win->AddComponent<LanguageSprite>()->key = "VICTORY";
+    w->win = win;
+    n->SetActive(false);
+    return w;
+}
+
+SwitchBtn* BuildSwitch(Node* parent, const std::string& name, Vec2 at, const std::vector<std::string>& keys,
+                       float choiceWidth, const std::vector<std::function<void()>>& clicks) {
+    float n = static_cast<float>(keys.size());
+    Node* row = kit::Make(parent, name, at, {choiceWidth * n + 16, 66});
+    kit::Picture(row, "track", "UI/switch_track", {0, 0}, {choiceWidth * n + 16, 66});
+    auto* sw = row->AddComponent<SwitchBtn>();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        float x = (static_cast<float>(i) - (n - 1) / 2) * choiceWidth;
+        Node* choice = kit::Button(row, "btns_" + std::to_string(i), "UI/switch_on", {x, 0}, {choiceWidth - 6, 54}, clicks[i]);
+        Node* label = kit::KeyLabel(row, "texts_" + std::to_string(i), keys[i], 27, {x, 1}, {choiceWidth - 10, 50},
+                                    SwitchBtn::kIdle, true);
+        sw->btns.emplace_back(choice);
+        sw->texts.emplace_back(label);
+    }
+    return sw;
+}
+
+}  // namespace
+
+EndPanel* BuildResultsPanel(Node* canvas) {
+    Node* n = kit::Make(canvas, "EndPanel", {0, 0}, {720, 1260});
+    auto* panel = n->AddComponent<EndPanel>();
+    kit::Mask(n, "mask", {0, 0, 0, 0.55f});
+    kit::Picture(n, "frame", "UI/panel_dark", {0, -20}, {680, 1060});
+    panel->winAnim = BuildVictory(n);
+    Node* anchor = kit::Make(n, "resultAnchor", {0, 505});
+    panel->resultText = kit::Picture(anchor, "resultText", "Sprite/English/A DRAW!", {0, EndPanel::kResultY});
+    panel->resultText->SetActive(false);
+    panel->dataTitle = BuildTitleBlock(n, panel);
+    for (int i = 0; i < 4; ++i) panel->dataInterfaces.emplace_back(BuildSideView(n, i));
+    Ref<EndPanel> self = panel;
+    panel->nextRound = ButtonWithLabel(n, "nextRound", "UI/btn_green", {0, -470}, {300, 84}, "NextRound", [self] {
+        if (self) self->NextRound();
+    });
+    panel->nextGame = ButtonWithLabel(n, "nextGame", "UI/btn_green", {0, -470}, {300, 84}, "NewGame", [self] {
+        if (self) self->NewGame();
+    });
+    BuildExplanation(n, panel);
+    panel->shuoming = n->Find("shuoming");
+    n->SetActive(false);
+    return panel;
+}
+
+Option* BuildOptionsPanel(Node* canvas) {
+    Node* n = kit::Make(canvas, "OptionPanel", {0, 0}, {720, 1260});
+    kit::Mask(n, "shade", {0, 0, 0, 0.55f});
+    Node* body = kit::Make(n, "body", {0, 0}, {640, 1040});
+    auto* panelBehaviour = n->AddComponent<Panel>();
+    panelBehaviour->panel = body;
+    auto* o = n->AddComponent<Option>();
+    o->panelBehaviour = panelBehaviour;
+    kit::Picture(body, "frame", "UI/panel", {0, 0}, {640, 1040});
+    kit::KeyLabel(body, "title", "GameOptions", 44, {0, 455}, {560, 64}, kInk, true);
+
+    Ref<Option> opt = o;
+    auto call = [opt](void (Option::*f)()) {
+        return [opt, f] {
+            if (opt) (opt.get()->*f)();
+        };
+    };
+    auto callInt = [opt](void (Option::*f)(int), int i) {
+        return [opt, f, i] {
+            if (opt) (opt.get()->*f)(i);
+        };
+    };
+    o->presetBtn = BuildSwitch(body, "presetBtn", {0, 365}, {"PresetQuick", "PresetClassical", "PresetCustom"}, 184,
+                               {call(&Option::OnClickQuick), call(&Option::OnClickClassical), call(&Option::OnClickCustom)});
+    o->preset1 = kit::KeyLabel(body, "preset1", "PresetQuickNote", 22, {0, 305}, {580, 36}, kInk);
+    o->preset2 = kit::KeyLabel(body, "preset2", "PresetClassicalNote", 22, {0, 272}, {580, 36}, kInk);
+
+    auto rowTitle = [&](const std::string& name, const std::string& key, float y) {
+        Node* l = kit::KeyLabel(body, name, key, 29, {-175, y}, {230, 60}, kInk, true);
+        l->text->align = TextAlign::Left;
+        return l;
+    };
+    rowTitle("playersTitle", "Players", 185);
+    o->playerSwitch = BuildSwitch(body, "playerSwitch", {118, 185}, {"Players2", "Players3", "Players4"}, 112,
+                                  {callInt(&Option::OnClickPlayerCount, 2), callInt(&Option::OnClickPlayerCount, 3),
+                                   callInt(&Option::OnClickPlayerCount, 4)});
+    rowTitle("lengthTitle", "MatchLength", 90);
+    o->winModeSwitch = BuildSwitch(body, "winModeSwitch", {118, 90}, {"OneRound", "Points11", "Points21"}, 112,
+                                   {callInt(&Option::OnClickGameMode, 0), callInt(&Option::OnClickGameMode, 1),
+                                    callInt(&Option::OnClickGameMode, 2)});
+
+    struct Variant {
+        const char* name;
+        const char* key;
+        void (Option::*click)();
+        Ref<SwitchBtn> Option::*field;
+    };
+    const Variant variants[] = {{"assoBtn", "AceTakesAll", &Option::OnClickAsso, &Option::assoBtn},
+                                {"rebelloBtn", "ReBello", &Option::OnClickRebello, &Option::rebelloBtn},
+                                {"napolaBtn", "Napola", &Option::OnClickNapola, &Option::napolaBtn}};
+    for (int i = 0; i < 3; ++i) {
+        float y = -30.0f - 95.0f * static_cast<float>(i);
+        rowTitle(std::string(variants[i].name) + "Title", variants[i].key, y);
+        kit::Button(body, "questMark_" + std::to_string(i), "UI/icon_question", {-40, y}, {46, 46},
+                    callInt(&Option::OnClickQuestMark, i))
+            ->color = {0.55f, 0.38f, 0.2f, 1};
+        // Choice 0 is on and choice 1 off; both flip the pending flag.
+        o->*(variants[i].field) = BuildSwitch(body, variants[i].name, {168, y}, {"On", "Off"}, 112,
+                                              {call(variants[i].click), call(variants[i].click)});
+    }
+
+    ButtonWithLabel(body, "back", "UI/btn_orange", {-135, -430}, {220, 80}, "Back", call(&Option::OnClickBack));
+    ButtonWithLabel(body, "done", "UI/btn_green", {135, -430}, {220, 80}, "Done", call(&Option::OnClickDone));
+
+    // Help bubbles over a mask that closes them.
+    Node* mask = kit::Mask(body, "mask", {0, 0, 0, 0.25f});
+    mask->AddComponent<engine::Button>()->onClick.Subscribe(call(&Option::OnClickMask));
+    mask->SetActive(false);
+    o->mask = mask;
+    for (int i = 0; i < 3; ++i) {
+        float y = -30.0f - 95.0f * static_cast<float>(i);
+        Node* bubble = kit::Picture(body, "msgObj_" + std::to_string(i), "UI/speech", {20, y + 150}, {560, 190});
+        Node* text = kit::Label(bubble, "text", "", 23, {0, 8}, {510, 160}, kInk);
+        text->text->wrap = true;
+        bubble->raycastTarget = true;
+        bubble->AddComponent<engine::Button>()->onClick.Subscribe(call(&Option::OnClickMask));
+        bubble->SetActive(false);
+        o->msgObj.emplace_back(bubble);
+    }
+    n->SetActive(false);
+    return o;
+}
+
+FinishAnim* BuildFinishBanner(Node* canvas) {
+    Node* n = kit::Make(canvas, "finishAnim", kTablePosition);
+    auto* f = n->AddComponent<FinishAnim>();
+    n->SetActive(false);
+    return f;
+}
+
+void BuildTopBar(Node* canvas) {
+    Node* bar = kit::Make(canvas, "TopUI", {0, 592});
+    Node* options = kit::Picture(bar, "OptionBtn", "UI/btn_round", {-318, 0}, {72, 72});
+    options->raycastTarget = true;
+    options->AddComponent<OptionBtn>();
+    kit::Picture(options, "icon", "UI/icon_options", {0, 0}, {42, 42});
+}
+
+}  // namespace scopa

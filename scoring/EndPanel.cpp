@@ -1,0 +1,322 @@
+#include "scoring/EndPanel.h"
+
+#include "engine/Node.h"
+#include "engine/Tween.h"
+#include "match/Dealer.h"
+#include "match/GameConstants.h"
+#include "match/PlayerInfo.h"
+#include "presentation/AudioManager.h"
+#include "presentation/LanguageSprite.h"
+#include "progression/HistoryData.h"
+#include "progression/Profile.h"
+#include "progression/ProfileData.h"
+#include "progression/RankMenu.h"
+#include "scoring/EndScoreTitle.h"
+#include "scoring/PlayerScoreUI.h"
+#include "scoring/WinAnim.h"
+#include "services/FlurryMsg.h"
+#include "services/RatePanel.h"
+#include "session/GameControl.h"
+#include "session/Option.h"
+#include "session/PlayerSaveData.h"
+#include "session/TimeScript.h"
+#include "tutorial/GuideCharTest.h"
+
+namespace scopa {
+
+using engine::Ease;
+using engine::Node;
+using engine::Ref;
+using engine::Tween;
+
+namespace {
+constexpr float kResultFade = 0.5f;
+constexpr float kResultMove = 0.4f;
+constexpr float kButtonFade = 0.3f;
+constexpr float kWinButtonDelay = 0.75f;  // the victory animation plays first
+constexpr float kRankUpDelay = 4.5f;
+constexpr float kColumnPitch = 128;
+
+void ColourCell(const Ref<Node>& label, Outcome o) {
+    if (!label || !label->text) return;
+    label->text->color = o == Outcome::Won ? PlayerScoreUI::kWon : o == Outcome::Tied ? PlayerScoreUI::kTied : PlayerScoreUI::kLost;
+}
+void ColourCount(const Ref<Node>& label, int value) {
+    if (!label || !label->text) return;
+    label->text->color = value > 0 ? PlayerScoreUI::kWon : PlayerScoreUI::kTied;
+}
+}  // namespace
+
+void EndPanel::Awake() { single = this; }
+
+void EndPanel::OnDestroy() {
+    if (single == this) single = nullptr;
+}
+
+RankUpAnim* EndPanel::rankupAnim() {
+    static RankUpAnim anim;
+    return &anim;
+}
+
+float EndPanel::ColumnX(int side, int sides) {
+    float firstColumn = 64;  // right of the title column
+    float spare = static_cast<float>(3 - sides) * kColumnPitch / 2;
+    return firstColumn + spare + kColumnPitch * static_cast<float>(side);
+}
+
+void EndPanel::InitPlayerScore(const std::vector<Ref<PlayerInfo>>& players) {
+    Datalist.clear();
+    Players = players;
+    if (players.size() == 4) {
+        Datalist.emplace_back(players[0].get());
+        Datalist.emplace_back(players[1].get());
+    } else {
+        for (auto& p : players) Datalist.emplace_back(p.get());
+    }
+    SetIcons(players);
+}
+
+void EndPanel::SetIcons(const std::vector<Ref<PlayerInfo>>& players) {
+    int sides = players.size() == 4 ? 2 : static_cast<int>(players.size());
+    for (int i = 0; i < static_cast<int>(dataInterfaces.size()); ++i) {
+        PlayerScoreUI* view = dataInterfaces[static_cast<size_t>(i)].get();
+        if (!view) continue;
+        view->node()->localPosition.x = ColumnX(i, sides);
+        if (i >= sides) continue;
+        if (players.size() == 4) view->SetIcon(players[static_cast<size_t>(i)].get(), players[static_cast<size_t>(i + 2)].get());
+        else view->SetIcon(players[static_cast<size_t>(i)].get());
+    }
+}
+
+void EndPanel::GameResult(const std::vector<Ref<PlayerInfo>>& players, bool) {
+    if (resultText) resultText->alpha = 0;
+    bool four = players.size() == 4;
+    auto valuesOf = [](PlayerInfo* s) {
+        return SideValues{s->GetCoinCount(), s->GetPrimePoint(), s->GetCardCount(), s->GetStebello(),
+                          s->scopa,          s->GetRebello(),    s->GetNapola()};
+    };
+    for (size_t i = 0; i < Datalist.size(); ++i) {
+        SideValues v;
+        if (four) {
+            SideValues a = valuesOf(players[i].get()), b = valuesOf(players[i + 2].get());
+            v = {a.coin + b.coin,         a.point + b.point,   a.cardcount + b.cardcount, a.stebello + b.stebello,
+                 a.scopa + b.scopa,       a.rebello + b.rebello, a.napola + b.napola};
+        } else if (i < players.size()) {
+            v = valuesOf(players[i].get());
+        }
+        Datalist[i].SetData(v.coin, v.point, v.cardcount, v.stebello, v.scopa, v.rebello, v.napola);
+    }
+    SetPanel(Datalist);
+}
+
+void EndPanel::SetPanel(std::vector<PlayerScore>& sides) {
+    playerWin = 0;
+    rankcoin = PlayerScore::RankIndex_Coin(sides);
+    rankpoint = PlayerScore::RankIndex_point(sides);
+    rankcardcount = PlayerScore::RankIndex_cardcount(sides);
+    rankstebello = PlayerScore::RankIndex_stebello(sides);
+    rankscopa = PlayerScore::RankIndex_scopa(sides);
+    rankrebello = PlayerScore::RankIndex_rebello(sides);
+    ranknapola = PlayerScore::RankIndex_napola(sides);
+
+    std::vector<SideValues> values;
+    for (auto& s : sides) values.push_back(s.values());
+    auto awards = ScoreRules::Award(values);
+    for (size_t i = 0; i < sides.size(); ++i) {
+        int p = awards[i].points;
+        if (i < Players.size() && Players[i]) Players[i]->winPoint += p;
+        sides[i].AddWinPoint(p);
+        if (i >= dataInterfaces.size() || !dataInterfaces[i]) continue;
+        PlayerScoreUI& view = *dataInterfaces[i];
+        ColourCell(view.text_coin, awards[i].coin);
+        ColourCell(view.text_point, awards[i].point);
+        ColourCell(view.text_cardcount, awards[i].cardcount);
+        ColourCell(view.text_stebello, awards[i].stebello);
+        ColourCell(view.text_rebello, awards[i].rebello);
+        ColourCount(view.text_scopa, sides[i].scopa);
+        ColourCount(view.text_napola, sides[i].napola);
+        view.SetPlayerData(sides[i]);
+    }
+    for (size_t i = 0; i < dataInterfaces.size(); ++i)
+        if (dataInterfaces[i]) dataInterfaces[i]->node()->SetActive(i < sides.size());
+    if (dataTitle) {
+        dataTitle->SetTitle();
+        for (auto& view : dataInterfaces)
+            if (view) {
+                if (view->list1 && dataTitle->list1) view->list1->localPosition.y = dataTitle->list1->localPosition.y;
+                if (view->list2 && dataTitle->list2) view->list2->localPosition.y = dataTitle->list2->localPosition.y;
+            }
+    }
+
+    // The decision, from the seats' match scores.
+    std::vector<int> scores;
+    for (auto& p : Players) scores.push_back(p ? p->winPoint : 0);
+    std::string mode = Dealer::single ? Dealer::single->Mode : GameMode::OneRound;
+    Decision d = ScoreRules::Decide(mode, scores, Players.size() == 4);
+    playerWin = d.playerWin;
+    if (d.crown >= 0 && d.crown < static_cast<int>(dataInterfaces.size()) && dataInterfaces[static_cast<size_t>(d.crown)])
+        dataInterfaces[static_cast<size_t>(d.crown)]->SetWin(true);
+    if (playerWin == ScoreRules::kAnotherRound) {
+        if (resultText) resultText->SetActive(false);
+        return;
+    }
+    Dealer::state_gaming = false;
+    if (!resultText) return;
+    if (playerWin == 0 || playerWin == -1) {
+        resultText->sprite = LanguageSprite::GetSpriteByKey(playerWin == 0 ? "A DRAW!" : "YOU LOSE!");
+        resultText->SetNativeSize();
+        resultText->SetActive(true);
+    } else {
+        resultText->SetActive(false);
+    }
+}
+
+void EndPanel::UpdatePlayerHistory() {
+    if (Dealer::state_guide || Datalist.empty()) return;
+    std::string mode = Dealer::single ? Dealer::single->playerMode : GameMode::Player2;
+    PlayerScore& side = Datalist[0];
+    rankupAnim()->SetTempData();
+    HistoryData::AddMaxPoint(side.roundPoint, mode);
+    HistoryData::AddRoundComplete(mode);
+    HistoryData::AddScopa(mode, side.scopa);
+    HistoryData::AddStebello(mode, side.stebello);
+    if (Option::Napola()) HistoryData::AddNapola(mode, side.napola);
+    HistoryData::AddRebello(mode, side.rebello);
+    if (TimeScript::single) TimeScript::single->RoundEnd();
+    GuideCharTest::Report_RoundEnd();
+    std::string word;
+    switch (playerWin) {
+        case 0:
+            ProfileData::AddGameEnd(1);
+            Profile::AddExp(side.winPoint, false);
+            word = "draw";
+            break;
+        case 1:
+            ProfileData::AddGameEnd(1);
+            HistoryData::AddGameWon(mode, Dealer::single && Dealer::single->isStandardMode);
+            rankupAnim()->SetNowData();
+            rankupAnim()->RankUp(kRankUpDelay);
+            Profile::AddExp(side.winPoint, true);
+            HistoryData::AddLastWin(1, mode);
+            word = "win";
+            break;
+        case -1:
+            ProfileData::AddGameEnd(1);
+            HistoryData::AddLastWin(0, mode);
+            RankMenu::Lose();
+            Profile::AddExp(side.winPoint, false);
+            word = "lose";
+            break;
+        case ScoreRules::kAnotherRound: return;
+        default: GameControl::SaveData(GameState::GAME_END); return;
+    }
+    GameControl::SaveData(GameState::GAME_END);
+    FlurryMsg::Report_Result(word);
+    FlurryMsg::Report_Score(std::to_string(side.winPoint));
+}
+
+void EndPanel::Show() {
+    Node* n = node();
+    Tween::KillAll(n);
+    n->SetActive(true);
+    n->alpha = 0;
+    Tween::Fade(n, 1, kShowFade);
+}
+
+void EndPanel::WinAnim() {
+    if (!winAnim) return;
+    switch (playerWin) {
+        case -1:
+            if (resultText) resultText->alpha = 0, resultText->localPosition = {0, kResultY, 0};
+            AudioManager::sound_GameLose();
+            winAnim->node()->SetActive(false);
+            break;
+        case 1:
+            if (resultText) resultText->alpha = 0;
+            winAnim->Anim();
+            break;
+        case 0:
+            if (resultText) resultText->alpha = 0, resultText->localPosition = {0, kResultY, 0};
+            winAnim->node()->SetActive(false);
+            break;
+        default: winAnim->node()->SetActive(false); break;
+    }
+}
+
+void EndPanel::ShowAnim() {
+    if (nextGame) nextGame->SetActive(false);
+    if (nextRound) nextRound->SetActive(false);
+    std::vector<std::vector<Node*>> groups;
+    for (size_t i = 0; i < 4; ++i)
+        groups.push_back(i < dataInterfaces.size() && dataInterfaces[i] ? dataInterfaces[i]->FadeTargets() : std::vector<Node*>{});
+    groups.push_back(dataTitle ? dataTitle->FadeTargets() : std::vector<Node*>{});
+    for (auto& group : groups)
+        for (size_t j = 0; j < group.size(); ++j) {
+            group[j]->alpha = 0;
+            Tween::Fade(group[j], 1, kLineFade).Ease(Ease::OutQuad).Delay(kLineStagger * static_cast<float>(j));
+        }
+    ShowButton(kLineFade + kLineStagger * static_cast<float>(groups.back().size()));
+}
+
+void EndPanel::ShowButton(float dt) {
+    if (playerWin == ScoreRules::kAnotherRound) {
+        if (nextRound) {
+            nextRound->SetActive(true);
+            nextRound->alpha = 1;
+        }
+        if (nextGame) nextGame->SetActive(false);
+        return;
+    }
+    if (!resultText) return;
+    Ref<EndPanel> self = this;
+    Node* result = resultText.get();
+    Tween::Fade(result, 1, kResultFade).Delay(dt);
+    Tween::MoveLocalY(result, -kResultY, kResultMove).Delay(dt).OnComplete([self] {
+        if (!self || !self->nextGame) return;
+        Node* button = self->nextGame.get();
+        button->alpha = 0;
+        Tween::Fade(button, 1, kButtonFade)
+            .Delay(self->playerWin == 1 ? kWinButtonDelay : 0)
+            .OnStart([button] { button->SetActive(true); })
+            .OnComplete([] { RatePanel::Open(); });
+    });
+}
+
+void EndPanel::NextRound() {
+    if (Dealer::single) Dealer::single->NewRound();
+    Close();
+}
+
+void EndPanel::NewGame() {
+    if (Option::single) Option::single->StartGame();
+    Close();
+}
+
+void EndPanel::Close() {
+    node()->SetActive(false);
+    if (winAnim) winAnim->node()->SetActive(false);
+    if (Dealer::single && Dealer::single->player_main) Dealer::single->player_main->SetHead(-1);
+}
+
+void EndPanel::OpenShuoming() {
+    if (shuoming) shuoming->SetActive(true);
+}
+
+void EndPanel::CloseShuoming() {
+    if (shuoming) shuoming->SetActive(false);
+}
+
+void EndPanel::SetPreviousPoint(const std::vector<PlayerSaveData>& records) {
+    std::string mode = Dealer::single ? Dealer::single->playerMode : GameMode::Player2;
+    std::vector<size_t> from;
+    if (mode == GameMode::Player4) from = {0, 1};
+    else if (mode == GameMode::Player3) from = {0, 1, 3};
+    else from = {0, 2};
+    for (size_t side = 0; side < from.size() && side < Datalist.size(); ++side) {
+        if (from[side] >= records.size()) continue;
+        Datalist[side].winPoint = records[from[side]].winPoint;
+        Datalist[side].lastPoint = records[from[side]].winPoint;
+    }
+}
+
+}  // namespace scopa

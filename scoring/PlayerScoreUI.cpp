@@ -1,0 +1,73 @@
+#include "scoring/PlayerScoreUI.h"
+
+#include "engine/Node.h"
+#include "match/Dealer.h"
+#include "match/GameConstants.h"
+#include "match/PlayerInfo.h"
+#include "scoring/PlayerScore.h"
+#include "session/Option.h"
+
+namespace scopa {
+
+using engine::Node;
+
+namespace {
+void SetParentActive(const engine::Ref<Node>& n, bool on) {
+    if (n && n->parent()) n->parent()->SetActive(on);
+}
+void CopySprite(const engine::Ref<Node>& icon, PlayerInfo* seat) {
+    if (icon && seat && seat->head) icon->sprite = seat->head->sprite;
+}
+}  // namespace
+
+void PlayerScoreUI::SetIcon(PlayerInfo* player) {
+    SetParentActive(icon2_1, false);
+    SetParentActive(icon2_2, false);
+    SetParentActive(icon1_1, true);
+    CopySprite(icon1_1, player);
+}
+
+void PlayerScoreUI::SetIcon(PlayerInfo* player1, PlayerInfo* player2) {
+    SetParentActive(icon2_1, true);
+    SetParentActive(icon2_2, true);
+    SetParentActive(icon1_1, false);
+    CopySprite(icon2_1, player1);
+    CopySprite(icon2_2, player2);
+}
+
+void PlayerScoreUI::SetPlayerData(PlayerScore& data) {
+    SetWin(false);
+    bool napolaOn = Option::Napola(), rebelloOn = Option::Rebello();
+    bool points = !Dealer::single || Dealer::single->Mode != GameMode::OneRound;
+    text_coin->SetText(std::to_string(data.coin));
+    text_point->SetText(std::to_string(data.point));
+    text_cardcount->SetText(std::to_string(data.cardcount));
+    text_scopa->SetText(std::to_string(data.scopa));
+    text_stebello->SetText(data.stebello == 1 ? "√" : "×");
+    text_rebello->SetText(data.rebello != 0 ? "√" : "×");
+    text_napola->SetText(napolaOn ? std::to_string(data.napola) : "-");
+    text_roundPoint->SetText(std::to_string(data.winPoint - data.lastPoint));
+    text_lastPoint->SetText(std::to_string(data.lastPoint));
+    winPoint->SetText(std::to_string(data.winPoint));
+    SetParentActive(text_roundPoint, points);
+    SetParentActive(text_lastPoint, points);
+    text_rebello->SetActive(rebelloOn);
+    text_napola->SetActive(napolaOn);
+    data.roundPoint = data.winPoint - data.lastPoint;
+    data.lastPoint = data.winPoint;
+}
+
+void PlayerScoreUI::SetWin(bool b) {
+    for (auto& c : crown)
+        if (c) c->SetActive(b);
+}
+
+std::vector<Node*> PlayerScoreUI::FadeTargets() const {
+    std::vector<Node*> out;
+    for (const auto* r : {&text_coin, &text_point, &text_cardcount, &text_stebello, &text_scopa, &text_rebello,
+                          &text_napola, &text_roundPoint, &text_lastPoint, &winPoint})
+        if (*r && (*r)->activeInHierarchy()) out.push_back(r->get());
+    return out;
+}
+
+}  // namespace scopa

@@ -1,0 +1,26 @@
+#include "scoring/WinAnim.h"
+
+#include "engine/Node.h"
+#include "engine/Tween.h"
+#include "presentation/AudioManager.h"
+
+namespace scopa {
+
+using engine::Ease;
+using engine::Tween;
+
+void WinAnim::Anim(std::function<void()>) {
+    AudioManager::sound_GameWin();
+    node()->SetActive(true);
+    node()->alpha = 1;
+    node()->localScale = {1, 1, 1};
+    for (auto* part : {&burstStars, &backLight, &win})
+        if (*part) (*part)->localScale = {0, 0, 0};
+    if (burstStars) Tween::Scale(burstStars.get(), 1.0f, 0.45f).Ease(Ease::OutBack).Delay(0.15f);
+    if (backLight) Tween::Scale(backLight.get(), 1.0f, 0.45f);
+    if (win) Tween::Scale(win.get(), 1.0f, 0.65f).Ease(Ease::OutBack);
+}
+
+void WinAnim::OnDisable() {}
+
+}  // namespace scopa

@@ -1,0 +1,606 @@
+// The SDL backend end to end: worlds drawn by SdlBackend on the offscreen video driver,
+// written as screenshots and read back pixel by pixel; the canvas-to-window mapping; the
+// skipping of unchanged frames; input events turned into canvas input; silent audio.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+#include "engine/sdl/CanvasMapping.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlBackend.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+constexpr Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255};
+
+std::string Describe(Rgb c) {
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+// Writes a PNG whose pixel colours come from a function of (x, y).
+void WritePng(const fs::path& file, int w, int h, const std::function<Rgb(int, int)>& colour) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Rgb c = colour(x, y);
+            auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = static_cast<Uint8>(c.r), p[1] = static_cast<Uint8>(c.g), p[2] = static_cast<Uint8>(c.b), p[3] = 255;
+        }
+    fs::create_directories(file.parent_path());
+    ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0) << SDL_GetError();
+    SDL_FreeSurface(s);
+}
+
+// A screenshot read back as RGBA bytes.
+struct Shot {
+    int w = 0, h = 0;
+    std::vector<Uint8> px;
+    Rgb At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= w || y >= h) return {-1, -1, -1};
+        const Uint8* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+};
+
+Shot Read(const std::string& file) {
+    Shot shot;
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    if (!raw) return shot;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    shot.w = s->w, shot.h = s->h;
+    shot.px.resize(static_cast<size_t>(s->w) * s->h * 4);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(&shot.px[static_cast<size_t>(y) * s->w * 4], static_cast<Uint8*>(s->pixels) + y * s->pitch, s->w * 4u);
+    SDL_FreeSurface(s);
+    return shot;
+}
+
+bool Near(Rgb a, Rgb b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+Node* Pic(Node* parent, const std::string& sprite, Vec2 at, Vec2 size) {
+    Node* n = parent->AddChild(sprite);
+    n->sprite = Resources::LoadSprite(sprite);
+    n->localPosition = at;
+    n->size = size;
+    return n;
+}
+
+// A resource root in a temporary folder, with test pictures and the game's fonts.
+class SdlTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+
+    void SetUp() override {
+        previousRoot_ = Resources::root();
+        dir_ = fs::temp_directory_path() / ("scopa_sdl_test_" + std::to_string(getpid()));
+        fs::create_directories(dir_ / "fonts");
+        for (const char* face : {"Lato-Regular.ttf", "Lato-Bold.ttf", "Lato-Black.ttf"}) {
+            fs::path from = fs::path(SCOPA_RESOURCE_DIR) / "fonts" / face;
+            if (!fs::exists(from)) from = fs::path("/usr/share/fonts/truetype/lato") / face;
+            fs::copy_file(from, dir_ / "fonts" / face, fs::copy_options::overwrite_existing);
+        }
+        auto solid = [](Rgb c) { return [c](int, int) { return c; }; };
+        WritePng(dir_ / "white.png", 64, 64, solid(kWhite));
+        WritePng(dir_ / "red.png", 64, 64, solid(kRed));
+        WritePng(dir_ / "blue.png", 64, 64, solid(kBlue));
+        WritePng(dir_ / "halves.png", 64, 64, [](int x, int) { return x < 32 ? kGreen : kBlue; });
+        // Red 10-pixel corners on green, drawn both nine-sliced and stretched.
+        auto corners = [](int x, int y) { return (x < 10 || x >= 20) && (y < 10 || y >= 20) ? kRed : kGreen; };
+        WritePng(dir_ / "sliced.png", 30, 30, corners);
+        WritePng(dir_ / "stretched.png", 30, 30, corners);
+        WritePng(dir_ / "panel.png", 30, 30, solid(kWhite));
+        std::ofstream(dir_ / "sprite_borders.txt") << "# path left bottom right top\nsliced 10 10 10 10\npanel 9 7 11 8\n";
+        Resources::SetRoot(dir_.string());
+    }
+
+    void TearDown() override {
+        Resources::SetRoot(previousRoot_);
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    static SdlBackend::Options Offscreen(int w = kCanvasWidth, int h = kCanvasHeight) {
+        SdlBackend::Options o;
+        o.title = "test";
+        o.virtualClock = true;
+        o.windowWidth = w;
+        o.windowHeight = h;
+        return o;
+    }
+
+    Shot Screenshot(SdlBackend& backend, World& world) {
+        std::string file = (dir_ / "shot.png").string();
+        EXPECT_TRUE(backend.SaveScreenshot(world, file));
+        return Read(file);
+    }
+
+    std::string previousRoot_;
+    fs::path dir_;
+};
+
+// ----- the mapping of the canvas into windows of any shape -----
+
+struct MappingCase {
+    int w, h;
+    float scale, offsetX, offsetY;
+};
+
+class CanvasMappingTest : public ::testing::TestWithParam<MappingCase> {};
+
+TEST_P(CanvasMappingTest, FitsCentresAndRoundTrips) {
+    const MappingCase& c = GetParam();
+    CanvasMapping m(c.w, c.h);
+    EXPECT_FLOAT_EQ(m.scale(), c.scale);
+    EXPECT_FLOAT_EQ(m.offsetX(), c.offsetX);
+    EXPECT_FLOAT_EQ(m.offsetY(), c.offsetY);
+
+    // The canvas's top-left corner sits at the bars' edge, its centre at the window's centre.
+    Vec2 topLeft = m.ToWindow({-360, 630});
+    EXPECT_FLOAT_EQ(topLeft.x, c.offsetX);
+    EXPECT_FLOAT_EQ(topLeft.y, c.offsetY);
+    Vec2 centre = m.ToWindow({0, 0});
+    EXPECT_FLOAT_EQ(centre.x, c.w * 0.5f);
+    EXPECT_FLOAT_EQ(centre.y, c.h * 0.5f);
+    CanvasMapping::Rect area = m.canvasArea();
+    EXPECT_NEAR(area.x + area.w, c.w - c.offsetX, 1e-3);
+    EXPECT_NEAR(area.y + area.h, c.h - c.offsetY, 1e-3);
+
+    // y grows upwards on the canvas and downwards in the window.
+    EXPECT_LT(m.ToWindow({0, 100}).y, centre.y);
+
+    for (Vec2 p : {Vec2{0, 0}, Vec2{-360, -630}, Vec2{123.5f, -456.25f}, Vec2{-500, 700}}) {
+        Vec2 back = m.ToCanvas(m.ToWindow(p));
+        EXPECT_NEAR(back.x, p.x, 1e-3);
+        EXPECT_NEAR(back.y, p.y, 1e-3);
+    }
+
+    CanvasMapping::Rect r = m.ToWindowRect({-300, 500}, {100, 60});
+    Vec2 rectTopLeft = m.ToWindow({-350, 530});
+    EXPECT_NEAR(r.x, rectTopLeft.x, 1e-3);
+    EXPECT_NEAR(r.y, rectTopLeft.y, 1e-3);
+    EXPECT_FLOAT_EQ(r.w, 100 * c.scale);
+    EXPECT_FLOAT_EQ(r.h, 60 * c.scale);
+
+    // The window's corner pixel lies outside the canvas whenever there are bars.
+    Vec2 corner = m.ToCanvas({0, 0});
+    EXPECT_EQ(corner.x < -360.001f, c.offsetX > 0);
+    EXPECT_EQ(corner.y > 630.001f, c.offsetY > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(CanvasWindows, CanvasMappingTest,
+                         ::testing::Values(MappingCase{720, 1260, 1, 0, 0}, MappingCase{1440, 2520, 2, 0, 0},
+                                           MappingCase{1000, 1260, 1, 140, 0}, MappingCase{720, 1600, 1, 0, 170},
+                                           MappingCase{360, 1260, 0.5f, 0, 315}));
+
+// ----- what lands where in the window -----
+
+struct Probe {
+    Vec2 canvas;
+    Rgb expected;
+};
+
+struct PixelCase {
+    const char* name;
+    int windowWidth, windowHeight;
+    std::function<void(Node* root)> build;
+    std::vector<Probe> probes;
+};
+
+void PrintTo(const PixelCase& c, std::ostream* os) { *os << c.name; }
+
+class SdlPixelTest : public SdlTest, public ::testing::WithParamInterface<PixelCase> {};
+
+TEST_P(SdlPixelTest, PixelsLandWhereTheCanvasPutsThem) {
+    const PixelCase& c = GetParam();
+    SdlBackend backend(Offscreen(c.windowWidth, c.windowHeight));
+    World world;
+    c.build(world.sceneRoot());
+    Shot shot = Screenshot(backend, world);
+    ASSERT_EQ(shot.w, c.windowWidth);
+    ASSERT_EQ(shot.h, c.windowHeight);
+    CanvasMapping m(c.windowWidth, c.windowHeight);
+    for (const Probe& p : c.probes) {
+        Vec2 at = m.ToWindow(p.canvas);
+        Rgb got = shot.At(static_cast<int>(at.x), static_cast<int>(at.y));
+        EXPECT_TRUE(Near(got, p.expected, 3)) << "at canvas (" << p.canvas.x << ", " << p.canvas.y << "): got "
+                                              << Describe(got) << ", expected " << Describe(p.expected);
+    }
+}
+
+const PixelCase kPixelCases[] = {
+    {"square", 720, 1260, [](Node* r) { Pic(r, "red", {-200, 300}, {100, 100}); },
+     {{{-200, 300}, kRed}, {{-245, 345}, kRed}, {{-255, 300}, kBlack}, {{-200, 255}, kRed}, {{-200, 245}, kBlack}, {{-200, 355}, kBlack}}},
+    {"doubleSizeWindow", 1440, 2520, [](Node* r) { Pic(r, "red", {-200, 300}, {100, 100}); },
+     {{{-200, 300}, kRed}, {{-248, 348}, kRed}, {{-253, 300}, kBlack}}},
+    {"rotatedQuarterTurn", 720, 1260,
+     [](Node* r) { Pic(r, "red", {0, 0}, {300, 40})->localEulerAngles.z = 90; },
+     {{{0, 130}, kRed}, {{0, -130}, kRed}, {{130, 0}, kBlack}, {{-130, 0}, kBlack}}},
+    {"rotatedCounterClockwise", 720, 1260, [](Node* r) { Pic(r, "red", {0, 0}, {300, 20})->localEulerAngles.z = 45; },
+     {{{50, 50}, kRed}, {{-50, -50}, kRed}, {{50, -50}, kBlack}, {{-50, 50}, kBlack}}},
+    {"rotatedInsideRotatedParent", 720, 1260,
+     [](Node* r) {
+         Node* parent = r->AddChild("parent");
+         parent->localPosition = {100, 0};
+         parent->localEulerAngles.z = 90;
+         Pic(parent, "red", {200, 0}, {100, 20});  // ends up at (100, 200), standing on end
+     },
+     {{{100, 200}, kRed}, {{100, 240}, kRed}, {{130, 200}, kBlack}, {{300, 0}, kBlack}}},
+    {"turnedAboutY", 720, 1260,
+     [](Node* r) {
+         Pic(r, "red", {0, 200}, {200, 100})->localEulerAngles.y = 60;  // half as wide
+         Pic(r, "red", {0, -200}, {200, 100})->localEulerAngles.y = 90;  // edge-on
+     },
+     {{{40, 200}, kRed}, {{70, 200}, kBlack}, {{0, -200}, kBlack}}},
+    {"mirrored", 720, 1260, [](Node* r) { Pic(r, "halves", {0, 0}, {200, 200})->localScale.x = -1; },
+     {{{-50, 0}, kBlue}, {{50, 0}, kGreen}}},
+    {"alpha", 720, 1260,
+     [](Node* r) {
+         Node* group = r->AddChild("group");
+         group->alpha = 0.5f;
+         Pic(group, "white", {-200, 0}, {100, 100});
+         Pic(group, "white", {200, 0}, {100, 100})->color = Color(1, 1, 1, 0.5f);
+         Pic(r, "white", {0, 300}, {200, 100});
+         Pic(r, "red", {0, 300}, {200, 100})->alpha = 0.5f;
+     },
+     {{{-200, 0}, {128, 128, 128}}, {{200, 0}, {64, 64, 64}}, {{0, 300}, {255, 128, 128}}}},
+    {"tint", 720, 1260, [](Node* r) { Pic(r, "white", {0, 0}, {100, 100})->color = Color(0, 0, 1); },
+     {{{0, 0}, kBlue}}},
+    {"horizontalFill", 720, 1260,
+     [](Node* r) {
+         Node* bar = Pic(r, "red", {0, 0}, {200, 100});
+         bar->fillMethod = FillMethod::Horizontal;
+         bar->fillAmount = 0.5f;
+     },
+     {{{-90, 0}, kRed}, {{-10, 0}, kRed}, {{10, 0}, kBlack}, {{90, 0}, kBlack}}},
+    {"verticalFill", 720, 1260,
+     [](Node* r) {
+         Node* bar = Pic(r, "halves", {0, 0}, {100, 200});
+         bar->fillMethod = FillMethod::Vertical;
+         bar->fillAmount = 0.25f;
+     },
+     {{{-25, -90}, kGreen}, {{25, -60}, kBlue}, {{-25, -40}, kBlack}, {{25, 50}, kBlack}}},
+    {"nineSlice", 720, 1260,
+     [](Node* r) {
+         Pic(r, "sliced", {-180, 0}, {300, 300});
+         Pic(r, "stretched", {180, 0}, {300, 300});
+     },
+     // Sliced corners stay 10 units wide; stretched ones grow to 100.
+     {{{-325, 145}, kRed}, {{-295, 145}, kGreen}, {{-180, 0}, kGreen}, {{-35, -145}, kRed}, {{-180, -145}, kGreen},
+      {{35, 145}, kRed}, {{80, 145}, kRed}, {{180, 0}, kGreen}}},
+    {"hiddenPictures", 720, 1260,
+     [](Node* r) {
+         Pic(r, "red", {-200, 0}, {100, 100})->SetActive(false);
+         Node* hole = Pic(r, "red", {200, 0}, {100, 100});
+         hole->pictureVisible = false;
+         Pic(hole, "blue", {0, 0}, {40, 40});  // children still draw
+     },
+     {{{-200, 0}, kBlack}, {{200, 0}, kBlue}, {{235, 0}, kBlack}}},
+    {"laterSiblingOnTop", 720, 1260,
+     [](Node* r) {
+         Node* under = Pic(r, "red", {0, 0}, {200, 200});
+         Pic(under, "blue", {50, 0}, {100, 200});
+         Pic(r, "white", {-50, 0}, {20, 20});
+     },
+     {{{-80, 0}, kRed}, {{80, 0}, kBlue}, {{-50, 0}, kWhite}}},
+    {"plainCanvasLeavesBars", 1000, 1260, [](Node* r) { Pic(r, "blue", {0, 0}, {720, 1260}); },
+     {{{0, 0}, kBlue}, {{-400, 0}, kBlack}, {{400, 600}, kBlack}}},
+    {"coverWindowFillsBars", 1000, 1260,
+     [](Node* r) {
+         Pic(r, "blue", {0, 0}, {720, 1260})->coverWindow = true;
+         Pic(r, "red", {0, 0}, {100, 100});
+     },
+     {{{0, 0}, kRed}, {{-400, 0}, kBlue}, {{-495, 625}, kBlue}, {{495, -625}, kBlue}}},
+    {"coverWindowTallWindow", 720, 1600, [](Node* r) { Pic(r, "blue", {0, 0}, {10, 10})->coverWindow = true; },
+     {{{0, 790}, kBlue}, {{0, -790}, kBlue}, {{355, 0}, kBlue}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(SdlScenes, SdlPixelTest, ::testing::ValuesIn(kPixelCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlTest, NineSliceLeavesNoSeamsAtAnyScale) {
+    for (auto [w, h] : {std::pair{1000, 1750}, std::pair{777, 1300}, std::pair{533, 1001}}) {
+        SdlBackend backend(Offscreen(w, h));
+        World world;
+        Node* panel = Pic(world.sceneRoot(), "panel", {13.3f, 7.7f}, {301.7f, 207.3f});
+        Shot shot = Screenshot(backend, world);
+        CanvasMapping::Rect r = CanvasMapping(w, h).ToWindowRect(panel->localPosition.xy(), panel->size);
+        int holes = 0;
+        for (int y = static_cast<int>(r.y) + 2; y < static_cast<int>(r.y + r.h) - 2; ++y)
+            for (int x = static_cast<int>(r.x) + 2; x < static_cast<int>(r.x + r.w) - 2; ++x)
+                if (!Near(shot.At(x, y), kWhite, 3)) ++holes;
+        EXPECT_EQ(holes, 0) << w << " x " << h;
+    }
+}
+
+// ----- text -----
+
+TEST_F(SdlTest, TextLabelsDrawInsideTheirRectangle) {
+    SdlBackend backend(Offscreen(1440, 2520));
+    World world;
+    struct Label {
+        TextAlign align;
+        bool wrap;
+        Vec2 at;
+        const char* text;
+    };
+    const Label labels[] = {
+        {TextAlign::Left, false, {0, 400}, "Scopa! àèìòù"},
+        {TextAlign::Center, false, {0, 200}, "3 × 7 = 21 • √"},
+        {TextAlign::Right, false, {0, 0}, "Settebello"},
+        {TextAlign::Center, true, {0, -250}, "Prendi le carte dal tavolo e fai scopa quando lo svuoti tutto"},
+    };
+    const Vec2 size{500, 120};
+    for (const Label& l : labels) {
+        Node* n = world.sceneRoot()->AddChild("label");
+        n->localPosition = l.at;
+        n->size = l.wrap ? Vec2{500, 300} : size;
+        n->SetText(l.text);
+        n->text->fontSize = 40;
+        n->text->align = l.align;
+        n->text->wrap = l.wrap;
+        n->text->color = Color(1, 1, 0);
+    }
+    Shot shot = Screenshot(backend, world);
+    CanvasMapping m(1440, 2520);
+    auto inked = [&](Vec2 centre, Vec2 sz, float fromX, float toX) {
+        CanvasMapping::Rect r = m.ToWindowRect(centre, sz);
+        int n = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
+            for (int x = static_cast<int>(r.x + r.w * fromX); x < static_cast<int>(r.x + r.w * toX); ++x)
+                if (!Near(shot.At(x, y), kBlack, 8)) ++n;
+        return n;
+    };
+    for (const Label& l : labels) {
+        Vec2 sz = l.wrap ? Vec2{500, 300} : size;
+        SCOPED_TRACE(l.text);
+        EXPECT_GT(inked(l.at, sz, 0, 1), 500);
+        // Nothing spills above or below the rectangle.
+        EXPECT_EQ(inked({l.at.x, l.at.y + sz.y * 0.5f + 20}, {sz.x + 200, 38}, 0, 1), 0);
+        EXPECT_EQ(inked({l.at.x, l.at.y - sz.y * 0.5f - 20}, {sz.x + 200, 38}, 0, 1), 0);
+    }
+    // Alignment: the left label leaves the right end of its rectangle empty, and the other way round.
+    EXPECT_EQ(inked(labels[0].at, size, 0.9f, 1), 0);
+    EXPECT_GT(inked(labels[0].at, size, 0, 0.1f), 0);
+    EXPECT_EQ(inked(labels[2].at, size, 0, 0.3f), 0);
+    EXPECT_GT(inked(labels[2].at, size, 0.9f, 1), 0);
+    // The long label wraps onto several lines, all inside the width.
+    EXPECT_GT(inked({0, -250 + 60}, {500, 40}, 0, 1), 0);
+    EXPECT_GT(inked({0, -250 - 60}, {500, 40}, 0, 1), 0);
+    EXPECT_EQ(inked({-300, -250}, {80, 300}, 0, 1) + inked({300, -250}, {80, 300}, 0, 1), 0);
+    // The colour comes from the label: yellow text, no blue in it.
+    Vec2 c = m.ToWindow(labels[1].at);
+    int yellow = 0;
+    for (int x = static_cast<int>(c.x) - 300; x < static_cast<int>(c.x) + 300; ++x) {
+        Rgb p = shot.At(x, static_cast<int>(c.y));
+        if (p.r > 200 && p.g > 200 && p.b < 40) ++yellow;
+        EXPECT_LT(p.b, 40);
+    }
+    EXPECT_GT(yellow, 5);
+}
+
+// ----- frames in which nothing changed are not drawn again -----
+
+struct RedrawCase {
+    const char* name;
+    std::function<void(Node* card, Node* hidden)> change;
+    bool redraws;
+};
+
+void PrintTo(const RedrawCase& c, std::ostream* os) { *os << c.name; }
+
+class SdlRedrawTest : public SdlTest, public ::testing::WithParamInterface<RedrawCase> {};
+
+TEST_P(SdlRedrawTest, OnlyChangedFramesAreDrawn) {
+    SdlBackend backend(Offscreen());
+    World world;
+    Node* card = Pic(world.sceneRoot(), "red", {0, 0}, {100, 150});
+    card->SetText("7");
+    Node* hidden = Pic(world.sceneRoot(), "blue", {0, 300}, {100, 150});
+    hidden->SetActive(false);
+    backend.Render(world);
+    backend.Render(world);
+    int64_t before = backend.framesDrawn();
+    EXPECT_EQ(before, 1);
+    GetParam().change(card, hidden);
+    backend.Render(world);
+    EXPECT_EQ(backend.framesDrawn() - before, GetParam().redraws ? 1 : 0);
+}
+
+const RedrawCase kRedrawCases[] = {
+    {"nothing", [](Node*, Node*) {}, false},
+    {"hiddenNodeChanges", [](Node*, Node* h) { h->localPosition.x = 50; }, false},
+    {"move", [](Node* c, Node*) { c->localPosition.y = 0.5f; }, true},
+    {"rotate", [](Node* c, Node*) { c->localEulerAngles.z = 1; }, true},
+    {"resize", [](Node* c, Node*) { c->size.x = 101; }, true},
+    {"colour", [](Node* c, Node*) { c->color.g = 0.5f; }, true},
+    {"alpha", [](Node* c, Node*) { c->alpha = 0.9f; }, true},
+    {"sprite", [](Node* c, Node*) { c->sprite = Resources::LoadSprite("blue"); }, true},
+    {"fill", [](Node* c, Node*) { c->fillMethod = FillMethod::Horizontal, c->fillAmount = 0.5f; }, true},
+    {"text", [](Node* c, Node*) { c->SetText("8"); }, true},
+    {"textColour", [](Node* c, Node*) { c->text->color.b = 0; }, true},
+    {"show", [](Node*, Node* h) { h->SetActive(true); }, true},
+    {"hide", [](Node* c, Node*) { c->SetActive(false); }, true},
+    {"newChild", [](Node* c, Node*) { c->AddChild("pip")->SetText("x"); }, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(SdlChanges, SdlRedrawTest, ::testing::ValuesIn(kRedrawCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlTest, ResizingRedrawsWithTheNewMapping) {
+    SdlBackend backend(Offscreen());
+    World world;
+    Pic(world.sceneRoot(), "blue", {0, 0}, {720, 1260})->coverWindow = true;
+    backend.Render(world);
+    EXPECT_EQ(backend.framesDrawn(), 1);
+    backend.SetWindowSize(1000, 1260);
+    backend.PumpEvents();
+    EXPECT_FLOAT_EQ(backend.inputMapping().offsetX(), 140);
+    backend.Render(world);
+    EXPECT_EQ(backend.framesDrawn(), 2);
+    Shot shot = Screenshot(backend, world);
+    ASSERT_EQ(shot.w, 1000);
+    EXPECT_TRUE(Near(shot.At(10, 630), kBlue, 3));
+}
+
+// ----- input -----
+
+struct InputCase {
+    const char* name;
+    int windowWidth, windowHeight;
+    std::vector<SDL_Event> events;
+    bool pointerDown;
+    Vec2 position;
+    bool anyKey, back;
+};
+
+SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+SDL_Event KeyEvent(SDL_Scancode code) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = code;
+    e.key.keysym.sym = SDL_GetKeyFromScancode(code);
+    return e;
+}
+
+void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
+
+class SdlInputTest : public SdlTest, public ::testing::WithParamInterface<InputCase> {};
+
+TEST_P(SdlInputTest, EventsBecomeCanvasInput) {
+    const InputCase& c = GetParam();
+    SdlBackend backend(Offscreen(c.windowWidth, c.windowHeight));
+    World world;
+    backend.PumpEvents();
+    Input::Reset();
+    for (SDL_Event e : c.events) SDL_PushEvent(&e);
+    EXPECT_TRUE(backend.PumpEvents());
+    Input::BeginFrame();
+    EXPECT_EQ(Input::AnyKeyDown(), c.anyKey);
+    EXPECT_EQ(Input::BackKeyDown(), c.back);
+    ASSERT_EQ(Input::touchCount(), c.pointerDown ? 1 : 0);
+    if (c.pointerDown) {
+        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+        Input::BeginFrame();  // moves after the press show in the next frame
+        EXPECT_NEAR(Input::PointerPosition().x, c.position.x, 0.01);
+        EXPECT_NEAR(Input::PointerPosition().y, c.position.y, 0.01);
+    }
+}
+
+const InputCase kInputCases[] = {
+    {"mouseAtCentre", 720, 1260, {Mouse(SDL_MOUSEBUTTONDOWN, 360, 630)}, true, {0.5f, -0.5f}, true, false},
+    {"mouseInDoubleWindow", 1440, 2520, {Mouse(SDL_MOUSEBUTTONDOWN, 0, 0)}, true, {-359.75f, 629.75f}, true, false},
+    {"mouseInLeftBar", 1000, 1260, {Mouse(SDL_MOUSEBUTTONDOWN, 50, 100)}, true, {-449.5f, 529.5f}, true, false},
+    {"mouseInTopBar", 720, 1600, {Mouse(SDL_MOUSEBUTTONDOWN, 100, 20)}, true, {-259.5f, 779.5f}, true, false},
+    {"rightButtonIsAKey", 720, 1260, {Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT)}, false, {}, true, false},
+    {"fingerAtCentre", 1000, 1260, {Finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f)}, true, {0, 0}, true, false},
+    {"fingerDrags", 720, 1260,
+     {Finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f), Finger(SDL_FINGERMOTION, 0, 0.25f, 0.75f)}, true, {-180, -315}, true, false},
+    {"secondFingerIgnored", 720, 1260,
+     {Finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f), Finger(SDL_FINGERDOWN, 1, 0.9f, 0.9f), Finger(SDL_FINGERMOTION, 1, 0.1f, 0.1f)},
+     true, {0, 0}, true, false},
+    {"escape", 720, 1260, {KeyEvent(SDL_SCANCODE_ESCAPE)}, false, {}, true, true},
+    {"androidBack", 720, 1260, {KeyEvent(SDL_SCANCODE_AC_BACK)}, false, {}, true, true},
+    {"otherKey", 720, 1260, {KeyEvent(SDL_SCANCODE_A)}, false, {}, true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(SdlEvents, SdlInputTest, ::testing::ValuesIn(kInputCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlTest, QuitEndsThePump) {
+    SdlBackend backend(Offscreen());
+    EXPECT_TRUE(backend.PumpEvents());
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    EXPECT_FALSE(backend.PumpEvents());
+}
+
+// ----- sound -----
+
+void WriteWav(const fs::path& file) {
+    const int rate = 22050, samples = rate / 20;
+    std::vector<int16_t> pcm(samples);
+    for (int i = 0; i < samples; ++i) pcm[i] = static_cast<int16_t>((i % 50 < 25) ? 8000 : -8000);
+    auto u32 = [](std::ofstream& o, uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [](std::ofstream& o, uint16_t v) { o.write(reinterpret_cast<const char*>(&v), 2); };
+    std::ofstream o(file, std::ios::binary);
+    uint32_t bytes = samples * 2;
+    o.write("RIFF", 4), u32(o, 36 + bytes), o.write("WAVEfmt ", 8), u32(o, 16), u16(o, 1), u16(o, 1);
+    u32(o, rate), u32(o, rate * 2), u16(o, 2), u16(o, 16), o.write("data", 4), u32(o, bytes);
+    o.write(reinterpret_cast<const char*>(pcm.data()), bytes);
+}
+
+TEST_F(SdlTest, AudioPlaysOrStaysSilentWithoutADevice) {
+    fs::create_directories(dir_ / "Sound");
+    WriteWav(dir_ / "Sound" / "click.wav");
+    AudioClip clip = Resources::LoadClip("click");
+    ASSERT_TRUE(clip);
+    const char* env = std::getenv("SDL_AUDIODRIVER");
+    std::optional<std::string> saved = env ? std::optional<std::string>(env) : std::nullopt;
+    struct Case {
+        const char* driver;
+        bool opens;
+    };
+    for (Case c : {Case{"dummy", true}, Case{"no_such_driver", false}}) {
+        SCOPED_TRACE(c.driver);
+        setenv("SDL_AUDIODRIVER", c.driver, 1);
+        Log::ClearRing();
+        {
+            SdlAudio audio;
+            EXPECT_EQ(audio.open(), c.opens);
+            EXPECT_EQ(Log::Count(LogLevel::Warning), c.opens ? 0 : 1);
+            for (int i = 0; i < SdlAudio::kChannels + 4; ++i) audio.PlayOneShot(clip, 0.5f);  // more than the channels
+            audio.PlayMusic(clip, true, 0.3f);
+            audio.StopMusic();
+        }
+    }
+    if (saved)
+        setenv("SDL_AUDIODRIVER", saved->c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace

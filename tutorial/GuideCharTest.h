@@ -1,0 +1,10 @@
+#pragma once
+// GuideCharTest: the guide-variant split test. Not built yet; its reports do nothing.
+namespace scopa {
+
+class GuideCharTest {
+public:
+    static void Report_RoundEnd() {}
+};
+
+}  // namespace scopa
