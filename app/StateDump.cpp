@@ -5,16 +5,17 @@
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "match/Dealer.h"
+#include "match/PlayerInfo.h"
+#include "match/TableCards.h"
 #include "platform/PrefStore.h"
+#include "scoring/EndPanel.h"
+#include "session/GameControl.h"
 
 namespace scopa {
 
 using nlohmann::ordered_json;
 
-std::function<ordered_json()>& StateDump::matchSection() {
-    static std::function<ordered_json()> f;
-    return f;
-}
 
 namespace {
 void DumpNode(const engine::Node& n, ordered_json& out) {
@@ -37,6 +38,49 @@ void DumpNode(const engine::Node& n, ordered_json& out) {
 }
 }  // namespace
 
+static ordered_json MatchState() {
+    Dealer* d = Dealer::single;
+    if (!d) return nullptr;
+    ordered_json m;
+    m["Mode"] = d->Mode;
+    m["playerMode"] = d->playerMode;
+    m["turn"] = d->turn;
+    m["isStandardMode"] = d->isStandardMode;
+    m["state_guide"] = Dealer::state_guide;
+    m["state_gaming"] = Dealer::state_gaming;
+    m["sendingcard"] = d->sendingcard;
+    m["pause"] = GameControl::pause;
+    m["waitSelect"] = GameControl::waitSelect;
+    m["lastPointPlayer"] = d->lastPointPlayer ? ordered_json(d->lastPointPlayer->toward) : ordered_json(nullptr);
+    m["Cardbase"] = d->Cardbase;
+    m["tableCards"] = d->tableCards;
+    m["usedCards"] = d->usedCards;
+    m["baseCard"] = d->baseCard;
+    if (d->TableCard) m["cards_name"] = d->TableCard->cards_name;
+    if (EndPanel::single) m["playerWin"] = EndPanel::single->playerWin;
+    ordered_json seats = ordered_json::array();
+    for (auto* seat : {d->player_main.get(), d->playerAI_right.get(), d->playerAI_up.get(), d->playerAI_left.get()}) {
+        if (!seat) continue;
+        ordered_json s;
+        s["name"] = seat->node()->name;
+        s["toward"] = seat->toward;
+        s["isAi"] = seat->isAi;
+        s["playing"] = d->SeatIndex(seat) >= 0;
+        s["myTurn"] = seat->myTurn;
+        s["headid"] = seat->headid;
+        s["cardlist"] = seat->cardlist;
+        s["PointCard"] = seat->PointCard;
+        s["scopaCards"] = seat->scopaCards;
+        s["scopa"] = seat->scopa;
+        s["stebello"] = seat->stebello;
+        s["rebello"] = seat->rebello;
+        s["winPoint"] = seat->winPoint;
+        seats.push_back(std::move(s));
+    }
+    m["seats"] = std::move(seats);
+    return m;
+}
+
 ordered_json StateDump::Build(engine::World& world) {
     ordered_json d;
     d["time"] = engine::Time::time;
@@ -49,7 +93,7 @@ ordered_json StateDump::Build(engine::World& world) {
     ordered_json invokes = ordered_json::array();
     for (auto& inv : world.scheduler().PendingInvokes()) invokes.push_back({{"name", inv.name}, {"due", inv.due}});
     d["invokes"] = std::move(invokes);
-    d["match"] = matchSection() ? matchSection()() : ordered_json(nullptr);
+    d["match"] = MatchState();
     ordered_json prefs = ordered_json::object();
     for (auto& e : PrefStore::Entries())
         std::visit([&](auto& v) { prefs[e.key] = v; }, e.value);

@@ -1,7 +1,6 @@
 #pragma once
 // The state dump: one JSON object with the clock, every node in tree order, the pending
 // delayed calls, the match (from the game's hook) and the whole preference store.
-#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -16,8 +15,6 @@ class StateDump {
 public:
     static nlohmann::ordered_json Build(engine::World& world);
     static bool Write(engine::World& world, const std::string& file, std::string& error);
-    // The "match" section; set by the game once its dealer exists.
-    static std::function<nlohmann::ordered_json()>& matchSection();
 };
 
 }  // namespace scopa

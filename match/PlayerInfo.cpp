@@ -269,6 +269,7 @@ void PlayerInfo::HideTips() {
 }
 
 void PlayerInfo::Update() {
+    if (turnGlow && turnGlow->activeSelf() != myTurn) turnGlow->SetActive(myTurn);
     if (!myTurn) return;
     if (engine::Time::time - timer_start > kIdleReminderSeconds) ShowTips();
     bool dragging = engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Moved;

@@ -41,6 +41,8 @@ public:
     int winPoint = 0;
     float timer_start = 0;
     engine::Ref<engine::Node> leaveTips;
+    // Lights up around the avatar while the seat is to play.
+    engine::Ref<engine::Node> turnGlow;
 
     // ----- seat and hand -----
     void SetHead(int id);

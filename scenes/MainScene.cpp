@@ -70,6 +70,10 @@ PlayerInfo* BuildSeat(Node* canvas, const SeatPlace& place, Node* cardPref, Vec2
     seat->isAi = place.toward != 0;
     seat->cardPref = cardPref;
 
+    Node* glow = kit::Picture(seatNode, "turnGlow", "UI/glow", place.head, {170, 170});
+    glow->color = {1.0f, 0.86f, 0.35f, 0.95f};
+    glow->SetActive(false);
+    seat->turnGlow = glow;
     Node* headFrame = kit::Picture(seatNode, "headFrame", "UI/glow", place.head, {128, 128});
     headFrame->color = {0, 0, 0, 0.35f};
     seat->head = kit::Picture(seatNode, "head", "Head/头像1", place.head, {92, 92});
