@@ -1,4 +1,5 @@
 #include "engine/Node.h"
+#include "presentation/AudioManager.h"
 #include "progression/Background.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
@@ -19,6 +20,9 @@ void BuildLoadingScene(Node* root) {
     Node* bar = kit::Picture(frame, "jindu", "UI/bar_fill", {0, 0}, {432, 26});
     bar->fillMethod = FillMethod::Horizontal;
     bar->fillAmount = 0;
+
+    kit::KeyLabel(canvas, "loading", "Loading", 30, {0, -310}, {400, 50}, {1, 0.96f, 0.86f, 1}, true);
+    kit::Make(root, "AudioManager")->AddComponent<AudioManager>();
 
     Node* loaderNode = kit::Make(canvas, "Loader");
     auto* loader = loaderNode->AddComponent<Loader>();

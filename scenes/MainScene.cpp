@@ -14,7 +14,9 @@
 #include "presentation/Card.h"
 #include "presentation/CardBase.h"
 #include "presentation/CardCatcher.h"
+#include "presentation/CanvasScale.h"
 #include "presentation/LanguageSprite.h"
+#include "presentation/scopatext.h"
 #include "progression/Background.h"
 #include "progression/HeadIcon.h"
 #include "scenes/SceneKit.h"
@@ -109,6 +111,7 @@ PlayerInfo* BuildSeat(Node* canvas, const SeatPlace& place, Node* cardPref, Vec2
 void BuildMainScene(Node* root) {
     Node* canvas = kit::Make(root, "Canvas", {0, 0}, {720, 1260});
     canvas->AddComponent<GameData>();
+    canvas->AddComponent<CanvasScale>();
     Node* audio = kit::Make(root, "AudioManager");
     audio->AddComponent<AudioManager>();
     kit::Make(root, "TimeScript")->AddComponent<TimeScript>();
@@ -179,10 +182,18 @@ void BuildMainScene(Node* root) {
     BonusAnim* scopaAnim = makeBonus("scopa", "SCOPA");
     BonusAnim* stebelloAnim = makeBonus("stebello", "SETTEBELLO");
 
+    // The game's name where the top seat would sit, when nobody sits there.
+    Node* caption = kit::Make(canvas, "scopatext", {0, 512});
+    auto* captionText = caption->AddComponent<scopatext>();
+    captionText->image = kit::Picture(caption, "image", "UI/logo", {0, 0}, {260, 150});
+    captionText->playerup = seats[2];
+
     BuildTopBar(canvas);
     FinishAnim* finish = BuildFinishBanner(canvas);
     BuildResultsPanel(canvas);
     BuildOptionsPanel(canvas);
+    BuildSettingsPanel(canvas);
+    BuildToasts(canvas);
 
     // The logic, after the panels: the options panel is awake before the game control.
     Node* logic = kit::Make(canvas, "logic");

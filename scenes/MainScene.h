@@ -11,6 +11,7 @@ namespace scopa {
 class EndPanel;
 class FinishAnim;
 class Option;
+class SettingPanel;
 
 
 inline constexpr engine::Vec2 kCardSize{104, 177};       // a card on the table (1 : 1.7)
@@ -24,5 +25,7 @@ EndPanel* BuildResultsPanel(engine::Node* canvas);
 Option* BuildOptionsPanel(engine::Node* canvas);
 FinishAnim* BuildFinishBanner(engine::Node* canvas);
 void BuildTopBar(engine::Node* canvas);
+void BuildToasts(engine::Node* canvas);
+SettingPanel* BuildSettingsPanel(engine::Node* canvas);
 
 }  // namespace scopa

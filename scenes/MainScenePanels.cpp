@@ -5,10 +5,19 @@
 
 #include "engine/Button.h"
 #include "engine/Node.h"
+#include "engine/ParticleEmitter.h"
 #include "engine/Resources.h"
+#include "presentation/ButtonAnim.h"
+#include "presentation/HintObject.h"
 #include "presentation/LanguageSprite.h"
 #include "presentation/Panel.h"
 #include "presentation/StackLayout.h"
+#include "presentation/Toast.h"
+#include "presentation/ToastManager.h"
+#include "presentation/TopUI.h"
+#include "presentation/settingBtn.h"
+#include "progression/ExpBar.h"
+#include "services/SettingPanel.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
 #include "scoring/EndPanel.h"
@@ -149,15 +158,47 @@ void BuildExplanation(Node* panel, EndPanel* endPanel) {
     box->SetActive(false);
 }
 
+ParticleEmitter* Particles(Node* parent, const std::string& name, Vec2 at, const ParticleSettings& s) {
+    Node* n = kit::Make(parent, name, at);
+    auto* e = n->AddComponent<ParticleEmitter>();
+    e->settings = s;
+    return e;
+}
+
 WinAnim* BuildVictory(Node* panel) {
     Node* n = kit::Make(panel, "winAnim", {0, 395});
     auto* w = n->AddComponent<WinAnim>();
     w->backLight = kit::Picture(n, "backLight", "UI/back_light", {0, 0}, {460, 460});
     w->backLight->color = {1, 0.9f, 0.5f, 0.8f};
     w->burstStars = kit::Picture(n, "burstStars", "UI/burst_stars", {0, 0}, {420, 420});
+
+    // Sparkles behind the title, confetti from both sides and a star burst when it lands.
+    const std::vector<Color> confetti = {{1, 0.82f, 0.3f, 1}, {0.9f, 0.3f, 0.3f, 1}, {0.35f, 0.75f, 1, 1},
+                                         {0.55f, 0.95f, 0.5f, 1}, {1, 1, 1, 1}};
+    ParticleSettings sparkle;
+    sparkle.sprite = Resources::LoadSprite("UI/particle_star");
+    sparkle.rate = 14, sparkle.lifeMin = 0.6f, sparkle.lifeMax = 1.2f, sparkle.speedMin = 10, sparkle.speedMax = 40;
+    sparkle.area = {340, 120}, sparkle.sizeStart = 26, sparkle.sizeEnd = 6, sparkle.alphaEnd = 0;
+    sparkle.colorStart = {1, 0.95f, 0.7f, 1}, sparkle.colorEnd = {1, 0.8f, 0.3f, 1};
+    ParticleSettings side;
+    side.sprite = Resources::LoadSprite("UI/confetti");
+    side.burst = 24, side.rate = 18, side.duration = 2.5f, side.lifeMin = 1.6f, side.lifeMax = 2.4f;
+    side.speedMin = 260, side.speedMax = 420, side.spread = 40, side.gravity = {0, -420};
+    side.sizeStart = side.sizeEnd = 12, side.aspect = 1.6f, side.spinMin = -360, side.spinMax = 360;
+    side.alphaStart = 1, side.alphaEnd = 0.2f, side.palette = confetti;
+    ParticleSettings left = side, right = side;
+    left.angle = 60, right.angle = 120;
+    ParticleSettings burst;
+    burst.sprite = Resources::LoadSprite("UI/particle_dot");
+    burst.burst = 40, burst.lifeMin = 0.5f, burst.lifeMax = 0.9f, burst.speedMin = 160, burst.speedMax = 360;
+    burst.sizeStart = 18, burst.sizeEnd = 4, burst.colorStart = {1, 0.9f, 0.5f, 1}, burst.colorEnd = {1, 0.6f, 0.2f, 1};
+    w->p1 = Particles(n, "p1", {0, 0}, sparkle);
+    w->p2 = Particles(n, "p2", {-330, -200}, left);
+    w->p3 = Particles(n, "p3", {330, -200}, right);
     Node* win = kit::Make(n, "win");
     win->AddComponent<LanguageSprite>()->key = "VICTORY";
     w->win = win;
+    w->p0 = Particles(n, "p0", {0, 0}, burst);
     n->SetActive(false);
     return w;
 }
@@ -166,7 +207,7 @@ SwitchBtn* BuildSwitch(Node* parent, const std::string& name, Vec2 at, const std
                        float choiceWidth, const std::vector<std::function<void()>>& clicks) {
     float n = static_cast<float>(keys.size());
     Node* row = kit::Make(parent, name, at, {choiceWidth * n + 16, 66});
-    kit::Picture(row, "track", "UI/switch_track", {0, 0}, {choiceWidth * n + 16, 66});
+    kit::Picture(row, "track", "UI/switch_track", {0, 0}, {choiceWidth * n + 16, 66})->color = {0.45f, 0.33f, 0.22f, 1};
     auto* sw = row->AddComponent<SwitchBtn>();
     for (size_t i = 0; i < keys.size(); ++i) {
         float x = (static_cast<float>(i) - (n - 1) / 2) * choiceWidth;
@@ -276,7 +317,8 @@ Option* BuildOptionsPanel(Node* canvas) {
     o->mask = mask;
     for (int i = 0; i < 3; ++i) {
         float y = -30.0f - 95.0f * static_cast<float>(i);
-        Node* bubble = kit::Picture(body, "msgObj_" + std::to_string(i), "UI/speech", {20, y + 150}, {560, 190});
+        // The bubble's tail points down at its row.
+        Node* bubble = kit::Picture(body, "msgObj_" + std::to_string(i), "UI/speech", {20, y + 120}, {560, 190});
         Node* text = kit::Label(bubble, "text", "", 23, {0, 8}, {510, 160}, kInk);
         text->text->wrap = true;
         bubble->raycastTarget = true;
@@ -291,16 +333,104 @@ Option* BuildOptionsPanel(Node* canvas) {
 FinishAnim* BuildFinishBanner(Node* canvas) {
     Node* n = kit::Make(canvas, "finishAnim", kTablePosition);
     auto* f = n->AddComponent<FinishAnim>();
+    f->trans = kit::Make(n, "trans", {0, 700});
+    Node* finish = kit::Make(n, "finish");
+    finish->AddComponent<LanguageSprite>()->key = "ROUND OVER";
+    f->finish = finish;
+    Node* bar = kit::Make(n, "expBar", {0, -110}, {420, 90});
+    auto* expBar = bar->AddComponent<ExpBar>();
+    kit::Picture(bar, "frame", "UI/bar_frame", {0, -10}, {380, 30});
+    Node* fill = kit::Picture(bar, "expProgress", "UI/bar_fill", {0, -10}, {372, 22});
+    fill->fillMethod = FillMethod::Horizontal;
+    expBar->expProgress = fill;
+    expBar->levelText = kit::Label(bar, "levelText", "", 26, {-130, 24}, {140, 36}, Color::White(), true);
+    expBar->expbarText = kit::Label(bar, "expbarText", "", 22, {120, 24}, {160, 36}, kCream);
+    f->expBar = expBar;
+    Node* expText = kit::Label(n, "expText", "", 44, {0, 40}, {240, 60}, {1, 0.86f, 0.35f, 1}, true);
+    expText->text->shadow = true;
+    f->expText = expText;
     n->SetActive(false);
     return f;
 }
 
 void BuildTopBar(Node* canvas) {
     Node* bar = kit::Make(canvas, "TopUI", {0, 592});
+    bar->AddComponent<TopUI>();
     Node* options = kit::Picture(bar, "OptionBtn", "UI/btn_round", {-318, 0}, {72, 72});
     options->raycastTarget = true;
     options->AddComponent<OptionBtn>();
+    options->AddComponent<ButtonAnim>();
     kit::Picture(options, "icon", "UI/icon_options", {0, 0}, {42, 42});
+    Node* settings = kit::Picture(bar, "settingBtn", "UI/btn_round", {318, 0}, {72, 72});
+    settings->raycastTarget = true;
+    settings->AddComponent<settingBtn>();
+    settings->AddComponent<ButtonAnim>();
+    kit::Picture(settings, "icon", "UI/icon_settings", {0, 0}, {42, 42});
+}
+
+void BuildToasts(Node* canvas) {
+    Node* anchor = kit::Make(canvas, "toasts", {0, 630});
+    auto* manager = anchor->AddComponent<ToastManager>();
+    Node* n = kit::Make(anchor, "toast", {0, Toast::kTop}, {560, 130});
+    auto* toast = n->AddComponent<Toast>();
+    Node* bg = kit::Picture(n, "bg", "UI/panel_dark", {0, 0}, {560, 130});
+    toast->bg = bg;
+    toast->icon = kit::Picture(bg, "icon", "UI/Target/target_1_1", {-215, 0}, {96, 96});
+    toast->title = kit::Label(bg, "title", "", 28, {40, 36}, {420, 40}, {1, 0.86f, 0.35f, 1}, true);
+    toast->title->text->align = TextAlign::Left;
+    toast->shuoming = kit::Label(bg, "shuoming", "", 21, {40, 2}, {420, 34}, kCream);
+    toast->shuoming->text->align = TextAlign::Left;
+    kit::Picture(bg, "barFrame", "UI/bar_frame", {10, -36}, {320, 22});
+    Node* fill = kit::Picture(bg, "progressImg", "UI/bar_fill", {10, -36}, {314, 16});
+    fill->fillMethod = FillMethod::Horizontal;
+    toast->progressImg = fill;
+    toast->jindu = kit::Label(bg, "jindu", "", 20, {215, -36}, {100, 30}, Color::White(), true);
+    manager->toast = toast;
+    n->SetActive(false);
+
+    Node* hint = kit::Picture(canvas, "hint", "UI/panel_dark", {0, -250}, {520, 70});
+    auto* h = hint->AddComponent<HintObject>();
+    h->hintText = kit::Label(hint, "hintText", "", 26, {0, 0}, {490, 60}, Color::White(), true);
+    h->groupCanvas = hint;
+    hint->SetActive(false);
+}
+
+SettingPanel* BuildSettingsPanel(Node* canvas) {
+    Node* n = kit::Make(canvas, "SettingPanel", {0, 0}, {720, 1260});
+    kit::Mask(n, "shade", {0, 0, 0, 0.55f});
+    Node* body = kit::Make(n, "body", {0, 0}, {600, 700});
+    auto* panelBehaviour = n->AddComponent<Panel>();
+    panelBehaviour->panel = body;
+    auto* s = n->AddComponent<SettingPanel>();
+    s->panelBehaviour = panelBehaviour;
+    kit::Picture(body, "frame", "UI/panel", {0, 0}, {600, 700});
+    kit::KeyLabel(body, "title", "Settings", 44, {0, 290}, {520, 64}, kInk, true);
+    Ref<SettingPanel> self = s;
+    auto call = [self](void (SettingPanel::*f)()) {
+        return [self, f] {
+            if (self) (self.get()->*f)();
+        };
+    };
+    struct Row {
+        const char* name;
+        const char* key;
+        std::vector<std::string> choices;
+        void (SettingPanel::*click)();
+        Ref<SwitchBtn> SettingPanel::*field;
+    };
+    const Row rows[] = {{"soundSwitch", "Sound", {"On", "Off"}, &SettingPanel::SoundEffect, &SettingPanel::soundSwitch},
+                        {"musicSwitch", "Music", {"On", "Off"}, &SettingPanel::MusicEffect, &SettingPanel::musicSwitch},
+                        {"animeSwitch", "Speed", {"SpeedNormal", "SpeedFast"}, &SettingPanel::AnimeEffect, &SettingPanel::animeSwitch},
+                        {"langSwitch", "Language", {"LanguageEnglish", "LanguageItalian"}, &SettingPanel::Language, &SettingPanel::langSwitch}};
+    for (int i = 0; i < 4; ++i) {
+        float y = 175.0f - 100.0f * static_cast<float>(i);
+        Node* title = kit::KeyLabel(body, std::string(rows[i].name) + "Title", rows[i].key, 30, {-155, y}, {220, 60}, kInk, true);
+        title->text->align = TextAlign::Left;
+        s->*(rows[i].field) = BuildSwitch(body, rows[i].name, {120, y}, rows[i].choices, 150, {call(rows[i].click), call(rows[i].click)});
+    }
+    ButtonWithLabel(body, "done", "UI/btn_green", {0, -270}, {240, 80}, "Close", call(&SettingPanel::OnClickDone));
+    n->SetActive(false);
+    return s;
 }
 
 }  // namespace scopa

@@ -3,6 +3,7 @@
 #include "engine/Backend.h"
 #include "engine/Button.h"
 #include "engine/Resources.h"
+#include "presentation/ButtonAnim.h"
 #include "presentation/LocalizedLabel.h"
 
 namespace scopa::kit {
@@ -48,6 +49,7 @@ Node* Button(Node* parent, const std::string& name, const std::string& sprite, V
     n->raycastTarget = true;
     auto* b = n->AddComponent<engine::Button>();
     b->onClick.Subscribe(std::move(onClick));
+    n->AddComponent<ButtonAnim>();
     return n;
 }
 

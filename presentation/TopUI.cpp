@@ -1,0 +1,29 @@
+#include "presentation/TopUI.h"
+
+#include "engine/Node.h"
+#include "scoring/EndPanel.h"
+#include "tutorial/GuideManager.h"
+
+namespace scopa {
+
+namespace {
+void Collect(engine::Node* n, std::vector<engine::Ref<engine::Node>>& out) {
+    out.emplace_back(n);
+    for (auto& c : n->children()) Collect(c.get(), out);
+}
+}  // namespace
+
+void TopUI::Start() {
+    list.clear();
+    Collect(node(), list);
+}
+
+void TopUI::Update() {
+    bool guide = GuideManager::single && GuideManager::single->firstGuide;
+    bool results = EndPanel::single && EndPanel::single->node()->activeInHierarchy();
+    bool show = !guide && !results;
+    for (auto& n : list)
+        if (n && n.get() != node() && n->activeSelf() != show) n->SetActive(show);
+}
+
+}  // namespace scopa
