@@ -22,6 +22,10 @@ void ChoseBanner::SetGroups(const std::vector<engine::Ref<Card>>& tableGroup, co
     groupList.clear();
     int count = static_cast<int>(groupIndex.size());
     int rows = (count + kGroupsPerRow - 1) / kGroupsPerRow;
+    if (ribbon) {
+        ribbon->size.y = kRibbonHeight + kRowSpacing * static_cast<float>(std::max(0, rows - 1));
+        if (engine::Node* title = node()->Find("title")) title->localPosition.y = ribbon->size.y / 2 - 35;
+    }
     for (int i = 0; i < count; ++i) {
         engine::Node* n = engine::Instantiate(*cardGroupPref, layout.get());
         n->name = "group_" + std::to_string(i);

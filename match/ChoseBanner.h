@@ -20,6 +20,7 @@ public:
     engine::Ref<engine::Node> cardGroupPref;
     std::vector<engine::Ref<CardGroup>> groupList;
     engine::Ref<engine::Node> layout;
+    engine::Ref<engine::Node> ribbon;  // the banner's background; it grows with the rows of groups
 
     void Awake() override { single = this; }
     void OnDestroy() override {
@@ -32,9 +33,10 @@ public:
     void Close();
     bool isOpen() const;
 
-    static constexpr float kGroupSpacing = 190;  // canvas units between group centres
+    static constexpr float kGroupSpacing = 236;  // canvas units between group centres
     static constexpr int kGroupsPerRow = 3;
-    static constexpr float kRowSpacing = 200;
+    static constexpr float kRowSpacing = 250;
+    static constexpr float kRibbonHeight = 330;
 };
 
 }  // namespace scopa

@@ -124,7 +124,9 @@ void BuildMainScene(Node* root) {
     Node* templates = kit::Make(canvas, "templates");
     templates->SetActive(false);
     Card* cardPref = MakeCardTemplate(templates, "cardPref", kCardSize);
-    Node* groupPref = kit::Make(templates, "cardGroupPref", {0, 0}, {170, 200});
+    // A group sits on its own plate, so that two offered sets never read as one row of cards.
+    Node* groupPref = kit::Picture(templates, "cardGroupPref", "UI/rounded", {0, 0}, {222, 236});
+    groupPref->color = {0.35f, 0.04f, 0.06f, 0.55f};
     groupPref->raycastTarget = true;
     groupPref->AddComponent<CardGroup>()->cardPref = cardPref->node();
 
@@ -161,13 +163,13 @@ void BuildMainScene(Node* root) {
     Node* bannerNode = kit::Make(canvas, "choseBanner", kTablePosition, {720, 1260});
     Node* shade = kit::Mask(bannerNode, "mask", {0, 0, 0, 0.45f});
     (void)shade;
-    Node* ribbon = kit::Picture(bannerNode, "ribbon", "UI/banner", {0, 0}, {700, 330});
-    (void)ribbon;
+    Node* ribbon = kit::Picture(bannerNode, "ribbon", "UI/banner", {0, 0}, {700, ChoseBanner::kRibbonHeight});
     kit::KeyLabel(bannerNode, "title", "ChooseCapture", 30, {0, 130}, {640, 50}, Color::White(), true);
     Node* layout = kit::Make(bannerNode, "layout", {0, -20});
     auto* banner = bannerNode->AddComponent<ChoseBanner>();
     banner->cardGroupPref = groupPref;
     banner->layout = layout;
+    banner->ribbon = ribbon;
     bannerNode->SetActive(false);
 
     // Bonus pop-ups over the table.

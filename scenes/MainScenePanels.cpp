@@ -111,11 +111,9 @@ EndScoreTitle* BuildTitleBlock(Node* panel, EndPanel* endPanel) {
     });
     auto titled = [&](Node* list, const std::string& name, const std::string& key, Node** bg) {
         Node* row = kit::Make(list, name + "_row", {0, 0}, {240, kLine});
-        if (bg) {
-            row->sprite = Resources::LoadSprite("UI/row");
-            row->color = {1, 1, 1, 0.12f};
-            *bg = row;
-        }
+        // A faint band across the whole panel under every line, so the columns read as a table.
+        kit::Picture(row, "stripe", "UI/row", {182, 0}, {636, kLine - 6})->color = {1, 1, 1, 0.06f};
+        if (bg) *bg = row;
         Node* label = kit::KeyLabel(row, name, key, 28, {0, 0}, {230, kLine}, kCream, true);
         label->text->align = TextAlign::Left;
         return label;
@@ -231,6 +229,9 @@ EndPanel* BuildResultsPanel(Node* canvas) {
     Node* anchor = kit::Make(n, "resultAnchor", {0, 505});
     panel->resultText = kit::Picture(anchor, "resultText", "Sprite/English/A DRAW!", {0, EndPanel::kResultY});
     panel->resultText->SetActive(false);
+    panel->heading = kit::KeyLabel(n, "heading", "RoundOver", 54, {0, 395}, {600, 80}, {1, 0.86f, 0.35f, 1}, true);
+    panel->heading->text->shadow = true;
+    panel->heading->SetActive(false);
     panel->dataTitle = BuildTitleBlock(n, panel);
     for (int i = 0; i < 4; ++i) panel->dataInterfaces.emplace_back(BuildSideView(n, i));
     Ref<EndPanel> self = panel;

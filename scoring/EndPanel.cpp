@@ -1,5 +1,7 @@
 #include "scoring/EndPanel.h"
 
+#include <algorithm>
+
 #include "engine/Node.h"
 #include "engine/Tween.h"
 #include "match/Dealer.h"
@@ -35,7 +37,7 @@ constexpr float kResultMove = 0.4f;
 constexpr float kButtonFade = 0.3f;
 constexpr float kWinButtonDelay = 0.75f;  // the victory animation plays first
 constexpr float kRankUpDelay = 4.5f;
-constexpr float kColumnPitch = 128;
+constexpr float kColumnPitch = 125;
 
 void ColourCell(const Ref<Node>& label, Outcome o) {
     if (!label || !label->text) return;
@@ -59,8 +61,8 @@ RankUpAnim* EndPanel::rankupAnim() {
 }
 
 float EndPanel::ColumnX(int side, int sides) {
-    float firstColumn = 64;  // right of the title column
-    float spare = static_cast<float>(3 - sides) * kColumnPitch / 2;
+    float firstColumn = 10;  // right of the title column; three columns fill the panel
+    float spare = static_cast<float>(3 - std::min(sides, 3)) * kColumnPitch / 2;
     return firstColumn + spare + kColumnPitch * static_cast<float>(side);
 }
 
@@ -154,6 +156,7 @@ void EndPanel::SetPanel(std::vector<PlayerScore>& sides) {
     std::string mode = Dealer::single ? Dealer::single->Mode : GameMode::OneRound;
     Decision d = ScoreRules::Decide(mode, scores, Players.size() == 4);
     playerWin = d.playerWin;
+    if (heading) heading->SetActive(playerWin == ScoreRules::kAnotherRound);
     if (d.crown >= 0 && d.crown < static_cast<int>(dataInterfaces.size()) && dataInterfaces[static_cast<size_t>(d.crown)])
         dataInterfaces[static_cast<size_t>(d.crown)]->SetWin(true);
     if (playerWin == ScoreRules::kAnotherRound) {

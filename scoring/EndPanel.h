@@ -31,6 +31,7 @@ public:
     engine::Ref<::scopa::WinAnim> winAnim;
     engine::Ref<engine::Node> resultText;
     engine::Ref<engine::Node> shuoming;
+    engine::Ref<engine::Node> heading;  // "Round over", where the result picture would be, while the match goes on
 
     void Awake() override;
     void OnDestroy() override;

@@ -60,8 +60,13 @@ void Option::SetPlayerCount(int i) {
 void Option::Awake() { single = this; }
 
 void Option::Start() {
-    // Closing by the back key must resume the game just as the back button does.
-    if (panelBehaviour) panelBehaviour->callback_normal = [] { GameControl::SetPause(false); };
+    // Closing by the back key must resume the game and close the help just as the back button does.
+    engine::Ref<Option> self = this;
+    if (panelBehaviour)
+        panelBehaviour->callback_normal = [self] {
+            GameControl::SetPause(false);
+            if (self) self->OnClickMask();
+        };
 }
 
 void Option::OnEnable() { InitBtn(); }

@@ -1,0 +1,282 @@
+// What a played card captures, played for real on the table scene: the single equal card
+// before sums, the human's choice among several sets, the computer's weighing, ace takes all,
+// scopa and settebello with their banners, the partnership credit, and the final sweep.
+#include <gtest/gtest.h>
+
+#include "TableSetup.h"
+#include "engine/Time.h"
+#include "match/CardGroup.h"
+#include "match/ChoseBanner.h"
+#include "presentation/BonusAnim.h"
+#include "session/GameControl.h"
+#include "session/Option.h"
+
+using namespace scopa;
+using scenario::Names;
+
+namespace {
+
+struct CaptureCase {
+    const char* name;
+    int players = 2;
+    int mover = 0;  // index into Dealer::players; 0 taps, the others play by themselves
+    Names table;
+    std::string card;
+    bool asso = false;
+    int deck = 10;        // cards left in the deck
+    Names nextHand = {};  // the next seat's hand
+    // expected
+    std::vector<Names> offered = {};  // the human's choice; empty: none opens
+    int choose = 0;                   // the group tapped
+    Names taken = {};                 // table cards captured, in set order; empty: the card is laid
+    int credited = 0;                 // seat that receives them
+    char gather = 'd';                // 'u' up_checkPoint, 'd' down_checkPoint
+    int scopas = 0;
+    int scopaBanners = 0;
+    int settebelloBanners = 0;
+};
+
+void PrintTo(const CaptureCase& c, std::ostream* os) { *os << c.name; }
+
+const CaptureCase kCaptures[] = {
+    // Table [5, 2, 3], a 5: the single 5 is taken, never 2 + 3, and no choice opens.
+    {.name = "SingleBeforeSumHuman", .table = {"c-5", "s-2", "h-3"}, .card = "d-5", .taken = {"c-5"}},
+    {.name = "SingleBeforeSumComputer", .mover = 1, .table = {"c-5", "s-2", "h-3"}, .card = "d-5", .taken = {"c-5"},
+     .credited = 1, .gather = 'u'},
+    // Table [5, 2, 5], a 5 by the human: two groups of one in table order; the second is tapped.
+    {.name = "TwoFivesOfferedSecondTapped", .table = {"c-5", "s-2", "h-5"}, .card = "d-5",
+     .offered = {{"c-5"}, {"h-5"}}, .choose = 1, .taken = {"h-5"}},
+    // The computer weighs the two fives: the coins five wins, wherever it lies.
+    {.name = "TwoFivesComputerTakesCoins", .mover = 1, .table = {"c-5", "d-5"}, .card = "h-5", .taken = {"d-5"},
+     .credited = 1, .gather = 'u'},
+    {.name = "TwoFivesComputerCoinsFirst", .mover = 1, .table = {"d-5", "c-5"}, .card = "h-5", .taken = {"d-5"},
+     .credited = 1, .gather = 'u'},
+    // Equal coins and primiera: the earlier five stays.
+    {.name = "TwoFivesComputerEqualKeepsFirst", .mover = 1, .table = {"c-5", "s-5"}, .card = "h-5",
+     .taken = {"c-5"}, .credited = 1, .gather = 'u'},
+    // Table [7, 7], a 7 by the human: the settebello group is offered like any other; taking it
+    // shows its banner, and no scopa is tested.
+    {.name = "TwoSevensOfferedSettebelloTapped", .table = {"d-7", "c-7"}, .card = "h-7",
+     .offered = {{"d-7"}, {"c-7"}}, .choose = 0, .taken = {"d-7"}, .settebelloBanners = 1},
+    // Table [1, 4, 2, 3], a 5 by the human: {1, 4} and {2, 3}.
+    {.name = "SumsOffered", .table = {"c-1", "h-4", "s-2", "c-3"}, .card = "d-5",
+     .offered = {{"c-1", "h-4"}, {"s-2", "c-3"}}, .choose = 1, .taken = {"s-2", "c-3"}},
+    // The computer among sums: more coins, then more primiera (1 + 6 beats 3 + 4).
+    {.name = "SumsComputerByCoins", .mover = 1, .table = {"c-3", "c-4", "c-2", "d-5"}, .card = "h-7",
+     .taken = {"c-2", "d-5"}, .credited = 1, .gather = 'u'},
+    {.name = "SumsComputerByPrimiera", .mover = 1, .table = {"h-3", "h-4", "c-1", "c-6"}, .card = "s-7",
+     .taken = {"c-1", "c-6"}, .credited = 1, .gather = 'u'},
+    // A set with the settebello replaces an earlier one with more coins...
+    {.name = "SumsComputerSettebelloLater", .mover = 1, .table = {"d-4", "d-5", "d-7", "c-2"}, .card = "h-9",
+     .taken = {"d-7", "c-2"}, .credited = 1, .gather = 'u', .settebelloBanners = 1},
+    // ...but a later set with more coins replaces the settebello set.
+    {.name = "SumsComputerMoreCoinsAfterSettebello", .mover = 1, .table = {"d-7", "c-2", "d-4", "d-5"},
+     .card = "h-9", .taken = {"d-4", "d-5"}, .credited = 1, .gather = 'u'},
+    // Ace takes all, table [3, 6, 7]: all three, no scopa although the table is cleared, no banner.
+    {.name = "AceTakesAllHuman", .table = {"c-3", "c-6", "h-7"}, .card = "d-1", .asso = true,
+     .taken = {"c-3", "c-6", "h-7"}},
+    {.name = "AceTakesAllComputerWithSettebello", .mover = 1, .table = {"c-3", "d-7"}, .card = "c-1", .asso = true,
+     .taken = {"c-3", "d-7"}, .credited = 1, .gather = 'u'},
+    {.name = "AceWithoutTheVariantIsLaid", .table = {"c-3", "c-6", "h-7"}, .card = "d-1"},
+    // An ace already on the table: the played ace takes it by the normal rule.
+    {.name = "AceTakesTheAceOnTable", .table = {"c-3", "h-1", "c-6"}, .card = "d-1", .asso = true,
+     .taken = {"h-1"}},
+    {.name = "AceOnEmptyTableIsLaid", .table = {}, .card = "d-1", .asso = true},
+    // Four players: the top seat's ace goes to the human (gathered above), the left seat's to
+    // the right seat (gathered below).
+    {.name = "AceTakesAllTopSeat", .players = 4, .mover = 2, .table = {"c-3", "s-6"}, .card = "h-1", .asso = true,
+     .taken = {"c-3", "s-6"}, .credited = 0, .gather = 'u'},
+    {.name = "AceTakesAllLeftSeat", .players = 4, .mover = 3, .table = {"c-3", "s-6"}, .card = "h-1", .asso = true,
+     .taken = {"c-3", "s-6"}, .credited = 1, .gather = 'd'},
+    // Scopa: the table cleared while cards remain in the deck or in a hand; not with the last card.
+    {.name = "ScopaWithDeckLeft", .table = {"c-2", "h-3"}, .card = "d-5", .deck = 5, .taken = {"c-2", "h-3"},
+     .scopas = 1, .scopaBanners = 1},
+    {.name = "ScopaWithAHandLeft", .table = {"c-2", "h-3"}, .card = "d-5", .deck = 0, .nextHand = {"s-10"},
+     .taken = {"c-2", "h-3"}, .scopas = 1, .scopaBanners = 1},
+    {.name = "NoScopaWithTheLastCard", .table = {"c-2", "h-3"}, .card = "d-5", .deck = 0, .taken = {"c-2", "h-3"}},
+    {.name = "ScopaComputer", .mover = 1, .table = {"c-4"}, .card = "h-4", .deck = 3, .taken = {"c-4"},
+     .credited = 1, .gather = 'u', .scopas = 1, .scopaBanners = 1},
+    {.name = "NoScopaComputerLastCard", .mover = 1, .table = {"c-4"}, .card = "h-4", .deck = 0, .taken = {"c-4"},
+     .credited = 1, .gather = 'u'},
+    // The settebello banner, whether the settebello captures or is captured.
+    {.name = "SettebelloCaptures", .table = {"c-7", "s-2"}, .card = "d-7", .taken = {"c-7"}, .settebelloBanners = 1},
+    {.name = "SettebelloCaptured", .table = {"d-7", "s-3"}, .card = "c-7", .taken = {"d-7"}, .settebelloBanners = 1},
+    // The settebello sweeping the table: only its banner, but the scopa counts.
+    {.name = "SettebelloSweepHuman", .table = {"c-7"}, .card = "d-7", .taken = {"c-7"}, .scopas = 1,
+     .settebelloBanners = 1},
+    {.name = "SettebelloSweepComputer", .mover = 1, .table = {"c-7"}, .card = "d-7", .taken = {"c-7"}, .credited = 1,
+     .gather = 'u', .scopas = 1, .settebelloBanners = 1},
+    // Four players: the top seat's capture and scopa go to the human, the left seat's to the right.
+    {.name = "TopSeatScopaToHuman", .players = 4, .mover = 2, .table = {"c-4"}, .card = "h-4", .taken = {"c-4"},
+     .credited = 0, .gather = 'u', .scopas = 1, .scopaBanners = 1},
+    {.name = "LeftSeatCaptureToRight", .players = 4, .mover = 3, .table = {"c-4", "s-9"}, .card = "h-4",
+     .taken = {"c-4"}, .credited = 1, .gather = 'u'},
+    {.name = "RightSeatKeepsItsCapture", .players = 4, .mover = 1, .table = {"c-4", "s-9"}, .card = "h-4",
+     .taken = {"c-4"}, .credited = 1, .gather = 'u'},
+    {.name = "HumanScopaIn4Players", .players = 4, .table = {"c-4"}, .card = "h-4", .taken = {"c-4"}, .scopas = 1,
+     .scopaBanners = 1},
+};
+
+class Capture : public ::testing::TestWithParam<CaptureCase> {};
+
+TEST_P(Capture, PlayedOnTheTable) {
+    const CaptureCase& c = GetParam();
+    scenario::GameFixture g(3);
+    Dealer* d = scenario::DealWithoutPlay(g, c.players);
+    Option::SetAsso(c.asso);
+    std::string problem;
+    Dealer::afterPlay = [&] {
+        if (problem.empty() && !d->CheckCardAccounting(problem)) ADD_FAILURE() << problem;
+    };
+
+    scenario::Position p;
+    p.table = c.table;
+    p.hands.resize(static_cast<size_t>(c.players));
+    p.hands[static_cast<size_t>(c.mover)] = {c.card};
+    p.hands[static_cast<size_t>((c.mover + 1) % c.players)] = c.nextHand;
+    p.deck = c.deck;
+    scenario::SetPosition(d, p);
+
+    std::vector<Names> pilesBefore;
+    std::vector<int> scopasBefore;
+    for (auto& s : d->players) {
+        pilesBefore.push_back(s->PointCard);
+        scopasBefore.push_back(s->scopa);
+    }
+    BonusAnim* scopaBanner = GameControl::single->scopa.get();
+    BonusAnim* settebelloBanner = GameControl::single->stebello.get();
+
+    scenario::GiveTurn(d, c.mover);
+    if (c.mover == 0) {
+        g.RunFor(0.3);  // the hand is laid out
+        scenario::TapHandCard(g, "player_main", c.card);
+    }
+
+    ChoseBanner* banner = ChoseBanner::single;
+    if (c.offered.empty()) {
+        EXPECT_FALSE(banner->isOpen());
+    } else {
+        ASSERT_TRUE(banner->isOpen());
+        std::vector<Names> shown;
+        for (auto& group : banner->groupList) shown.push_back(group->cards_names);
+        EXPECT_EQ(shown, c.offered);
+        EXPECT_FALSE(d->player_main->myTurn);
+        EXPECT_EQ(d->lastPointPlayer.get(), d->player_main.get());
+        g.Tap(g.Find("Canvas/choseBanner/layout/group_" + std::to_string(c.choose)));
+        EXPECT_FALSE(banner->isOpen());
+        EXPECT_TRUE(banner->groupList.empty());
+        // The slots sent back are those of the chosen cards on the table as it was.
+        std::vector<int> slots;
+        for (auto& name : c.taken)
+            slots.push_back(static_cast<int>(std::find(c.table.begin(), c.table.end(), name) - c.table.begin()));
+        EXPECT_EQ(banner->choseIndex, slots);
+    }
+
+    // The credited seat's pile grows by the played card, then the captured cards.
+    for (size_t i = 0; i < d->players.size(); ++i) {
+        Names expected = pilesBefore[i];
+        if (!c.taken.empty() && static_cast<int>(i) == c.credited) {
+            expected.push_back(c.card);
+            expected.insert(expected.end(), c.taken.begin(), c.taken.end());
+        }
+        EXPECT_EQ(d->players[i]->PointCard, expected) << "pile of seat " << i;
+        int scopas = static_cast<int>(i) == c.credited ? c.scopas : 0;
+        EXPECT_EQ(d->players[i]->scopa - scopasBefore[i], scopas) << "scopas of seat " << i;
+    }
+    if (c.scopas > 0) EXPECT_EQ(d->players[static_cast<size_t>(c.credited)]->scopaCards.back(), c.card);
+
+    Names tableAfter;
+    for (auto& n : c.table)
+        if (std::find(c.taken.begin(), c.taken.end(), n) == c.taken.end()) tableAfter.push_back(n);
+    if (c.taken.empty()) tableAfter.push_back(c.card);
+    EXPECT_EQ(scenario::LiveTable(d), tableAfter);
+    EXPECT_EQ(d->tableCards, d->TableCard->cards_name);
+    EXPECT_TRUE(d->players[static_cast<size_t>(c.mover)]->cardlist.empty());
+    EXPECT_TRUE(d->players[static_cast<size_t>(c.mover)]->HandCard.empty());
+
+    if (!c.taken.empty()) {
+        EXPECT_EQ(d->lastPointPlayer.get(), d->players[static_cast<size_t>(c.credited)].get());
+        EXPECT_EQ(d->catcher->targetPlayer.get(), d->players[static_cast<size_t>(c.credited)].get());
+        engine::Node* point = c.gather == 'u' ? d->TableCard->up_checkPoint.get() : d->TableCard->down_checkPoint.get();
+        EXPECT_EQ(d->catcher->node()->position().xy(), point->position().xy());
+    }
+    EXPECT_EQ(scopaBanner->shown, c.scopaBanners);
+    EXPECT_EQ(settebelloBanner->shown, c.settebelloBanners);
+
+    // The animation runs out without losing a card.
+    g.RunFor(3);
+    EXPECT_TRUE(problem.empty()) << problem;
+    EXPECT_TRUE(d->CheckCardAccounting(problem)) << problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Capture, ::testing::ValuesIn(kCaptures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ----------------------------------------------------------------------------- final sweep
+
+struct SweepCase {
+    const char* name;
+    Names table;
+    Names human, computer;  // one card each, played in turn
+    int first;              // who plays first
+    // expected
+    int sweeper;            // the seat whose pile takes the rest
+    Names pileTail;         // the end of its pile: its captures, then the swept table
+    float roundEnds;        // seconds from the last play to the end of the round, × f
+};
+
+void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
+
+const SweepCase kSweeps[] = {
+    // Table [5, 9, 2]: the computer takes the 5, the human lays a 3 with the last card;
+    // the 9, 2 and 3 go to the computer, 0.6 + 2 seconds after the laid card.
+    {"LastCaptureThenLaidCard", {"c-5", "s-9", "d-2"}, {"d-3"}, {"h-5"}, 1, 1,
+     {"h-5", "c-5", "s-9", "d-2", "d-3"}, 2.6f},
+    // The human lays the 3 first; the computer's last card takes the 5 and then the rest.
+    {"LastPlayCapturesAndSweeps", {"c-5", "s-9", "d-2"}, {"d-3"}, {"h-5"}, 0, 1,
+     {"h-5", "c-5", "s-9", "d-2", "d-3"}, 1.8f + 2},
+    {"HumanLastCapturer", {"c-5", "s-9", "d-2"}, {"h-9"}, {"c-3"}, 0, 0, {"h-9", "s-9", "c-5", "d-2", "c-3"}, 2.6f},
+    // The computer lays a 3 on [5, 2]; the human's last card, a 10, clears the table: no scopa,
+    // nothing left to sweep, and the round ends f after the capture's animation.
+    {"LastCardClearsTheTable", {"c-5", "d-2"}, {"s-10"}, {"c-3"}, 1, 0, {"s-10", "c-5", "d-2", "c-3"}, 2.25f + 1},
+};
+
+class FinalSweep : public ::testing::TestWithParam<SweepCase> {};
+
+TEST_P(FinalSweep, GoesToTheLastCapturer) {
+    const SweepCase& c = GetParam();
+    scenario::GameFixture g(5);
+    Dealer* d = scenario::DealWithoutPlay(g, 2);
+    d->lastPointPlayer = nullptr;
+    scenario::SetPosition(d, {.table = c.table, .hands = {c.human, c.computer}, .deck = 0});
+    double lastPlay = -1, roundEnd = -1;
+    Dealer::afterPlay = [&] { lastPlay = engine::Time::time; };
+    Dealer::afterRound = [&] { roundEnd = engine::Time::time; };
+    std::vector<int> scopas = {d->players[0]->scopa, d->players[1]->scopa};
+
+    scenario::GiveTurn(d, c.first);
+    ASSERT_TRUE(g.RunUntil([&] {
+        if (d->player_main->myTurn && !d->player_main->cardlist.empty()) {
+            g.RunFor(0.3);
+            scenario::TapHandCard(g, "player_main", d->player_main->cardlist.front());
+        }
+        return roundEnd >= 0;
+    }, 20));
+
+    auto& pile = d->players[static_cast<size_t>(c.sweeper)]->PointCard;
+    ASSERT_GE(pile.size(), c.pileTail.size());
+    EXPECT_EQ(Names(pile.end() - static_cast<long>(c.pileTail.size()), pile.end()), c.pileTail);
+    EXPECT_EQ(d->players[0]->scopa, scopas[0]);
+    EXPECT_EQ(d->players[1]->scopa, scopas[1]);
+    // Two delayed calls in a row (the next turn, then the end of the round), each run in the
+    // first frame at or after its time.
+    EXPECT_GE(roundEnd - lastPlay, c.roundEnds - 1e-4);
+    EXPECT_LT(roundEnd - lastPlay, c.roundEnds + 2.0 / 60 + 1e-4);
+    std::string problem;
+    EXPECT_TRUE(d->CheckCardAccounting(problem)) << problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FinalSweep, ::testing::ValuesIn(kSweeps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

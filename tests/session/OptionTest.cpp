@@ -1,0 +1,350 @@
+// The options panel on the table scene, driven by taps: the three presets and their locks,
+// what Done stores, the custom preset's own keys, the help bubbles, and the pause while the
+// panel is open.
+#include "session/Option.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "engine/SceneManager.h"
+#include "match/ChoseBanner.h"
+#include "match/Dealer.h"
+#include "match/PlayerInfo.h"
+#include "presentation/Card.h"
+#include "presentation/Localization.h"
+#include "scenario/GameFixture.h"
+#include "scoring/EndScoreTitle.h"
+#include "scoring/EndPanel.h"
+#include "scoring/RoundRig.h"
+#include "session/GameControl.h"
+#include "session/MPlayerPrefs.h"
+#include "session/SwitchBtn.h"
+
+namespace scopa {
+namespace {
+
+using engine::Node;
+
+const char* const kBody = "Canvas/OptionPanel/body/";
+
+struct Stored {
+    int players;
+    std::string mode;
+    bool asso, rebello, napola;
+    bool operator==(const Stored&) const = default;
+};
+
+void PrintTo(const Stored& s, std::ostream* os) {
+    *os << s.players << " players, " << s.mode << ", asso " << s.asso << ", rebello " << s.rebello << ", napola "
+        << s.napola;
+}
+
+Stored Current() {
+    return {MPlayerPrefs::GetInt("GameMode_PlayerCount"), MPlayerPrefs::GetString("GameMode_Mode"),
+            MPlayerPrefs::GetBool("GameMode_Asso_Pigliatutto"), MPlayerPrefs::GetBool("GameMode_Rebello"),
+            MPlayerPrefs::GetBool("GameMode_Napola")};
+}
+
+Stored Custom() {
+    return {MPlayerPrefs::GetInt("GameModeCustom_PlayerCount"), MPlayerPrefs::GetString("GameModeCustom_Mode"),
+            MPlayerPrefs::GetBool("GameModeCustom_Asso_Pigliatutto"), MPlayerPrefs::GetBool("GameModeCustom_Rebello"),
+            MPlayerPrefs::GetBool("GameModeCustom_Napola")};
+}
+
+// What the switches show: the selected choice of each, as the options they stand for.
+Stored Shown() {
+    Option* o = Option::single;
+    const char* modes[] = {"OneRound", "Point11", "Point21"};
+    return {o->playerSwitch->trg + 2, modes[o->winModeSwitch->trg], o->assoBtn->trg == 0, o->rebelloBtn->trg == 0,
+            o->napolaBtn->trg == 0};
+}
+
+class OptionPanelTest : public ::testing::Test {
+protected:
+    scenario::GameFixture g{21};
+
+    void SetUp() override {
+        g.Step();  // the start-up deals a classical match
+        ASSERT_TRUE(g.RunUntil([] { return !Dealer::single->sendingcard; }));
+    }
+    void Tap(const std::string& path) {
+        Node* n = g.Find(kBody + path);
+        ASSERT_NE(n, nullptr) << path;
+        g.Tap(n);
+    }
+    void OpenPanel() {
+        g.Tap(g.Find("Canvas/TopUI/OptionBtn"));
+        g.RunFor(0.4);  // the panel slides in
+        ASSERT_TRUE(Option::single->node()->activeSelf());
+    }
+    // Confirms and waits for the new match's deal (the options button is ignored meanwhile).
+    void Done() {
+        Tap("done");
+        g.RunFor(0.4);
+        ASSERT_TRUE(g.RunUntil([] { return !Dealer::single->sendingcard; }));
+    }
+};
+
+TEST(OptionFirstStart, InitStoresTheDefaultsAndTheFirstStartDealsAClassicalMatch) {
+    scenario::GameFixture g(1, false);
+    engine::SceneManager::LoadScene("Main");  // created, not yet started
+    EXPECT_EQ(Current(), (Stored{2, "OneRound", false, false, false}));
+    for (const char* key : {"GameMode_PlayerCount", "GameMode_Asso_Pigliatutto", "GameMode_Rebello", "GameMode_Napola",
+                            "GameMode_Mode"})
+        EXPECT_TRUE(MPlayerPrefs::HasKey(key)) << key;
+    EXPECT_FALSE(MPlayerPrefs::HasKey("GameModeCustom_Mode"));
+    Option* o = Option::single;
+    EXPECT_FALSE(o->isStandardMode);
+    EXPECT_FALSE(o->isCustomMode);
+    EXPECT_EQ(o->presetBtn->trg, 0);
+    EXPECT_FALSE(o->winModeSwitch->active);
+
+    g.Step();  // no saved match: a classical match
+    EXPECT_EQ(Current(), (Stored{2, "Point11", false, false, false}));
+    EXPECT_TRUE(o->isStandardMode);
+    EXPECT_EQ(Dealer::single->players.size(), 2u);
+    EXPECT_EQ(Dealer::single->Mode, "Point11");
+}
+
+// Each row: options stored before the panel opens, the taps made on it, what Done stores.
+struct PresetCase {
+    const char* name;
+    Stored before;
+    std::vector<std::string> taps;
+    Stored shownAfterTaps;
+    Stored stored;
+};
+
+class PresetTest : public OptionPanelTest, public ::testing::WithParamInterface<PresetCase> {};
+
+TEST_P(PresetTest, DoneStoresWhatThePresetAllows) {
+    const PresetCase& c = GetParam();
+    scenario::StoreOptions({c.before.players, c.before.mode, c.before.asso, c.before.rebello, c.before.napola});
+    OpenPanel();
+    for (auto& t : c.taps) Tap(t);
+    EXPECT_EQ(Shown(), c.shownAfterTaps);
+    Done();
+    EXPECT_EQ(Current(), c.stored);
+    EXPECT_FALSE(Option::single->node()->activeSelf());
+    EXPECT_FALSE(GameControl::pause);
+    // The new match is played with the stored options.
+    EXPECT_EQ(static_cast<int>(Dealer::single->players.size()), c.stored.players);
+    EXPECT_EQ(Dealer::single->Mode, c.stored.mode);
+}
+
+const std::vector<std::string> kEveryLockable = {"playerSwitch/btns_2", "winModeSwitch/btns_2", "assoBtn/btns_0",
+                                                 "rebelloBtn/btns_0", "napolaBtn/btns_0"};
+
+std::vector<std::string> Then(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const PresetCase kPresetCases[] = {
+    {"ClassicalIgnoresTheLockedSwitches", {4, "Point21", true, true, true},
+     Then({"presetBtn/btns_1"}, kEveryLockable), {2, "Point11", false, false, false}, {2, "Point11", false, false, false}},
+    {"ClassicalWhateverWasShownBefore", {3, "OneRound", false, true, false},
+     {"presetBtn/btns_0", "playerSwitch/btns_2", "napolaBtn/btns_0", "presetBtn/btns_1"},
+     {2, "Point11", false, false, false}, {2, "Point11", false, false, false}},
+    {"QuickIsAlwaysASingleRound", {2, "Point21", false, false, false},
+     {"presetBtn/btns_0", "winModeSwitch/btns_2", "playerSwitch/btns_1", "rebelloBtn/btns_0", "assoBtn/btns_0"},
+     {3, "OneRound", true, true, false}, {3, "OneRound", true, true, false}},
+};
+INSTANTIATE_TEST_SUITE_P(Presets, PresetTest, ::testing::ValuesIn(kPresetCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A resumed match stores its options without the panel; opened in the quick preset, the
+// switches show them and Done stores what they show.
+TEST_F(OptionPanelTest, QuickPresetShowsAndKeepsTheStoredOptions) {
+    OpenPanel();
+    Tap("presetBtn/btns_0");
+    Done();
+    scenario::StoreOptions({4, "OneRound", false, true, true});
+    OpenPanel();
+    EXPECT_EQ(Shown(), (Stored{4, "OneRound", false, true, true}));
+    Done();
+    EXPECT_EQ(Current(), (Stored{4, "OneRound", false, true, true}));
+}
+
+TEST_F(OptionPanelTest, TheClassicalPresetShowsItsValuesGreyAndLocked) {
+    OpenPanel();  // the start-up confirmed the classical preset
+    Option* o = Option::single;
+    EXPECT_EQ(o->presetBtn->trg, 1);
+    EXPECT_EQ(Shown(), (Stored{2, "Point11", false, false, false}));
+    for (SwitchBtn* s : {o->playerSwitch.get(), o->winModeSwitch.get(), o->assoBtn.get(), o->rebelloBtn.get(),
+                         o->napolaBtn.get()}) {
+        EXPECT_FALSE(s->active);
+        EXPECT_EQ(s->texts[static_cast<size_t>(s->trg)]->text->color, SwitchBtn::kLocked);
+    }
+    EXPECT_TRUE(o->presetBtn->active);
+}
+
+TEST_F(OptionPanelTest, TheCustomPresetHasItsOwnKeysAndComesBack) {
+    EXPECT_FALSE(MPlayerPrefs::HasKey("GameModeCustom_PlayerCount"));
+    OpenPanel();
+    Tap("presetBtn/btns_2");
+    // First use: the custom keys are created with 2 players, no variants, to 11.
+    EXPECT_EQ(Custom(), (Stored{2, "Point11", false, false, false}));
+    EXPECT_EQ(Shown(), (Stored{2, "Point11", false, false, false}));
+    EXPECT_FALSE(Option::single->preset1->activeSelf());
+    Tap("playerSwitch/btns_2");
+    Tap("winModeSwitch/btns_2");
+    Tap("napolaBtn/btns_0");
+    Done();
+    const Stored chosen{4, "Point21", false, false, true};
+    EXPECT_EQ(Current(), chosen);
+    EXPECT_EQ(Custom(), chosen);
+    EXPECT_TRUE(Option::single->isCustomMode);
+
+    // Another preset is confirmed; the custom choice stays under its keys and comes back.
+    OpenPanel();
+    Tap("presetBtn/btns_0");
+    Tap("playerSwitch/btns_0");
+    Done();
+    EXPECT_EQ(Current(), (Stored{2, "OneRound", false, false, true}));
+    EXPECT_EQ(Custom(), chosen);
+    OpenPanel();
+    Tap("presetBtn/btns_2");
+    EXPECT_EQ(Shown(), chosen);
+    Done();
+    EXPECT_EQ(Current(), chosen);
+}
+
+TEST_F(OptionPanelTest, SetPlayerCountWritesTheCustomKeyOnlyWhileCustomIsInForce) {
+    struct Row {
+        bool custom;
+        int count;
+        int customKeyAfter;
+    };
+    Option* o = Option::single;
+    o->GetCustomOption();  // custom key at 2
+    const Row rows[] = {{false, 4, 2}, {true, 3, 3}, {false, 2, 3}};
+    for (const Row& r : rows) {
+        o->isCustomMode = r.custom;
+        o->SetPlayerCount(r.count);
+        EXPECT_EQ(MPlayerPrefs::GetInt("GameMode_PlayerCount"), r.count);
+        EXPECT_EQ(MPlayerPrefs::GetInt("GameModeCustom_PlayerCount"), r.customKeyAfter);
+    }
+}
+
+TEST_F(OptionPanelTest, HelpBubblesUseTheDiamondTextsWithTheSecondDeck) {
+    struct Row {
+        int deck, mark;
+        const char* key;
+    };
+    const Row rows[] = {{0, 0, "Describe_AceTakeAll"}, {0, 1, "Describe_Rebella"}, {0, 2, "Describe_Napola"},
+                        {1, 0, "Describe_AceTakeAll"}, {1, 1, "Describe_Rebella_Diamond"},
+                        {1, 2, "Describe_Napola_Diamond"}};
+    OpenPanel();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.key);
+        MPlayerPrefs::SetInt("CardView_ID", r.deck);
+        std::string i = std::to_string(r.mark);
+        Tap("questMark_" + i);
+        Node* bubble = g.Find(kBody + std::string("msgObj_") + i);
+        ASSERT_TRUE(bubble->activeSelf());
+        ASSERT_TRUE(Localization::instance().Has(r.key));
+        EXPECT_EQ(bubble->Find("text")->text->text, Localization::instance().GetStringByKey(r.key));
+        EXPECT_TRUE(Option::single->mask->activeSelf());
+        Tap("mask");
+        EXPECT_FALSE(bubble->activeSelf());
+        EXPECT_FALSE(Option::single->mask->activeSelf());
+    }
+}
+
+TEST_F(OptionPanelTest, AQuestionMarkWhileABubbleIsOpenOnlyCloses) {
+    OpenPanel();
+    Option* o = Option::single;
+    Tap("questMark_0");
+    ASSERT_TRUE(o->msgObj[0]->activeSelf());
+    Tap("questMark_2");  // the press lands on the mask over the question marks
+    o->OnClickQuestMark(1);
+    o->OnClickQuestMark(2);
+    for (auto& b : o->msgObj) EXPECT_FALSE(b->activeSelf());
+    EXPECT_FALSE(o->mask->activeSelf());
+}
+
+TEST_F(OptionPanelTest, TheBackButtonAndTheBackKeyCloseWithoutStoring) {
+    const Stored before = Current();
+    for (bool key : {false, true}) {
+        SCOPED_TRACE(key ? "back key" : "back button");
+        OpenPanel();
+        Tap("presetBtn/btns_0");
+        Tap("playerSwitch/btns_2");
+        Tap("questMark_1");
+        EXPECT_TRUE(GameControl::pause);
+        if (key) {
+            engine::Input::KeyDown(engine::Key::Back);
+            g.Step();
+        } else {
+            Tap("mask");
+            Tap("back");
+        }
+        g.RunFor(0.4);
+        EXPECT_FALSE(Option::single->node()->activeSelf());
+        EXPECT_FALSE(GameControl::pause);
+        EXPECT_EQ(Current(), before);
+        EXPECT_FALSE(Option::single->mask->activeSelf());
+        for (auto& b : Option::single->msgObj) EXPECT_FALSE(b->activeSelf());
+    }
+}
+
+TEST(OptionButton, DoesNothingWhileCardsAreDealt) {
+    scenario::GameFixture g(8);
+    g.Step();
+    Dealer* d = Dealer::single;
+    ASSERT_TRUE(d->sendingcard);
+    Node* button = g.Find("Canvas/TopUI/OptionBtn");
+    g.Tap(button);
+    g.RunFor(0.4);
+    EXPECT_FALSE(Option::single->node()->activeSelf());
+    EXPECT_FALSE(GameControl::pause);
+    ASSERT_TRUE(g.RunUntil([&] { return !d->sendingcard; }));
+    g.Tap(button);
+    EXPECT_TRUE(Option::single->node()->activeSelf());
+    EXPECT_TRUE(GameControl::pause);
+}
+
+// While the panel is open a computer seat whose turn comes waits; the back key resumes it.
+TEST(OptionPause, ComputerSeatsWaitWhileThePanelIsOpen) {
+    scenario::GameFixture g(6);
+    g.Step();
+    ASSERT_TRUE(scenario::WaitForHumansTurn(g));
+    Dealer* d = Dealer::single;
+    PlayerInfo* next = d->players[1].get();
+    ASSERT_EQ(next->cardlist.size(), 3u);
+    g.Tap(d->player_main->HandCard[0]->node());
+    ASSERT_FALSE(d->player_main->myTurn);
+    ASSERT_FALSE(d->choseBanner->node()->activeSelf()) << "this deal offers a capture choice; pick another seed";
+    g.Tap(g.Find("Canvas/TopUI/OptionBtn"));  // during the play's animation
+    ASSERT_TRUE(GameControl::pause);
+    g.RunFor(10);
+    EXPECT_EQ(d->turn, 1);
+    EXPECT_TRUE(next->myTurn);
+    EXPECT_EQ(next->cardlist.size(), 3u);
+
+    engine::Input::KeyDown(engine::Key::Back);
+    g.Step();
+    ASSERT_TRUE(g.RunUntil([] { return !GameControl::pause; }, 1));
+    EXPECT_TRUE(g.RunUntil([&] { return next->cardlist.size() == 2; }, 0.1));
+}
+
+// The coins title names the suit of the chosen deck.
+TEST(ResultsTitle, CoinsTitleFollowsTheDeck) {
+    for (int deck : {0, 1}) {
+        scenario::GameFixture g(1, false);
+        MPlayerPrefs::SetInt("CardView_ID", deck);
+        engine::SceneManager::LoadScene("Main");
+        g.Step();
+        EndPanel::single->node()->SetActive(true);
+        const char* key = deck ? "Diamonds" : "Coins";
+        EXPECT_EQ(EndPanel::single->dataTitle->text_coin->text->text, Localization::instance().GetStringByKey(key));
+    }
+}
+
+}  // namespace
+}  // namespace scopa

@@ -1,0 +1,130 @@
+// docshots: draws the screenshots of the README (a game in progress, the capture choice, the
+// results and the options) offscreen, by playing the real table scene.
+//   docshots OUTPUT_DIR
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "app/GameStatics.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/sdl/SdlBackend.h"
+#include "match/Dealer.h"
+#include "match/PlayerInfo.h"
+#include "match/TableCards.h"
+#include "platform/PrefStore.h"
+#include "presentation/CardBase.h"
+#include "scenes/Scenes.h"
+#include "scoring/EndPanel.h"
+#include "session/Option.h"
+
+using namespace scopa;
+
+namespace {
+
+struct Shots {
+    engine::SdlBackend backend;
+    engine::World world;
+    std::string dir;
+
+    explicit Shots(std::string d) : backend(Options()), dir(std::move(d)) {
+        world.onTeardown.push_back(ResetGameStatics);
+        RegisterScenes();
+        engine::SceneManager::LoadScene("Main");
+        Frame();
+    }
+    static engine::SdlBackend::Options Options() {
+        engine::SdlBackend::Options o;
+        o.virtualClock = true;
+        o.windowWidth = 720;
+        o.windowHeight = 1260;
+        return o;
+    }
+    void Frame() {
+        world.Frame(1.0 / 60.0);
+        backend.Render(world);
+    }
+    void RunFor(double s) {
+        double end = engine::Time::time + s;
+        while (engine::Time::time < end) Frame();
+    }
+    bool RunUntil(const std::function<bool()>& f, double limit = 300) {
+        double end = engine::Time::time + limit;
+        while (!f() && engine::Time::time < end) Frame();
+        return f();
+    }
+    void Tap(engine::Node* n) {
+        engine::Input::PointerDown(n->position().xy());
+        engine::Input::PointerUp(n->position().xy());
+        Frame();
+        Frame();
+    }
+    void Save(const char* name) {
+        std::string file = dir + "/" + name;
+        if (!backend.SaveScreenshot(world, file)) std::fprintf(stderr, "docshots: could not write %s\n", file.c_str());
+        else std::printf("%s\n", file.c_str());
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: docshots OUTPUT_DIR\n");
+        return 2;
+    }
+    engine::Resources::SetRoot(engine::Resources::DefaultRoot());
+    PrefStore::Close();
+    engine::Random::InitState(20261223);
+    Shots s(argv[1]);
+    Dealer* d = Dealer::single;
+
+    // A four-player match to 11, some plays in.
+    d->player_main->isAi = true;
+    d->NewGame(4, "Point11");
+    s.RunUntil([&] { return d->baseCard.size() <= 12 && d->turn == 2 && d->GetTableCardCount() >= 3; }, 60);
+    d->player_main->isAi = false;
+    s.RunUntil([&] { return d->player_main->myTurn; });
+    s.RunFor(0.6);
+    s.Save("table.png");
+
+    // The capture choice: table 1, 4, 2, 3 and the human's 5.
+    d->NewGame(2, "OneRound");
+    s.RunUntil([&] { return d->player_main->myTurn || d->playerAI_up->myTurn; });
+    s.RunUntil([&] { return d->player_main->myTurn; });
+    s.RunFor(0.5);
+    d->TableCard->InitTable();
+    d->tableCards = {"c-1", "h-4", "s-2", "d-3"};
+    d->TableCard->SetTableCard(d->tableCards);
+    d->player_main->InitPlayer();
+    d->player_main->cardlist = {"h-5", "c-9", "s-7"};
+    d->player_main->SetHandCard(d->player_main->cardlist);
+    d->player_main->SetMyTurn(true);
+    d->TableCard->UpdatePosition(0, -1);
+    s.RunFor(0.6);
+    s.Tap(s.world.FindNode("Canvas/player_main/handTrans/h5"));
+    s.RunFor(0.6);
+    s.Save("choice.png");
+    s.Tap(s.world.FindNode("Canvas/choseBanner/layout/group_0"));
+
+    // A round played out to the results.
+    d->player_main->isAi = true;
+    Option::SetNapola(true);
+    Option::SetRebello(true);
+    d->NewGame(3, "Point11");
+    s.RunUntil([&] { return EndPanel::single && EndPanel::single->node()->activeInHierarchy(); }, 600);
+    s.RunFor(3.5);
+    s.Save("results.png");
+
+    // The options panel.
+    EndPanel::single->Close();
+    s.RunFor(0.2);
+    Option::single->Open();
+    s.RunFor(0.6);
+    s.Save("options.png");
+    return 0;
+}
