@@ -96,7 +96,9 @@ int Simulation::Run(const CommandLine& cl) {
                 std::fwrite(out.data(), 1, out.size(), stdout);
                 out.clear();
             }
-            if (EndPanel::single->playerWin != ScoreRules::kAnotherRound) break;
+            bool matchOver = EndPanel::single->playerWin != ScoreRules::kAnotherRound;
+            EndPanel::single->Close();  // as the panel's buttons do
+            if (matchOver) break;
             dealer->NewRound();
         }
     }

@@ -1,29 +1,22 @@
 #include "presentation/StackLayout.h"
 
-#include <vector>
-
 #include "engine/Node.h"
 
 namespace scopa {
 
 void StackLayout::Layout() {
-    std::vector<engine::Node*> shown;
-    for (auto& c : node()->children())
-        if (c->activeSelf()) shown.push_back(c.get());
-    auto height = [this](engine::Node* c) { return c->size.y > 0 ? c->size.y : pitch; };
-    if (upward) {
-        // The last child sits at the node; each earlier one above the one after it.
-        float y = 0;
-        for (size_t i = shown.size(); i-- > 0;) {
-            if (i + 1 < shown.size()) y += (height(shown[i + 1]) + height(shown[i])) / 2;
-            shown[i]->localPosition.y = y;
-        }
-    } else {
-        float y = 0;
-        for (size_t i = 0; i < shown.size(); ++i) {
-            if (i > 0) y -= (height(shown[i - 1]) + height(shown[i])) / 2;
-            shown[i]->localPosition.y = y;
-        }
+    auto height = [this](const engine::Node* c) { return c->size.y > 0 ? c->size.y : pitch; };
+    auto& children = node()->children();
+    const float dir = upward ? 1.0f : -1.0f;
+    // Upward stacks start from their last child, which sits at the node.
+    float y = 0;
+    const engine::Node* previous = nullptr;
+    for (size_t k = 0; k < children.size(); ++k) {
+        engine::Node* c = children[upward ? children.size() - 1 - k : k].get();
+        if (!c->activeSelf()) continue;
+        if (previous) y += dir * (height(previous) + height(c)) / 2;
+        c->localPosition.y = y;
+        previous = c;
     }
 }
 
