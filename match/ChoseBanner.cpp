@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Node.h"
+#include "engine/Tween.h"
 #include "match/CardGroup.h"
 #include "match/Dealer.h"
 #include "presentation/Card.h"
@@ -14,6 +15,8 @@ void ChoseBanner::Open(Card* target, const std::vector<engine::Ref<Card>>& table
     node()->SetActive(true);
     SetGroups(tableGroup, groupIndex);
     targetCard = target;
+    // Lift the card waiting for its capture, so the player sees which one is played.
+    if (target) engine::Tween::MoveLocalY(target->node(), target->node()->localPosition.y + kLift, 0.15f);
 }
 
 void ChoseBanner::SetGroups(const std::vector<engine::Ref<Card>>& tableGroup, const std::vector<CaptureSet>& groupIndex) {

@@ -37,6 +37,7 @@ public:
     static constexpr int kGroupsPerRow = 3;
     static constexpr float kRowSpacing = 250;
     static constexpr float kRibbonHeight = 330;
+    static constexpr float kLift = 40;
 };
 
 }  // namespace scopa

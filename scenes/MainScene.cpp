@@ -16,6 +16,7 @@
 #include "presentation/CardCatcher.h"
 #include "presentation/CanvasScale.h"
 #include "presentation/LanguageSprite.h"
+#include "presentation/SeatScore.h"
 #include "presentation/scopatext.h"
 #include "progression/Background.h"
 #include "progression/HeadIcon.h"
@@ -79,6 +80,12 @@ PlayerInfo* BuildSeat(Node* canvas, const SeatPlace& place, Node* cardPref, Vec2
     Node* headFrame = kit::Picture(seatNode, "headFrame", "UI/glow", place.head, {128, 128});
     headFrame->color = {0, 0, 0, 0.35f};
     seat->head = kit::Picture(seatNode, "head", "Head/头像1", place.head, {92, 92});
+    auto* score = kit::Make(seatNode, "seatScore")->AddComponent<SeatScore>();
+    Node* chip = kit::Picture(score->node(), "chip", "UI/rounded", place.head + Vec2{0, -58}, {92, 30});
+    chip->color = {0, 0, 0, 0.55f};
+    score->seat = seat;
+    score->chip = chip;
+    score->label = kit::Label(chip, "score", "", 20, {0, 0}, {88, 28}, {1, 0.86f, 0.35f, 1}, true);
     if (!seat->isAi) seat->headIcon = seat->head->AddComponent<HeadIcon>();
 
     Node* hand = kit::Make(seatNode, "handTrans", place.hand);
