@@ -103,13 +103,14 @@ int RunGame(const CommandLine& cl) {
             backend->WaitForNextFrame();
         }
         std::string err;
+        // A file that cannot be written is a bad argument, as it is from a script.
         if (!cl.dump.empty() && !StateDump::Write(world, cl.dump, err)) {
             std::fprintf(stderr, "scopa: %s\n", err.c_str());
-            status = status ? status : 1;
+            status = status ? status : 2;
         }
         if (!cl.screenshot.empty() && !backend->SaveScreenshot(world, cl.screenshot)) {
             std::fprintf(stderr, "scopa: could not write %s\n", cl.screenshot.c_str());
-            status = status ? status : 1;
+            status = status ? status : 2;
         }
     }
     return status;

@@ -1,5 +1,8 @@
 #include "app/ScriptRunner.h"
 
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -46,8 +49,14 @@ std::vector<std::string> Tokenize(const std::string& line) {
 
 bool ToNumber(const std::string& s, double& out) {
     char* end = nullptr;
+    errno = 0;
     out = std::strtod(s.c_str(), &end);
-    return end && end != s.c_str() && *end == '\0';
+    // A wait or timeout that never ends is no use, and out of range is a bad argument, not a crash.
+    if (!end || end == s.c_str() || *end != '\0' || errno == ERANGE || !std::isfinite(out)) return false;
+    // The commands read their numbers again with std::stof, which throws when one does not fit a float.
+    errno = 0;
+    std::strtof(s.c_str(), nullptr);
+    return errno != ERANGE;
 }
 }  // namespace
 

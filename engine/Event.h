@@ -53,4 +53,19 @@ private:
     Token lastToken_ = 0;
 };
 
+// The token a behaviour keeps for its subscription. Instantiate copies behaviours field by
+// field, and a copied token would let the copy cancel its original's subscription when it
+// goes; so a copy holds no token (0) until it subscribes itself.
+struct HeldToken {
+    uint64_t value = 0;
+    HeldToken() = default;
+    HeldToken(const HeldToken&) {}
+    HeldToken& operator=(const HeldToken&) = delete;
+    HeldToken& operator=(uint64_t token) {
+        value = token;
+        return *this;
+    }
+    operator uint64_t() const { return value; }
+};
+
 }  // namespace engine

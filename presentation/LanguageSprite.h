@@ -23,7 +23,7 @@ public:
     void OnLanguageChange();
 
 private:
-    engine::Event<>::Token token_ = 0;
+    engine::HeldToken token_;
 };
 
 }  // namespace scopa

@@ -1,5 +1,7 @@
 #include "presentation/Localization.h"
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
@@ -35,7 +37,17 @@ void Localization::ReadJsonFiles() {
         std::string fileName = path.substr(path.find_last_of('/') + 1);
         auto text = engine::Resources::LoadText(path);
         if (!text) continue;
-        nlohmann::ordered_json doc = nlohmann::ordered_json::parse(*text, nullptr, false);
+        // Left alone, the parser lets a key repeated inside one file replace its first text;
+        // drop the repeats so that the first text wins here as it does across files.
+        std::set<std::string> seen;
+        std::vector<std::string> repeated;
+        auto keepFirst = [&](int depth, nlohmann::ordered_json::parse_event_t event, nlohmann::ordered_json& parsed) {
+            if (event != nlohmann::ordered_json::parse_event_t::key || depth != 1) return true;
+            if (seen.insert(parsed.get<std::string>()).second) return true;
+            repeated.push_back(parsed.get<std::string>());
+            return false;
+        };
+        nlohmann::ordered_json doc = nlohmann::ordered_json::parse(*text, keepFirst, false);
         if (doc.is_discarded() || !doc.is_object()) {
             engine::Log::Error("Localization file is not a JSON object, skipped: " + path);
             continue;
@@ -52,6 +64,10 @@ void Localization::ReadJsonFiles() {
                 continue;
             }
             table_.emplace(key, value.get<std::string>());
+        }
+        for (auto& key : repeated) {
+            keys.push_back(key);
+            engine::Log::Warning("Duplicate string : " + fileName + " " + key);
         }
     }
 }

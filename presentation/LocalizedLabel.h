@@ -18,7 +18,7 @@ public:
     void Refresh();
 
 private:
-    engine::Event<>::Token token_ = 0;
+    engine::HeldToken token_;
 };
 
 }  // namespace scopa

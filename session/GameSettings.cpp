@@ -1,5 +1,8 @@
 #include "session/GameSettings.h"
 
+#include <cmath>
+#include <vector>
+
 #include "engine/Log.h"
 #include "presentation/Localization.h"
 #include "session/GameData.h"
@@ -11,8 +14,13 @@ namespace scopa {
 namespace {
 constexpr float kTripleSpeedFactor = 0.33f;
 constexpr float kInstantSpeed = -1.0f;  // the speed that turns every play delay off
-float lastWarnedSpeed = 0;
-bool warned = false;
+// Each unusable speed warns once: sec() is read several times for every card movement.
+std::vector<float> warnedSpeeds;
+bool AlreadyWarned(float speed) {
+    for (float w : warnedSpeeds)
+        if (w == speed || (std::isnan(w) && std::isnan(speed))) return true;
+    return false;
+}
 }  // namespace
 
 engine::Event<>& GameSettings::onLanguageChange() {
@@ -44,10 +52,9 @@ float GameSettings::sec() {
     if (speed == kInstantSpeed) return 0;
     if (!(speed > 0)) {
         // 1 / 0 would stall every delay and a negative factor would run time backwards.
-        if (!warned || lastWarnedSpeed != speed) {
+        if (!AlreadyWarned(speed)) {
             engine::Log::Warning("animation speed " + std::to_string(speed) + " is not usable; playing at normal speed");
-            warned = true;
-            lastWarnedSpeed = speed;
+            warnedSpeeds.push_back(speed);
         }
         return 1.0f;
     }
@@ -67,8 +74,7 @@ void GameSettings::ChangeLanguage() {
 
 void GameSettings::ResetStatics() {
     onLanguageChange().Clear();
-    warned = false;
-    lastWarnedSpeed = 0;
+    warnedSpeeds.clear();
 }
 
 }  // namespace scopa

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ struct LifetimeCase {
     InnerWait how;
     bool destroyFromOutside;  // destroy the owner's node after frame 10
 };
+
+void PrintTo(const LifetimeCase& c, std::ostream* os) { *os << c.name; }
 
 const LifetimeCase kLifetimeCases[] = {
     {"WaitingSeconds", InnerWait::Seconds, true},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct RaiseCase {
     std::vector<std::string> firstRaise;
     std::vector<std::string> secondRaise;
 };
+
+void PrintTo(const RaiseCase& c, std::ostream* os) { *os << c.name; }
 
 const RaiseCase kRaiseCases[] = {
     {"NothingChanges", [](Subscribers&) {}, {"a1", "b1", "c1"}, {"a2", "b2", "c2"}},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct InputCase {
     std::function<void()> feed;  // events queued before the first frame
     std::vector<std::string> frames;
 };
+
+void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
 
 const InputCase kInputCases[] = {
     {"PressAndReleaseBetweenTwoFrames",

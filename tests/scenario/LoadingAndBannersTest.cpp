@@ -33,9 +33,12 @@ TEST(Loading, TheTableTakesOverOnceTheBarIsFullAndTheNetworkIsCheckedOnceOnTheSe
     EXPECT_NEAR(Time::time, 1.2 + 2.0 / 60, 2.0 / 60);
     g.Step();
     EXPECT_TRUE(CardViewCtrl::isloaded);
+    // The loading screen's objects go with it: read the count while it still shows.
+    ASSERT_TRUE(g.RunUntil([&] { return loader->p > 0.9f; }, 5));
+    EXPECT_EQ(net->checks, 1);
+    EXPECT_EQ(engine::SceneManager::activeScene(), "Loading");
     ASSERT_TRUE(g.RunUntil([] { return engine::SceneManager::activeScene() == "Main"; }, 5));
     EXPECT_NEAR(Time::time, 1.75, 3.0 / 60);
-    EXPECT_EQ(net->checks, 1);
 }
 
 // A round that ends the match with the given result code, played out at factor 0.

@@ -1,0 +1,96 @@
+// The command line: what each argument sets, and every way of getting one wrong.
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace scopa {
+namespace {
+
+std::optional<CommandLine> Parse(const std::string& args, std::string& error) {
+    std::vector<std::string> words = {"scopa"};
+    std::istringstream in(args);
+    for (std::string w; in >> w;) words.push_back(w);
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    return CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), error);
+}
+
+TEST(CommandLineTest, GoodArgumentsSetTheirFields) {
+    std::string error;
+    auto none = Parse("", error);
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->headless || none->help || none->seed || none->seconds || none->simulate);
+    EXPECT_EQ(none->players, 2);
+    EXPECT_EQ(none->mode, "OneRound");
+
+    auto all = Parse("--data-dir /tmp/d --seed 18446744073709551615 --lang Italian --headless --seconds 2.5 "
+                     "--script s.txt --dump d.json --screenshot p.png",
+                     error);
+    ASSERT_TRUE(all) << error;
+    EXPECT_EQ(all->dataDir, "/tmp/d");
+    EXPECT_EQ(all->seed, 18446744073709551615ull);
+    EXPECT_EQ(all->lang, "Italian");
+    EXPECT_TRUE(all->headless);
+    EXPECT_EQ(all->seconds, 2.5);
+    EXPECT_EQ(all->script, "s.txt");
+    EXPECT_EQ(all->dump, "d.json");
+    EXPECT_EQ(all->screenshot, "p.png");
+
+    auto sim = Parse("--mode Point21 --players 4 --simulate 3", error);  // order does not matter
+    ASSERT_TRUE(sim) << error;
+    EXPECT_EQ(sim->simulate, 3);
+    EXPECT_EQ(sim->players, 4);
+    EXPECT_EQ(sim->mode, "Point21");
+
+    for (const char* help : {"--help", "-h", "--headless --help"}) {
+        auto h = Parse(help, error);
+        ASSERT_TRUE(h) << help;
+        EXPECT_TRUE(h->help) << help;
+    }
+    auto zero = Parse("--seconds 0 --seed 0", error);
+    ASSERT_TRUE(zero);
+    EXPECT_EQ(zero->seconds, 0.0);
+    EXPECT_EQ(zero->seed, 0u);
+}
+
+TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
+    struct Case {
+        const char* args;
+        const char* reason;  // a part of the message
+    };
+    const Case cases[] = {
+        {"--frobnicate", "unknown argument \"--frobnicate\""},
+        {"headless", "unknown argument \"headless\""},
+        {"--seed x", "--seed needs a non-negative whole number, not \"x\""},
+        {"--seed -1", "--seed needs"},
+        {"--seed 1.5", "--seed needs"},
+        {"--seed 18446744073709551616", "--seed needs"},  // one past the largest
+        {"--seed", "--seed needs a number"},
+        {"--players 5 --simulate 1", "--players takes 2, 3 or 4, not \"5\""},
+        {"--players 3", "--players and --mode go with --simulate"},
+        {"--mode Point11", "--players and --mode go with --simulate"},
+        {"--simulate 2 --mode Point15", "--mode takes OneRound, Point11 or Point21"},
+        {"--simulate 0", "--simulate needs a positive whole number"},
+        {"--simulate many", "--simulate needs"},
+        {"--lang French", "--lang takes English or Italian, not \"French\""},
+        {"--lang italian", "--lang takes English or Italian"},
+        {"--lang", "--lang needs English or Italian"},
+        {"--seconds -2", "--seconds needs a non-negative number"},
+        {"--seconds soon", "--seconds needs"},
+        {"--seconds 3s", "--seconds needs"},
+        {"--data-dir", "--data-dir needs a folder"},
+        {"--dump", "--dump needs a file name"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Parse(c.args, error)) << c.args;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.args << " gave: " << error;
+    }
+}
+
+}  // namespace
+}  // namespace scopa

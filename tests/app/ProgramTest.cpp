@@ -1,0 +1,312 @@
+// The scopa program as a user and a test harness run it: its help, its exit statuses, the
+// state dump, the language given on the command line, and a restart on the same data.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/TempResources.h"
+#include "platform/PrefStore.h"
+
+namespace scopa {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+struct Result {
+    int status = -1;
+    std::string out, err;
+};
+
+// Runs the program with a clean locale (unless `env` sets one) and no store outside `home`.
+Result RunScopa(const std::string& args, const std::string& env, const enginetest::TempDir& home) {
+    std::string errFile = (home / "stderr.txt").string();
+    std::string cmd = "env -u LC_ALL -u LC_MESSAGES -u LANG SCOPA_RESOURCES='" SCOPA_RESOURCE_DIR "' XDG_DATA_HOME='" +
+                      home.str() + "/xdg' HOME='" + home.str() + "' " + env + " '" SCOPA_BINARY "' " + args + " 2>'" +
+                      errFile + "'";
+    Result r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    r.err = enginetest::ReadFile(errFile);
+    return r;
+}
+
+json ReadJson(const fs::path& file) {
+    return json::parse(enginetest::ReadFile(file), nullptr, false);
+}
+
+std::string TableText(const std::string& language, const std::string& key) {
+    for (auto& entry : fs::directory_iterator(fs::path(SCOPA_RESOURCE_DIR) / "Localization" / language)) {
+        json doc = ReadJson(entry.path());
+        if (doc.is_object() && doc.contains(key)) return doc[key].get<std::string>();
+    }
+    return "";
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    Result Run(const std::string& args, const std::string& env = "") { return RunScopa(args, env, home); }
+    std::string Data() const { return (home / "data").string(); }
+    std::string File(const std::string& name) const { return (home / name).string(); }
+    std::string Script(const std::string& name, const std::string& text) const {
+        enginetest::WriteFile(home / name, text);
+        return File(name);
+    }
+    enginetest::TempDir home{"program"};
+};
+
+TEST_F(ProgramTest, HelpPrintsTheUsageAndSucceeds) {
+    for (const char* args : {"--help", "-h", "--seed 3 --help"}) {
+        Result r = Run(args);
+        EXPECT_EQ(r.status, 0) << args;
+        EXPECT_EQ(r.out.rfind("usage: scopa [--data-dir DIR]", 0), 0u) << r.out;
+        for (const char* flag : {"--headless", "--script", "--dump", "--simulate", "--players", "--lang"})
+            EXPECT_NE(r.out.find(flag), std::string::npos) << flag;
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST_F(ProgramTest, BadArgumentsExitWithTwoAndAReasonBeforeTouchingTheStore) {
+    struct Case {
+        const char* args;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"--frobnicate", "unknown argument \"--frobnicate\""},
+        {"--seed x", "--seed needs a non-negative whole number"},
+        {"--players 5 --simulate 1", "--players takes 2, 3 or 4"},
+        {"--players 3", "--players and --mode go with --simulate"},
+        {"--lang French", "--lang takes English or Italian"},
+        {"--headless --seconds -1", "--seconds needs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        Result r = Run(std::string(c.args) + " --data-dir " + Data());
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(std::string("scopa: ") + c.reason), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("usage: scopa"), std::string::npos);
+        EXPECT_EQ(r.out, "");
+        EXPECT_FALSE(fs::exists(Data()));
+    }
+}
+
+TEST_F(ProgramTest, ABadScriptExitsWithTwoNamingItsLineAsDoesAScreenshotWithoutARenderer) {
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"unknown command", "wait 0.1\n# then\nshuffle deck\n", "scopa: script line 3: unknown command \"shuffle\""},
+        {"bad arguments", "tap-at 1\n", "scopa: script line 1: wrong number of arguments for tap-at"},
+        {"tap matching nothing", "until Canvas/TopUI/settingBtn active timeout 20\nwait 0.2\ntap Canvas/NoSuchButton\n",
+         "scopa: script line 3 (tap): no node matches Canvas/NoSuchButton"},
+        {"until timing out", "wait 0.5\nuntil Canvas/NoSuchPanel active timeout 1.5\n",
+         "scopa: script line 2 (until): timed out after 1.500000 s waiting for Canvas/NoSuchPanel to be active"},
+        {"screenshot without a renderer", "wait 0.1\nscreenshot shot.png\n",
+         "scopa: script line 2 (screenshot): a screenshot needs the SDL backend"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string dump = File("exit.json");
+        fs::remove(dump);
+        Result r = Run("--headless --seed 1 --data-dir " + Data() + " --dump " + dump + " --script " +
+                       Script("bad.txt", c.script));
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+        if (std::string(c.name) == "until timing out") {
+            // Stopped when the wait ran out on the virtual clock; the exit dump still says where.
+            json d = ReadJson(dump);
+            ASSERT_TRUE(d.is_object());
+            EXPECT_NEAR(d["time"].get<double>(), 2.0, 1.0 / 60);
+        }
+    }
+    Result missing = Run("--headless --data-dir " + Data() + " --script " + File("no-such-script.txt"));
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("cannot read the script"), std::string::npos) << missing.err;
+    Result shot = Run("--headless --seconds 1 --data-dir " + Data() + " --screenshot " + File("shot.png"));
+    EXPECT_EQ(shot.status, 2);
+    EXPECT_NE(shot.err.find("--screenshot needs the SDL backend"), std::string::npos) << shot.err;
+    EXPECT_FALSE(fs::exists(File("shot.png")));
+}
+
+TEST_F(ProgramTest, TheExitDumpHoldsTheDocumentedStateInTreeOrder) {
+    std::string dumpFile = File("state.json");
+    Result r = Run("--headless --seconds 3 --seed 1 --data-dir " + Data() + " --dump " + dumpFile);
+    ASSERT_EQ(r.status, 0) << r.err;
+    json d = ReadJson(dumpFile);
+    ASSERT_TRUE(d.is_object());
+    std::vector<std::string> keys;
+    for (auto& [k, v] : d.items()) keys.push_back(k);
+    EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()),
+              (std::set<std::string>{"time", "frame", "scene", "nodes", "invokes", "match", "prefs"}));
+    EXPECT_NEAR(d["time"].get<double>(), 3.0, 1e-6);
+    EXPECT_EQ(d["frame"], 180);
+    EXPECT_EQ(d["scene"], "Main");
+
+    // Every node, parents before children, each child right after its previous sibling's subtree.
+    const std::set<std::string> nodeKeys = {"path", "name", "active", "activeInHierarchy", "position", "localPosition",
+                                            "rotation", "scale", "size", "alpha", "text", "sprite"};
+    std::vector<std::string> open;  // the chain of ancestors of the node in hand
+    std::map<std::string, bool> activeInHierarchy;
+    std::set<std::string> paths;
+    for (auto& n : d["nodes"]) {
+        std::set<std::string> have;
+        for (auto& [k, v] : n.items()) have.insert(k);
+        ASSERT_EQ(have, nodeKeys) << n.dump();
+        std::string path = n["path"];
+        std::string parent = path.find('/') == std::string::npos ? "" : path.substr(0, path.rfind('/'));
+        EXPECT_EQ(n["name"], path.substr(path.rfind('/') + 1));
+        while (!open.empty() && open.back() != parent) open.pop_back();
+        if (!parent.empty()) {
+            ASSERT_FALSE(open.empty()) << path << " does not follow its parent";
+        }
+        open.push_back(path);
+        paths.insert(path);
+        bool inHierarchy = n["activeInHierarchy"];
+        EXPECT_EQ(inHierarchy, n["active"].get<bool>() && (parent.empty() || activeInHierarchy[parent])) << path;
+        activeInHierarchy[path] = inHierarchy;
+        EXPECT_EQ(n["position"].size(), 2u);
+        EXPECT_EQ(n["size"].size(), 2u);
+        for (const char* k : {"localPosition", "rotation", "scale"}) EXPECT_EQ(n[k].size(), 3u) << k;
+        EXPECT_TRUE(n["alpha"].is_number());
+        EXPECT_TRUE(n["text"].is_null() || n["text"].is_string());
+        EXPECT_TRUE(n["sprite"].is_null() || n["sprite"].is_string());
+    }
+    for (const char* p : {"Canvas", "Canvas/TableCard", "Canvas/player_main", "Canvas/TopUI/settingBtn"})
+        EXPECT_TRUE(paths.count(p)) << p;
+    EXPECT_EQ(paths.size(), d["nodes"].size()) << "paths are unique";
+
+    EXPECT_TRUE(d["invokes"].is_array());
+    json m = d["match"];
+    ASSERT_TRUE(m.is_object());
+    for (const char* k : {"Mode", "playerMode", "turn", "tableCards", "usedCards", "baseCard", "seats"})
+        EXPECT_TRUE(m.contains(k)) << k;
+    ASSERT_GE(m["seats"].size(), 2u);
+    for (auto& seat : m["seats"])
+        for (const char* k : {"toward", "cardlist", "PointCard", "scopa", "winPoint"}) EXPECT_TRUE(seat.contains(k)) << k;
+
+    // The prefs are the whole store, as the program left it on disk.
+    ASSERT_TRUE(PrefStore::Open(Data()));
+    json stored = json::object();
+    for (auto& e : PrefStore::Entries()) std::visit([&](auto& v) { stored[e.key] = v; }, e.value);
+    PrefStore::Close();
+    EXPECT_EQ(d["prefs"], stored);
+    EXPECT_EQ(d["prefs"]["Sound On"], 1);
+    EXPECT_EQ(d["prefs"]["Language"], "English");
+}
+
+TEST_F(ProgramTest, DumpsListThePendingDelayedCalls) {
+    std::string script;
+    for (int i = 0; i < 40; ++i) script += "wait 0.25\ndump " + File("d" + std::to_string(i) + ".json") + "\n";
+    Result r = Run("--headless --seed 1 --data-dir " + Data() + " --script " + Script("dumps.txt", script));
+    ASSERT_EQ(r.status, 0) << r.err;
+    int pending = 0;
+    for (int i = 0; i < 40; ++i) {
+        json d = ReadJson(File("d" + std::to_string(i) + ".json"));
+        ASSERT_TRUE(d.is_object()) << i;
+        for (auto& inv : d["invokes"]) {
+            ++pending;
+            EXPECT_FALSE(inv["name"].get<std::string>().empty());
+            EXPECT_GT(inv["due"].get<double>() + 1e-6, d["time"].get<double>()) << "a call still pending is not yet due";
+        }
+    }
+    EXPECT_GT(pending, 0) << "ten seconds of play schedule some delayed call";
+}
+
+TEST_F(ProgramTest, TheLanguageOnTheCommandLineIsStoredBeforeTheGameStarts) {
+    const std::string english = TableText("English", "Loading"), italian = TableText("Italian", "Loading");
+    ASSERT_FALSE(english.empty());
+    ASSERT_NE(english, italian);
+    struct Case {
+        const char* name;
+        const char* args;
+        const char* device;
+        const char* language;
+        const char* install;
+    };
+    // Rows run in order on one data directory; the first row is a fresh install.
+    const Case cases[] = {
+        {"first run, chosen over the device", "--lang Italian", "LANG=de_DE.UTF-8", "Italian", "Italian"},
+        {"kept without --lang", "", "LANG=en_US.UTF-8", "Italian", "Italian"},
+        {"changed later, first choice kept", "--lang English", "LANG=it_IT.UTF-8", "English", "Italian"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string dump = File("lang.json");
+        // Three frames: the loading screen's label shows the language before anything else runs.
+        Result r = Run(std::string(c.args) + " --headless --seconds 0.05 --seed 1 --data-dir " + Data() + " --dump " + dump,
+                       c.device);
+        ASSERT_EQ(r.status, 0) << r.err;
+        json d = ReadJson(dump);
+        EXPECT_EQ(d["scene"], "Loading");
+        EXPECT_EQ(d["prefs"]["Language"], c.language);
+        EXPECT_EQ(d["prefs"]["Install_Language"], c.install);
+        std::set<std::string> texts;
+        for (auto& n : d["nodes"])
+            if (n["text"].is_string()) texts.insert(n["text"].get<std::string>());
+        EXPECT_TRUE(texts.count(std::string(c.language) == "Italian" ? italian : english)) << d["nodes"].dump();
+    }
+}
+
+TEST_F(ProgramTest, AFirstRunWithoutLangFollowsTheDevice) {
+    struct Case {
+        const char* device;
+        const char* language;
+    };
+    for (const Case& c : {Case{"LANG=it_IT.UTF-8", "Italian"}, Case{"LC_ALL=de_DE.UTF-8 LANG=it_IT", "English"},
+                          Case{"", "English"}}) {
+        SCOPED_TRACE(c.device);
+        fs::remove_all(Data());
+        Result r = Run("--headless --seconds 0.05 --data-dir " + Data() + " --dump " + File("dev.json"), c.device);
+        ASSERT_EQ(r.status, 0) << r.err;
+        json d = ReadJson(File("dev.json"));
+        EXPECT_EQ(d["prefs"]["Language"], c.language);
+        EXPECT_EQ(d["prefs"]["Install_Language"], c.language);
+    }
+}
+
+TEST_F(ProgramTest, WhatThePlayerChangesSurvivesARestart) {
+    // Through the settings panel: sound off, Italian.
+    std::string script = Script("settings.txt",
+                                "until Canvas/TopUI/settingBtn active timeout 20\n"
+                                "tap Canvas/TopUI/settingBtn\n"
+                                "until Canvas/SettingPanel/body/soundSwitch active timeout 5\n"
+                                "wait 0.5\n"
+                                "tap Canvas/SettingPanel/body/soundSwitch/btns_1\n"
+                                "tap Canvas/SettingPanel/body/langSwitch/btns_1\n"
+                                "wait 0.5\n"
+                                "dump " + File("before.json") + "\n"
+                                "quit\n");
+    Result first = Run("--headless --seed 1 --data-dir " + Data() + " --script " + script, "LANG=en_US.UTF-8");
+    ASSERT_EQ(first.status, 0) << first.err;
+    json before = ReadJson(File("before.json"));
+    ASSERT_EQ(before["prefs"]["Sound On"], 0) << "the switch was tapped";
+    ASSERT_EQ(before["prefs"]["Language"], "Italian");
+
+    Result second = Run("--headless --seconds 0.05 --seed 2 --data-dir " + Data() + " --dump " + File("after.json"),
+                        "LANG=en_US.UTF-8");
+    ASSERT_EQ(second.status, 0) << second.err;
+    json after = ReadJson(File("after.json"));
+    for (auto& [key, value] : before["prefs"].items()) EXPECT_EQ(after["prefs"][key], value) << key;
+    std::set<std::string> texts;
+    for (auto& n : after["nodes"])
+        if (n["text"].is_string()) texts.insert(n["text"].get<std::string>());
+    EXPECT_TRUE(texts.count(TableText("Italian", "Loading"))) << "shown in the stored language";
+}
+
+}  // namespace
+}  // namespace scopa
