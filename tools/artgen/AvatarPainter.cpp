@@ -23,20 +23,6 @@ struct Person {
     bool earrings = false, necklace = false;
 };
 
-void Stroke(cairo_t* cr, Colour c, double w) {
-    Set(cr, c);
-    cairo_set_line_width(cr, w);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
-void FillLine(cairo_t* cr, Colour fill, Colour line, double w) {
-    Set(cr, fill);
-    cairo_fill_preserve(cr);
-    Stroke(cr, line, w);
-}
-
 Person PersonOf(int n) {
     Person p;
     FaceSpec& f = p.face;

@@ -19,6 +19,20 @@ Colour WithAlpha(Colour c, double a) { return {c.r, c.g, c.b, a}; }
 
 void Set(cairo_t* cr, Colour c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
+void Stroke(cairo_t* cr, Colour c, double w) {
+    Set(cr, c);
+    cairo_set_line_width(cr, w);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+void FillLine(cairo_t* cr, Colour fill, Colour line, double w) {
+    Set(cr, fill);
+    cairo_fill_preserve(cr);
+    Stroke(cr, line, w);
+}
+
 static void AddStops(cairo_pattern_t* p, Stops stops) {
     for (const auto& [off, c] : stops) cairo_pattern_add_color_stop_rgba(p, off, c.r, c.g, c.b, c.a);
 }

@@ -22,6 +22,10 @@ Colour Darken(Colour c, double t);
 Colour WithAlpha(Colour c, double a);
 
 void Set(cairo_t* cr, Colour c);
+// Strokes the current path with round caps and joins.
+void Stroke(cairo_t* cr, Colour c, double width);
+// Fills the current path, then outlines it.
+void FillLine(cairo_t* cr, Colour fill, Colour line, double width);
 
 using Stops = std::initializer_list<std::pair<double, Colour>>;
 // Sets a linear / radial gradient as the source.

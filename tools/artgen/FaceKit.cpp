@@ -6,20 +6,6 @@
 namespace artgen {
 namespace {
 
-void Stroke(cairo_t* cr, Colour c, double w) {
-    Set(cr, c);
-    cairo_set_line_width(cr, w);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
-void FillOutline(cairo_t* cr, Colour fill, Colour line, double w) {
-    Set(cr, fill);
-    cairo_fill_preserve(cr);
-    Stroke(cr, line, w);
-}
-
 }  // namespace
 
 Colour FaceKit::Line(const FaceSpec& f) { return Darken(f.skin, 0.55); }
@@ -43,7 +29,7 @@ void FaceKit::HairBack(cairo_t* cr, const FaceSpec& f) {
             cairo_curve_to(cr, 1.5, 1.6, 1.45, 0.6, 1.15, -0.4);
             cairo_curve_to(cr, 1.1, -1.3, -1.1, -1.3, -1.15, -0.4);
             cairo_close_path(cr);
-            FillOutline(cr, f.hair, line, 0.06);
+            FillLine(cr, f.hair, line, 0.06);
             break;
         case HairStyle::Bob:
             cairo_move_to(cr, -1.2, -0.5);
@@ -52,7 +38,7 @@ void FaceKit::HairBack(cairo_t* cr, const FaceSpec& f) {
             cairo_curve_to(cr, 1.3, 0.9, 1.35, 0.3, 1.2, -0.5);
             cairo_curve_to(cr, 1.1, -1.4, -1.1, -1.4, -1.2, -0.5);
             cairo_close_path(cr);
-            FillOutline(cr, f.hair, line, 0.06);
+            FillLine(cr, f.hair, line, 0.06);
             break;
         case HairStyle::Curly:
             for (int i = 0; i < 13; ++i) {
@@ -62,18 +48,18 @@ void FaceKit::HairBack(cairo_t* cr, const FaceSpec& f) {
             Circle(cr, -1.05, 0.45, 0.3);
             Circle(cr, 1.05, 0.45, 0.3);
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-            FillOutline(cr, f.hair, line, 0.05);
+            FillLine(cr, f.hair, line, 0.05);
             break;
         case HairStyle::Bun:
             Circle(cr, 0, -1.35, 0.42);
-            FillOutline(cr, f.hair, line, 0.06);
+            FillLine(cr, f.hair, line, 0.06);
             break;
         case HairStyle::Ponytail:
             cairo_move_to(cr, 0.7, -0.9);
             cairo_curve_to(cr, 1.6, -0.9, 1.7, 0.3, 1.35, 1.3);
             cairo_curve_to(cr, 1.25, 0.6, 1.1, 0.0, 0.85, -0.3);
             cairo_close_path(cr);
-            FillOutline(cr, f.hair, line, 0.06);
+            FillLine(cr, f.hair, line, 0.06);
             break;
         default: break;
     }
@@ -95,10 +81,10 @@ void FaceKit::Head(cairo_t* cr, const FaceSpec& f) {
     // Ears.
     for (int side = -1; side <= 1; side += 2) {
         Ellipse(cr, side * 0.97, 0.1, 0.17, 0.26);
-        FillOutline(cr, f.skin, line, 0.05);
+        FillLine(cr, f.skin, line, 0.05);
     }
     FaceOutline(cr);
-    FillOutline(cr, f.skin, line, 0.055);
+    FillLine(cr, f.skin, line, 0.055);
     // Cheeks.
     for (int side = -1; side <= 1; side += 2) Circle(cr, side * 0.58, 0.52, 0.17);
     Set(cr, WithAlpha(Hex(0xE2626A), f.female ? 0.32 : 0.2));
@@ -157,7 +143,7 @@ void FaceKit::Head(cairo_t* cr, const FaceSpec& f) {
             cairo_curve_to(cr, 0.2, 0.55, -0.2, 0.55, -0.45, 0.6);
             cairo_curve_to(cr, -0.7, 0.55, -0.85, 0.35, -0.98, 0.0);
             cairo_close_path(cr);
-            FillOutline(cr, f.hair, beardLine, 0.05);
+            FillLine(cr, f.hair, beardLine, 0.05);
             break;
         case BeardStyle::Pointed:
             cairo_move_to(cr, -0.75, 0.55);
@@ -165,14 +151,14 @@ void FaceKit::Head(cairo_t* cr, const FaceSpec& f) {
             cairo_curve_to(cr, 0.25, 1.5, 0.6, 1.2, 0.75, 0.55);
             cairo_curve_to(cr, 0.4, 0.75, -0.4, 0.75, -0.75, 0.55);
             cairo_close_path(cr);
-            FillOutline(cr, f.hair, beardLine, 0.05);
+            FillLine(cr, f.hair, beardLine, 0.05);
             break;
         case BeardStyle::Goatee:
             cairo_move_to(cr, -0.22, 0.92);
             cairo_curve_to(cr, -0.22, 1.2, -0.1, 1.38, 0, 1.4);
             cairo_curve_to(cr, 0.1, 1.38, 0.22, 1.2, 0.22, 0.92);
             cairo_close_path(cr);
-            FillOutline(cr, f.hair, beardLine, 0.04);
+            FillLine(cr, f.hair, beardLine, 0.04);
             break;
         default: break;
     }
@@ -198,7 +184,7 @@ void FaceKit::Head(cairo_t* cr, const FaceSpec& f) {
         cairo_curve_to(cr, -0.15, 0.72, -0.3, 0.7, -0.45, 0.74);
         cairo_curve_to(cr, -0.35, 0.58, -0.15, 0.55, 0, 0.6);
         cairo_close_path(cr);
-        FillOutline(cr, f.hair, beardLine, 0.035);
+        FillLine(cr, f.hair, beardLine, 0.035);
     }
     if (f.glasses) {
         for (int side = -1; side <= 1; side += 2) RoundedRect(cr, side * 0.38 - 0.24, -0.08, 0.48, 0.36, 0.14);
@@ -224,7 +210,7 @@ void FaceKit::HairFront(cairo_t* cr, const FaceSpec& f) {
                 cairo_curve_to(cr, side * 1.12, -0.3, side * 1.12, 0.0, side * 1.02, 0.15);
                 cairo_curve_to(cr, side * 0.95, 0.0, side * 0.92, -0.25, side * 0.98, -0.45);
                 cairo_close_path(cr);
-                FillOutline(cr, f.hair, line, 0.04);
+                FillLine(cr, f.hair, line, 0.04);
             }
             break;
         case HairStyle::Short:
@@ -250,7 +236,7 @@ void FaceKit::HairFront(cairo_t* cr, const FaceSpec& f) {
                 cairo_curve_to(cr, -0.8, -0.7, -0.95, -0.4, -1.04, 0.05);
             }
             cairo_close_path(cr);
-            FillOutline(cr, f.hair, line, 0.05);
+            FillLine(cr, f.hair, line, 0.05);
             // A soft sheen.
             cairo_move_to(cr, -0.5, -1.12);
             cairo_curve_to(cr, -0.2, -1.25, 0.2, -1.25, 0.45, -1.15);
@@ -263,7 +249,7 @@ void FaceKit::HairFront(cairo_t* cr, const FaceSpec& f) {
                 Circle(cr, x, -0.92 - 0.18 * std::sin(i * 0.5), 0.26);
             }
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-            FillOutline(cr, f.hair, line, 0.045);
+            FillLine(cr, f.hair, line, 0.045);
             break;
         case HairStyle::Spiky:
             cairo_move_to(cr, -1.04, 0.0);
@@ -278,7 +264,7 @@ void FaceKit::HairFront(cairo_t* cr, const FaceSpec& f) {
             cairo_curve_to(cr, 0.9, -0.5, 0.6, -0.75, 0, -0.72);
             cairo_curve_to(cr, -0.6, -0.75, -0.9, -0.5, -1.04, 0.0);
             cairo_close_path(cr);
-            FillOutline(cr, f.hair, line, 0.05);
+            FillLine(cr, f.hair, line, 0.05);
             break;
     }
 }

@@ -16,20 +16,6 @@ constexpr double kW = CardPainter::kWidth, kH = CardPainter::kHeight;
 constexpr double kL = 16, kT = 16, kR = kW - 16, kB = kH - 16;
 constexpr double kNotchX = 62, kNotchY = 114;
 
-void Stroke(cairo_t* cr, Colour c, double w) {
-    Set(cr, c);
-    cairo_set_line_width(cr, w);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
-void FillLine(cairo_t* cr, Colour fill, Colour line, double w) {
-    Set(cr, fill);
-    cairo_fill_preserve(cr);
-    Stroke(cr, line, w);
-}
-
 enum class Role { Knave, Knight, King, Queen };
 
 struct Look {

@@ -13,14 +13,6 @@ using namespace palette;
 namespace {
 constexpr double kPi = std::numbers::pi;
 
-void Stroke(cairo_t* cr, Colour c, double w) {
-    Set(cr, c);
-    cairo_set_line_width(cr, w);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
 // ---------- panels ----------
 
 void Panel(cairo_t* cr, int w, int h) {
