@@ -134,7 +134,6 @@ void GameControl::InitSaveDealer() {
 
     d->InitPlayer(saver.playermode);
     RestoreSeats();
-    d->player_main->SetMyTurn(true);
     d->turn = saver.turn;
     PlayerInfo* last = nullptr;
     switch (saver.lastPlayerToward) {
@@ -148,7 +147,8 @@ void GameControl::InitSaveDealer() {
     if (last) d->lastPointPlayer = last;
     d->sendingcard = false;
     Dealer::state_gaming = true;
-    if (d->player_main->HandCard.empty()) d->NextPlayer();
+    // Last, with the dealer ready: an empty hand passes the turn on from SetMyTurn itself, once.
+    d->player_main->SetMyTurn(true);
 }
 
 void GameControl::InitSaveEnd() {
@@ -159,6 +159,8 @@ void GameControl::InitSaveEnd() {
     d->isStandardMode = saver.isStandardMode;
     d->InitPlayer(saver.playermode);
     RestoreSeats();
+    // The match is still on at its round's end; the decision below ends it if the round did.
+    Dealer::state_gaming = true;
     d->CardBase->Init(saver.baseCard);  // the deck was used up: no pile on the table
     for (auto* s : {d->player_main.get(), d->playerAI_up.get(), d->playerAI_left.get(), d->playerAI_right.get()})
         s->node()->SetActive(false);

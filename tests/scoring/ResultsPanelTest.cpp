@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "scenario/GameFixture.h"
+#include "engine/Audio.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "match/Dealer.h"
@@ -18,6 +19,7 @@
 #include "scoring/PlayerScoreUI.h"
 #include "scoring/RoundRig.h"
 #include "scoring/WinAnim.h"
+#include "session/MPlayerPrefs.h"
 
 namespace scopa {
 namespace {
@@ -129,6 +131,8 @@ TEST_P(PanelLayoutTest, ViewsLinesCrownAndPicture) {
     EXPECT_EQ(picture->activeSelf(), c.picture != nullptr);
     if (c.picture) EXPECT_EQ(picture->sprite, LanguageSprite::GetSpriteByKey(c.picture));
     EXPECT_EQ(panel->winAnim->node()->activeSelf(), c.playerWin == 1);
+    EXPECT_EQ(engine::Audio::CountOneShots("gameWin"), c.playerWin == 1 ? 1 : 0);
+    EXPECT_EQ(engine::Audio::CountOneShots("gameLose"), c.playerWin == -1 ? 1 : 0);
 }
 
 const LayoutCase kLayoutCases[] = {
@@ -231,6 +235,7 @@ struct TimingCase {
     int playerWin;
     double bannerDelay;  // from the scoring to the panel, plain seconds
     double buttonDelay;  // from the panel to the new-game button; < 0: next round at once
+    const char* saved;   // the saved state once the round is scored
 };
 
 class PanelTimingTest : public ::testing::TestWithParam<TimingCase> {};
@@ -246,6 +251,8 @@ TEST_P(PanelTimingTest, BannerDelayAndButtons) {
     EndPanel* panel = EndPanel::single;
     ASSERT_EQ(panel->playerWin, c.playerWin);
     EXPECT_NEAR(t.opened - t.scored, c.bannerDelay, kFrame);
+    EXPECT_NE(MPlayerPrefs::GetString("Dealer_SaveData").find(std::string("\"gamestate\": \"") + c.saved + "\""),
+              std::string::npos);
 
     Node* nextGame = panel->nextGame.get();
     Node* nextRound = panel->nextRound.get();
@@ -268,13 +275,28 @@ TEST_P(PanelTimingTest, BannerDelayAndButtons) {
 
 const TimingCase kTimingCases[] = {
     // The new-game button waits 0.75 s more after a win, for the victory animation.
-    {"Win", "OneRound", {"c-10"}, {}, 1, 2.8, kSingleRoundDt + 0.4 + 0.75},
-    {"Loss", "OneRound", {}, {"s-7"}, -1, 2.8, kSingleRoundDt + 0.4},
-    {"Draw", "OneRound", {}, {}, 0, 0, kSingleRoundDt + 0.4},
-    {"AnotherRound", "Point11", {}, {}, 100, 1.8, -1},
+    {"Win", "OneRound", {"c-10"}, {}, 1, 2.8, kSingleRoundDt + 0.4 + 0.75, "GAME_END"},
+    {"Loss", "OneRound", {}, {"s-7"}, -1, 2.8, kSingleRoundDt + 0.4, "GAME_END"},
+    {"Draw", "OneRound", {}, {}, 0, 0, kSingleRoundDt + 0.4, "GAME_END"},
+    {"AnotherRound", "Point11", {}, {}, 100, 1.8, -1, "ROUND_END"},
 };
 INSTANTIATE_TEST_SUITE_P(Results, PanelTimingTest, ::testing::ValuesIn(kTimingCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A tutorial round: the banner plays without experience, the panel opens after 1.8 s, and the
+// save is a match end so that the tutorial is never continued.
+TEST(TutorialRound, PanelAfterTheShortBannerAndNothingToContinue) {
+    scenario::GameFixture g(11);
+    g.Step();
+    scenario::StartMatch({2, "OneRound"});
+    ASSERT_TRUE(scenario::WaitForHumansTurn(g));
+    Dealer::state_guide = true;
+    RoundTimes t = EndRound(g, scenario::TwoSeatsEven({"c-10"}));  // a win: 2.8 s outside the tutorial
+    EXPECT_EQ(EndPanel::single->playerWin, 1);
+    EXPECT_NEAR(t.opened - t.scored, 1.8, kFrame);
+    EXPECT_NE(MPlayerPrefs::GetString("Dealer_SaveData").find("\"gamestate\": \"GAME_END\""), std::string::npos);
+    Dealer::state_guide = false;
+}
 
 // The debug buttons force a result code; the banner's delay follows the forced code.
 TEST(ForcedResult, BannerDelayFollowsTheForcedCode) {
@@ -327,7 +349,7 @@ TEST(PointsMatch, NextRoundGoesOnWithTheSameSideRecordsUntilTheMatchEnds) {
 
     // Round 3: the bottom seat sweeps with five scopas, 4 + 9 = 13, and the match is won.
     g.Tap(panel->nextRound.get());
-    EndRound(g, scenario::SweepToBottom(3));
+    EndRound(g, scenario::Sweep(3, 0, 5));
     EXPECT_EQ(panel->playerWin, 1);
     EXPECT_FALSE(Dealer::state_gaming);
     EXPECT_EQ(panel->Datalist.data(), records);

@@ -2,19 +2,24 @@
 // Helpers for scenario tests that need a round to end with chosen captured piles: start a
 // match from stored options, wait for the human's turn, then empty hands, table and stock,
 // give every seat its pile and let the dealer's turn pass on, so that the real end-of-round
-// sequence (EndGame, Finish, ShowEndPanel) runs on the scene.
+// sequence (EndGame, Finish, ShowEndPanel) runs on the scene. Also: playing a match by taps
+// until the human's turn finds a wanted position.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "scenario/GameFixture.h"
 #include "engine/Node.h"
+#include "engine/Time.h"
+#include "match/ChoseBanner.h"
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
 #include "match/TableCards.h"
 #include "presentation/Card.h"
+#include "scenario/GameFixture.h"
+#include "scoring/EndPanel.h"
 #include "session/MPlayerPrefs.h"
 #include "session/Option.h"
 
@@ -52,6 +57,36 @@ inline bool HumansTurn() {
 }
 
 inline bool WaitForHumansTurn(GameFixture& g) { return g.RunUntil(HumansTurn, 120); }
+
+// The human plays whatever card lies under the finger; a capture choice takes its first group.
+inline void PlayHumanCard(GameFixture& g) {
+    scopa::Dealer* d = scopa::Dealer::single;
+    g.Tap(d->player_main->HandCard.back()->node());
+    if (d->choseBanner->node()->activeSelf()) g.Tap(g.Find("Canvas/choseBanner/layout/group_0"));
+}
+
+// Plays the match by taps, round after round and match after match, until the human's turn
+// finds `wanted` true; false when `limit` seconds of play did not get there.
+inline bool PlayUntil(GameFixture& g, const std::function<bool()>& wanted, double limit = 3000) {
+    scopa::Dealer* d = scopa::Dealer::single;
+    scopa::EndPanel* panel = scopa::EndPanel::single;
+    double end = engine::Time::time + limit;
+    while (engine::Time::time < end) {
+        if (panel->node()->activeSelf()) {
+            if (panel->nextRound->activeSelf()) g.Tap(panel->nextRound.get());
+            else if (panel->nextGame->activeSelf() && panel->nextGame->alpha >= 1) g.Tap(panel->nextGame.get());
+            else g.Step();
+        } else if (d->choseBanner->node()->activeSelf()) {
+            g.Tap(g.Find("Canvas/choseBanner/layout/group_0"));
+        } else if (HumansTurn() && !d->player_main->HandCard.empty()) {
+            if (wanted()) return true;
+            PlayHumanCard(g);
+        } else {
+            g.Step();
+        }
+    }
+    return false;
+}
 
 // The test's piles must be a deal of the whole deck, or the saved round-end record is refused.
 inline ::testing::AssertionResult WholeDeck(const Piles& piles) {
@@ -135,12 +170,14 @@ inline Piles FourSeats() {
             {{"h-5", "h-6", "h-7", "s-1", "s-2", "s-3", "s-4", "s-5", "s-6", "s-7"}, {}}};
 }
 
-// One seat takes everything, with five scopas: coins, primiera, cards, settebello and 5.
-inline Piles SweepToBottom(int seats) {
+// One seat takes everything: coins, primiera, cards, settebello, one point per scopa (made
+// with c-1, c-2, …), and re bello and napola 10 when they are on.
+inline Piles Sweep(int seats, int taker, int scopas) {
     Piles p(static_cast<size_t>(seats));
+    SeatPile& pile = p[static_cast<size_t>(taker)];
     for (const char* suit : {"c", "d", "h", "s"})
-        for (int v = 1; v <= 10; ++v) p[0].cards.push_back(std::string(suit) + "-" + std::to_string(v));
-    p[0].scopas = {"c-1", "c-2", "c-3", "c-4", "c-5"};
+        for (int v = 1; v <= 10; ++v) pile.cards.push_back(std::string(suit) + "-" + std::to_string(v));
+    for (int v = 1; v <= scopas; ++v) pile.scopas.push_back("c-" + std::to_string(v));
     return p;
 }
 

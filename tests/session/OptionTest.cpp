@@ -170,6 +170,31 @@ TEST_F(OptionPanelTest, QuickPresetShowsAndKeepsTheStoredOptions) {
     EXPECT_EQ(Current(), (Stored{4, "OneRound", false, true, true}));
 }
 
+// A hand-edited store: a new game falls back to 2 players and a single round, and stores them.
+TEST_F(OptionPanelTest, StartGameFallsBackFromAnUnknownTableSizeOrLength) {
+    struct Row {
+        int players;
+        std::string mode;
+        int startedPlayers;
+        std::string startedMode;
+    };
+    const Row rows[] = {{7, "Point21", 2, "Point21"},
+                        {1, "OneRound", 2, "OneRound"},
+                        {3, "Point99", 3, "OneRound"},
+                        {0, "", 2, "OneRound"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.players) + " " + r.mode);
+        MPlayerPrefs::SetInt("GameMode_PlayerCount", r.players);
+        MPlayerPrefs::SetString("GameMode_Mode", r.mode);
+        Option::single->StartGame();
+        EXPECT_EQ(static_cast<int>(Dealer::single->players.size()), r.startedPlayers);
+        EXPECT_EQ(Dealer::single->Mode, r.startedMode);
+        EXPECT_EQ(Option::playerCount(), r.startedPlayers);
+        EXPECT_EQ(Option::Mode(), r.startedMode);
+        EXPECT_TRUE(Dealer::state_gaming);
+    }
+}
+
 TEST_F(OptionPanelTest, TheClassicalPresetShowsItsValuesGreyAndLocked) {
     OpenPanel();  // the start-up confirmed the classical preset
     Option* o = Option::single;
@@ -181,6 +206,27 @@ TEST_F(OptionPanelTest, TheClassicalPresetShowsItsValuesGreyAndLocked) {
         EXPECT_EQ(s->texts[static_cast<size_t>(s->trg)]->text->color, SwitchBtn::kLocked);
     }
     EXPECT_TRUE(o->presetBtn->active);
+}
+
+TEST_F(OptionPanelTest, ASwitchShowsItsChoiceWhiteOverItsHighlightAndTheOthersBeige) {
+    OpenPanel();
+    Tap("presetBtn/btns_0");
+    Tap("playerSwitch/btns_1");
+    SwitchBtn& s = *Option::single->playerSwitch;
+    EXPECT_EQ(s.trg, 1);
+    for (size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(s.texts[k]->text->color, k == 1 ? engine::Color::White() : SwitchBtn::kIdle);
+        EXPECT_EQ(s.btns[k]->color, k == 1 ? engine::Color::White() : engine::Color::Clear());
+    }
+    // The match length is locked in the quick preset: grey, and a choice out of range or a
+    // selection while locked changes nothing.
+    SwitchBtn& length = *Option::single->winModeSwitch;
+    EXPECT_EQ(length.texts[0]->text->color, SwitchBtn::kLocked);
+    length.SetButtonOn(2);
+    EXPECT_EQ(length.trg, 0);
+    s.SetButtonOn(3);
+    EXPECT_EQ(s.trg, 1);
 }
 
 TEST_F(OptionPanelTest, TheCustomPresetHasItsOwnKeysAndComesBack) {
