@@ -127,6 +127,12 @@ void Dealer::InitPlayer(int playerCount) {
         seat->InitPlayer();
         seat->InitWinPoint();
     }
+    // A seat that sits out keeps nothing of an earlier match: nothing stale is saved or drawn.
+    for (auto* seat : {playerAI_up.get(), playerAI_left.get(), playerAI_right.get()})
+        if (SeatIndex(seat) < 0) {
+            seat->InitPlayer();
+            seat->InitWinPoint();
+        }
     if (EndPanel::single) EndPanel::single->InitPlayerScore(players);
 }
 
