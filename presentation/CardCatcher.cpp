@@ -34,6 +34,12 @@ constexpr float kRestGatherDelay = 0.15f;
 constexpr float kFlipTime = 0.3f;
 
 float WorldWidth(const Card* c) { return c->pictureWidth() * std::fabs(c->node()->lossyScale().x); }
+
+// A card bound for a captured pile no longer takes taps: its seat would play a hand card.
+void LeavePlay(Card* c) {
+    c->interactable = false;
+    c->node()->raycastTarget = false;
+}
 }  // namespace
 
 float CardCatcher::CaptureDuration(int n) {
@@ -60,6 +66,9 @@ void CardCatcher::Add(const std::vector<Card*>& tableCards, Card* playerCard) {
     int n = static_cast<int>(tableCards.size());
     Card* first = tableCards.front();
     Node* p = playerCard->node();
+    LeavePlay(playerCard);
+    for (Card* c : tableCards)
+        if (c) LeavePlay(c);
 
     // The played card takes the size at which the table shows the first captured card.
     float parentScale = p->parent() ? std::fabs(p->parent()->lossyScale().x) : 1.0f;
@@ -78,12 +87,29 @@ void CardCatcher::Add(const std::vector<Card*>& tableCards, Card* playerCard) {
     std::vector<Ref<Card>> cards(tableCards.begin(), tableCards.end());
     Ref<Card> played = playerCard;
     Ref<CardCatcher> self = this;
-    Tween::Move(p, destination, kFlyToCapture * f).Ease(Ease::OutQuad).OnComplete([self, cards, played, f] {
+    // At game speed 0 the next capture is set up before this one's cards reach phase 2: they
+    // still go to this capture's seat, as this capture's scopa or not.
+    Ref<PlayerInfo> seat = targetPlayer;
+    Ref<Node> pile = target;
+    bool isScopa = scopa;
+    auto toPile = [self, cards, played, seat, pile, isScopa] {
+        if (!self || !played) return;
+        Ref<PlayerInfo> laterSeat = self->targetPlayer;
+        Ref<Node> laterTarget = self->target;
+        bool laterScopa = self->scopa;
+        self->targetPlayer = seat;
+        self->target = pile;
+        self->scopa = isScopa;
+        self->MoveCard(cards, played.get(), pile.get());
+        self->targetPlayer = laterSeat;
+        self->target = laterTarget;
+        self->scopa = laterScopa;
+    };
+    Tween::Move(p, destination, kFlyToCapture * f).Ease(Ease::OutQuad).OnComplete([self, cards, played, f, toPile] {
         if (!self || !played || cards.empty() || !cards[0]) return;
-        Node* pile = self->target.get();
         if (cards.size() == 1) {
             cards[0]->belongs = played->belongs;
-            self->MoveCard(cards, played.get(), pile);
+            toPile();
             return;
         }
         Vec3 gatherAt = cards[0]->node()->position();
@@ -91,10 +117,7 @@ void CardCatcher::Add(const std::vector<Card*>& tableCards, Card* playerCard) {
             if (!cards[i]) continue;
             cards[i]->belongs = played->belongs;
             auto t = Tween::Move(cards[i]->node(), gatherAt, kGather * f);
-            if (i == 0)
-                t.OnComplete([self, cards, played, pile] {
-                    if (self && played) self->MoveCard(cards, played.get(), pile);
-                });
+            if (i == 0) t.OnComplete(toPile);
         }
         self->animDt += kGather;
     });
@@ -168,6 +191,7 @@ void CardCatcher::AddRest(const std::vector<Card*>& tableCards) {
     for (size_t i = 0; i < cards.size(); ++i) {
         Card* c = cards[i].get();
         c->belongs = targetPlayer;
+        LeavePlay(c);
         c->node()->SetParent(node());
         auto t = Tween::MoveLocal(c->node(), {0, 0, 0}, kRestGather * f).Delay(kRestGatherDelay * f);
         if (i + 1 == cards.size())

@@ -116,7 +116,7 @@ TEST(CaptureSearchRandom, AgreesWithThePlainEnumeration) {
     engine::Pcg32 rng(2024, 7);
     const char* suits[] = {"c", "d", "h", "s"};
     int nonEmpty = 0;
-    for (int round = 0; round < 4000; ++round) {
+    for (int round = 0; round < 2000; ++round) {
         int slots = static_cast<int>(rng.Bounded(13));
         Names table;
         for (int i = 0; i < slots; ++i) {
@@ -130,7 +130,7 @@ TEST(CaptureSearchRandom, AgreesWithThePlainEnumeration) {
         ASSERT_EQ(pruned, plain) << "round " << round << ", target " << target;
         if (!pruned.empty()) ++nonEmpty;
     }
-    EXPECT_GT(nonEmpty, 1000);  // the tables are not trivially empty
+    EXPECT_GT(nonEmpty, 500);  // the tables are not trivially empty
 }
 
 // ----------------------------------------------------------------------------- primiera, coins

@@ -15,8 +15,8 @@ struct Slots {
     scopa::CardList list;
     std::vector<std::string> names;  // the dealer's name list: holes as ""
 
-    explicit Slots(const std::vector<std::string>& spec) {
-        for (const std::string& s : spec) {
+    explicit Slots(const std::vector<std::string>& written) {
+        for (const std::string& s : written) {
             auto r = std::make_unique<scopa::CardRecord>();
             bool hole = s.empty() || s[0] == '#';
             std::string name = !s.empty() && s[0] == '#' ? s.substr(1) : s;

@@ -53,6 +53,8 @@ const ChoiceCase kChoices[] = {
     {"NineSweepsSevenAndTwo", {"d-7", "c-2"}, {"h-4", "s-9"}, false, "s-9"},
     // Table [d-7, 2, c-5], same hand: nothing for the 4; the 9 by rule d (9 − 7 = 2 on the table).
     {"NineForTheSettebello", {"d-7", "c-2", "c-5"}, {"h-4", "s-9"}, false, "s-9"},
+    // An 8 for the settebello and the ace (8 − 7 = 1), played before a later 6 worth more primiera.
+    {"EightForTheSettebello", {"d-7", "c-1", "c-5"}, {"s-8", "h-6"}, false, "s-8"},
     // The settebello takes a 7 (rule c) before an earlier card's capture is settled on.
     {"SettebelloTakesASeven", {"c-7", "c-4"}, {"h-4", "d-7"}, false, "d-7"},
     // Ace takes all: the ace sweeps a table without aces; not without the variant, and not

@@ -43,14 +43,18 @@ const CaptureCase kCaptures[] = {
     {.name = "SingleBeforeSumHuman", .table = {"c-5", "s-2", "h-3"}, .card = "d-5", .taken = {"c-5"}},
     {.name = "SingleBeforeSumComputer", .mover = 1, .table = {"c-5", "s-2", "h-3"}, .card = "d-5", .taken = {"c-5"},
      .credited = 1, .gather = 'u'},
-    // Table [5, 2, 5], a 5 by the human: two groups of one in table order; the second is tapped.
-    {.name = "TwoFivesOfferedSecondTapped", .table = {"c-5", "s-2", "h-5"}, .card = "d-5",
+    // Table [5, 2, 3, 5], a 5 by the human: the two fives, in table order, and not 2 + 3; the
+    // second is tapped.
+    {.name = "TwoFivesOfferedSecondTapped", .table = {"c-5", "s-2", "h-3", "h-5"}, .card = "d-5",
      .offered = {{"c-5"}, {"h-5"}}, .choose = 1, .taken = {"h-5"}},
     // The computer weighs the two fives: the coins five wins, wherever it lies.
     {.name = "TwoFivesComputerTakesCoins", .mover = 1, .table = {"c-5", "d-5"}, .card = "h-5", .taken = {"d-5"},
      .credited = 1, .gather = 'u'},
     {.name = "TwoFivesComputerCoinsFirst", .mover = 1, .table = {"d-5", "c-5"}, .card = "h-5", .taken = {"d-5"},
      .credited = 1, .gather = 'u'},
+    // Only the fives are weighed, not the 2 + 3 of coins.
+    {.name = "TwoFivesComputerIgnoresSums", .mover = 1, .table = {"c-5", "d-2", "d-3", "s-5"}, .card = "h-5",
+     .taken = {"c-5"}, .credited = 1, .gather = 'u'},
     // Equal coins and primiera: the earlier five stays.
     {.name = "TwoFivesComputerEqualKeepsFirst", .mover = 1, .table = {"c-5", "s-5"}, .card = "h-5",
      .taken = {"c-5"}, .credited = 1, .gather = 'u'},

@@ -57,6 +57,7 @@ inline void SetPosition(scopa::Dealer* d, const Position& p) {
     d->TableCard->InitTable();
     d->tableCards = p.table;
     d->TableCard->SetTableCard(d->tableCards);
+    d->TableCard->UpdatePosition(0, -1);  // as a restored table is re-laid
     for (size_t i = 0; i < d->players.size(); ++i) {
         scopa::PlayerInfo* seat = d->players[i].get();
         seat->InitPlayer();
