@@ -72,6 +72,8 @@ void Dealer::NewGame(int playerCount, const std::string& mode) {
         return;
     }
     StopFlow();
+    // The last capturer of an earlier match may not even play in this one.
+    lastPointPlayer = nullptr;
     Mode = mode;
     TimeScript::SetRoundTime(0);
     if (Option::single) isStandardMode = Option::single->isStandardMode;

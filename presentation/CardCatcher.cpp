@@ -54,9 +54,9 @@ void CardCatcher::SetCardCatcher(Node* trans, PlayerInfo* t, bool isScopa) {
     scopa = isScopa;
 }
 
-float CardCatcher::PileCardWidth() const {
-    if (target)
-        if (auto* ref = target->GetComponentInChildren<Card>(true)) return ref->pictureWidth();
+float CardCatcher::PileCardWidth(const Node* pile) const {
+    if (pile)
+        if (auto* ref = pile->GetComponentInChildren<Card>(true)) return ref->pictureWidth();
     return sizex;
 }
 
@@ -93,17 +93,7 @@ void CardCatcher::Add(const std::vector<Card*>& tableCards, Card* playerCard) {
     Ref<Node> pile = target;
     bool isScopa = scopa;
     auto toPile = [self, cards, played, seat, pile, isScopa] {
-        if (!self || !played) return;
-        Ref<PlayerInfo> laterSeat = self->targetPlayer;
-        Ref<Node> laterTarget = self->target;
-        bool laterScopa = self->scopa;
-        self->targetPlayer = seat;
-        self->target = pile;
-        self->scopa = isScopa;
-        self->MoveCard(cards, played.get(), pile.get());
-        self->targetPlayer = laterSeat;
-        self->target = laterTarget;
-        self->scopa = laterScopa;
+        if (self && played) self->MoveToPile(cards, played.get(), seat.get(), pile.get(), isScopa);
     };
     Tween::Move(p, destination, kFlyToCapture * f).Ease(Ease::OutQuad).OnComplete([self, cards, played, f, toPile] {
         if (!self || !played || cards.empty() || !cards[0]) return;
@@ -124,11 +114,15 @@ void CardCatcher::Add(const std::vector<Card*>& tableCards, Card* playerCard) {
 }
 
 void CardCatcher::MoveCard(const std::vector<Ref<Card>>& tableCards, Card* playerCard, Node* pile) {
+    MoveToPile(tableCards, playerCard, targetPlayer.get(), pile, scopa);
+}
+
+void CardCatcher::MoveToPile(const std::vector<Ref<Card>>& tableCards, Card* playerCard, PlayerInfo* seat, Node* pile,
+                             bool isScopa) {
     if (!playerCard || !pile) return;
     float f = GameSettings::sec();
-    sizex = PileCardWidth();
-    PlayerInfo* seat = targetPlayer.get();
-    bool isScopaCard = scopa && seat &&
+    sizex = PileCardWidth(pile);
+    bool isScopaCard = isScopa && seat &&
                        std::find(seat->scopaCards.begin(), seat->scopaCards.end(), playerCard->card_name) != seat->scopaCards.end();
     if (!isScopaCard) playerCard->Back(0, kFlipTime);
     Vec3 d = pile->position();
@@ -185,7 +179,7 @@ void CardCatcher::MoveCard(const std::vector<Ref<Card>>& tableCards, Card* playe
 void CardCatcher::AddRest(const std::vector<Card*>& tableCards) {
     if (tableCards.empty()) return;
     float f = GameSettings::sec();
-    sizex = PileCardWidth();
+    sizex = PileCardWidth(target.get());
     std::vector<Ref<Card>> cards(tableCards.begin(), tableCards.end());
     Ref<CardCatcher> self = this;
     for (size_t i = 0; i < cards.size(); ++i) {

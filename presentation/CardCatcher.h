@@ -30,7 +30,11 @@ public:
     static float CaptureDuration(int n);
 
 private:
-    float PileCardWidth() const;
+    // Phase 2 for a given seat: a capture keeps its own seat, pile and scopa even when the next
+    // capture has already set the catcher up for another seat (at game speed 0).
+    void MoveToPile(const std::vector<engine::Ref<Card>>& tableCards, Card* playerCard, PlayerInfo* seat,
+                    engine::Node* pile, bool isScopa);
+    float PileCardWidth(const engine::Node* pile) const;
     void RestPhaseTwo(std::vector<engine::Ref<Card>> cards);
 };
 
