@@ -85,6 +85,10 @@ void Dealer::NewGame(int playerCount, const std::string& mode) {
     playerMode = playerCount == 2 ? GameMode::Player2 : playerCount == 3 ? GameMode::Player3 : GameMode::Player4;
     HistoryData::AddGameStart(playerMode);
     InitPlayer(playerCount);
+    DealNewRound();
+}
+
+void Dealer::DealNewRound() {
     TableCard->InitTable();
     CardBase->Init();
     CardBase->node()->SetActive(true);
@@ -103,13 +107,7 @@ void Dealer::NewRound() {
         seat->node()->SetActive(true);
         seat->InitPlayer();
     }
-    TableCard->InitTable();
-    CardBase->Init();
-    CardBase->node()->SetActive(true);
-    InitCardBase();
-    InitPlayerCard(kCardsPerDeal);
-    InitTableCards(kTableCardsAtDeal);
-    Deal();
+    DealNewRound();
 }
 
 void Dealer::InitPlayer(int playerCount) {

@@ -91,6 +91,8 @@ public:
     void Finish();
     void Finish(int testdata);
     void ShowEndPanel();
+    // The end-of-round banner for a result code, then the results panel after its delay.
+    void PlayBanner(bool guide, int code, int expBefore, int expAfter);
     std::vector<int> WinJudge_OneRound() const;
     int WinJudge_PointMode() const;
 
@@ -117,6 +119,7 @@ private:
     engine::Routine NewRoundDeal();
     engine::Routine DealRound(float pause);
     void StopFlow();
+    void DealNewRound();  // the table, the deck and the hands of a fresh round, then the deal
     void ScheduleNextPlayer(float seconds);
     int nextPlayerDepth_ = 0;
     bool swept_ = false;  // the last capturer has taken the table this round

@@ -32,19 +32,7 @@ void Dealer::Finish() {
     panel->UpdatePlayerHistory();
     int after = ProfileData::exp();
     if (afterRound) afterRound();
-    auto later = [this](float s) { Invoke(kShowEndPanel, s, [this] { ShowEndPanel(); }); };
-    if (state_guide) {
-        if (finishAnim) finishAnim->Anim(false);
-        later(kBannerOnly);
-    } else if (panel->playerWin == 1 || panel->playerWin == -1) {
-        if (finishAnim) finishAnim->SetExp(before, after), finishAnim->Anim(true);
-        later(kBannerWithExperience);
-    } else if (panel->playerWin == ScoreRules::kAnotherRound) {
-        if (finishAnim) finishAnim->SetExp(before, after), finishAnim->Anim(false);
-        later(kBannerOnly);
-    } else {
-        ShowEndPanel();
-    }
+    PlayBanner(state_guide, panel->playerWin, before, after);
 }
 
 void Dealer::Finish(int testdata) {
@@ -55,15 +43,28 @@ void Dealer::Finish(int testdata) {
     panel->playerWin = testdata;
     panel->UpdatePlayerHistory();
     int after = ProfileData::exp();
+    PlayBanner(false, testdata, before, after);
+}
+
+void Dealer::PlayBanner(bool guide, int code, int expBefore, int expAfter) {
     auto later = [this](float s) { Invoke(kShowEndPanel, s, [this] { ShowEndPanel(); }); };
-    if (testdata == 1 || testdata == -1) {
-        if (finishAnim) finishAnim->SetExp(before, after), finishAnim->Anim(true);
+    if (guide) {
+        if (finishAnim) finishAnim->Anim(false);
+        later(kBannerOnly);
+    } else if (code == 1 || code == -1) {
+        if (finishAnim) {
+            finishAnim->SetExp(expBefore, expAfter);
+            finishAnim->Anim(true);
+        }
         later(kBannerWithExperience);
-    } else if (testdata == ScoreRules::kAnotherRound) {
-        if (finishAnim) finishAnim->SetExp(before, after), finishAnim->Anim(false);
+    } else if (code == ScoreRules::kAnotherRound) {
+        if (finishAnim) {
+            finishAnim->SetExp(expBefore, expAfter);
+            finishAnim->Anim(false);
+        }
         later(kBannerOnly);
     } else {
-        ShowEndPanel();
+        ShowEndPanel();  // a draw opens the results at once
     }
 }
 

@@ -94,13 +94,17 @@ void PlayerInfo::SetMyTurn(bool b) {
 
 void PlayerInfo::InitWinPoint() { winPoint = 0; }
 
-void PlayerInfo::InitPlayer() {
+void PlayerInfo::DestroyCards() {
     for (auto& c : HandCard)
         if (c) engine::Destroy(c->node());
     for (auto& c : PointCardList)
         if (c) engine::Destroy(c->node());
     HandCard.clear();
     PointCardList.clear();
+}
+
+void PlayerInfo::InitPlayer() {
+    DestroyCards();
     PointCard.clear();
     cardlist.clear();
     scopaCards.clear();
@@ -236,12 +240,7 @@ void PlayerInfo::RefreshCardCount() {
 
 void PlayerInfo::UseSaveDate(const PlayerSaveData& savedata) {
     // A seat restored twice must not keep the first restore's card objects.
-    for (auto& c : HandCard)
-        if (c) engine::Destroy(c->node());
-    for (auto& c : PointCardList)
-        if (c) engine::Destroy(c->node());
-    HandCard.clear();
-    PointCardList.clear();
+    DestroyCards();
     cardlist.clear();
     PointCard.clear();
     scopaCards.clear();

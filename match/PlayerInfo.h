@@ -93,6 +93,7 @@ public:
 
 private:
     Card* MakeCard(engine::Node* parent);
+    void DestroyCards();  // the hand's and the pile's card objects
     float TemplateWidth() const;
     Card* PileReference() const;
     engine::Event<>::Token viewToken_ = 0;
