@@ -3,9 +3,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <time.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/Input.h"
@@ -24,6 +31,36 @@ constexpr float kDisplayFraction = 0.85f;
 bool Offscreen() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && std::strcmp(driver, "offscreen") == 0;
+}
+
+double Seconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// With SCOPA_REPORT_FIRST_FRAME set, the first present is reported on stderr: the monotonic
+// clock (a launcher compares it with its own) and the time since the kernel started the
+// process (field 22 of /proc/self/stat, in clock ticks since boot).
+void ReportFirstFrame() {
+    static bool reported = false;
+    if (reported || !std::getenv("SCOPA_REPORT_FIRST_FRAME")) return;
+    reported = true;
+    double now = Seconds(CLOCK_MONOTONIC), boot = Seconds(CLOCK_BOOTTIME);
+    double sinceStart = -1;
+    std::ifstream stat("/proc/self/stat");
+    std::string line;
+    if (std::getline(stat, line)) {
+        // The command name may hold spaces; the fields after it are counted from its ')'.
+        size_t at = line.rfind(')');
+        std::istringstream fields(at == std::string::npos ? std::string() : line.substr(at + 1));
+        std::string skipped;
+        for (int field = 3; field < 22; ++field) fields >> skipped;
+        unsigned long long start = 0;
+        if (fields >> start) sinceStart = boot - static_cast<double>(start) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+    std::fprintf(stderr, "first frame presented at monotonic %.6f s, %.0f ms after the process started\n", now,
+                 sinceStart * 1000.0);
 }
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -76,7 +113,7 @@ SdlBackend::SdlBackend(Options options) : options_(std::move(options)) {
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SetIcon();
-    sceneRenderer_ = std::make_unique<SdlRenderer>(renderer_);
+    sceneRenderer_ = std::make_unique<SdlRenderer>(renderer_, options_.softCanvas);
     UpdateInputMapping();
 
     audio_ = std::make_unique<SdlAudio>();
@@ -135,8 +172,10 @@ void SdlBackend::Handle(const SDL_Event& e) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING: quit_ = true; break;
         case SDL_APP_LOWMEMORY:
-            // Texts are rendered again on demand; pictures would be decoded again from disk.
+            // Texts and scaled copies are made again on demand; pictures would be decoded again
+            // from disk.
             sceneRenderer_->texts().Clear();
+            sceneRenderer_->textures().DropCopies();
             redraw_ = true;
             break;
         case SDL_WINDOWEVENT:
@@ -253,12 +292,15 @@ void SdlBackend::WaitForNextFrame() {
 
 void SdlBackend::Render(World& world) {
     if (background_) return;
-    if (sceneRenderer_->Draw(world, redraw_)) SDL_RenderPresent(renderer_);
+    if (sceneRenderer_->Draw(world, redraw_)) {
+        SDL_RenderPresent(renderer_);
+        ReportFirstFrame();
+    }
     redraw_ = false;
 }
 
 bool SdlBackend::SaveScreenshot(World& world, const std::string& file) {
-    sceneRenderer_->Draw(world, true);
+    sceneRenderer_->Draw(world, true, true);
     redraw_ = false;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

@@ -4,7 +4,8 @@
 // through SDL_mixer, draws each frame (skipping frames in which nothing changed) and writes
 // screenshots. On a virtual clock frames are 1/60 s long and run as fast as possible (for
 // scripts and tests under SDL_VIDEODRIVER=offscreen); otherwise frames follow real time,
-// capped at 60 a second.
+// capped at 60 a second. With SCOPA_REPORT_FIRST_FRAME in the environment, the first
+// presented frame is reported on stderr (to time start-up).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,6 +32,9 @@ public:
         // Window size in pixels; 0 fits the display (720 x 1260 under the offscreen driver).
         int windowWidth = 0;
         int windowHeight = 0;
+        // With a software renderer, draw through the engine's own SoftCanvas (false: SDL's
+        // render calls, as with a GPU renderer).
+        bool softCanvas = true;
     };
 
     // Throws std::runtime_error when SDL cannot open a window or a renderer.

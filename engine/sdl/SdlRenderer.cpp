@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Backend.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlTextCache.h"
@@ -13,18 +14,21 @@
 namespace engine {
 
 // A part of a node's picture: a rectangle in the node's local canvas units (y up) and the
-// texture pixels it shows (y down).
+// texture pixels it shows (y down). An inner side meets another piece of the same picture.
 struct SdlRenderer::Piece {
     float x0, y0, x1, y1;
     float sx0, sy0, sx1, sy1;
+    bool innerLeft = false, innerBottom = false, innerRight = false, innerTop = false;
 };
 
 namespace {
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-void Tint(SDL_Texture* texture, const Color& c, float alpha) {
-    SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
-    SDL_SetTextureAlphaMod(texture, Channel(c.a * alpha));
+SoftTint TintOf(const Color& c, float alpha) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a * alpha)}; }
+
+void Tint(SDL_Texture* texture, SoftTint t) {
+    SDL_SetTextureColorMod(texture, t.r, t.g, t.b);
+    SDL_SetTextureAlphaMod(texture, t.a);
 }
 
 // Cuts a piece to the part of the node's rectangle that the fill keeps; false if none is left.
@@ -35,6 +39,7 @@ bool ClipToFill(SdlRenderer::Piece& p, FillMethod method, float limit) {
             float t = (limit - p.x0) / (p.x1 - p.x0);
             p.sx1 = p.sx0 + (p.sx1 - p.sx0) * t;
             p.x1 = limit;
+            p.innerRight = false;
         }
     } else if (method == FillMethod::Vertical) {
         if (p.y0 >= limit) return false;
@@ -43,16 +48,36 @@ bool ClipToFill(SdlRenderer::Piece& p, FillMethod method, float limit) {
             float t = (limit - p.y0) / (p.y1 - p.y0);
             p.sy0 = p.sy1 - (p.sy1 - p.sy0) * t;
             p.y1 = limit;
+            p.innerTop = false;
         }
     }
     return true;
 }
+
+// The software renderer draws into the window surface; a SoftCanvas can share it when its
+// pixels are 32-bit with red, green and blue where ARGB8888 keeps them.
+bool CanvasFormat(const SDL_Surface* s) {
+    return s && s->format->BytesPerPixel == 4 && s->format->Rmask == 0x00ff0000 && s->format->Gmask == 0x0000ff00 &&
+           s->format->Bmask == 0x000000ff && s->pitch % 4 == 0;
+}
+
+SDL_Surface* WindowSurface(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    return window ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+bool UsesSoftCanvas(SDL_Renderer* renderer, bool wanted) {
+    SDL_RendererInfo info{};
+    if (!wanted || SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return false;
+    return CanvasFormat(WindowSurface(renderer));
+}
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool softCanvas)
     : renderer_(renderer),
-      textures_(std::make_unique<SdlTextureCache>(renderer)),
-      texts_(std::make_unique<SdlTextCache>(renderer)) {}
+      soft_(UsesSoftCanvas(renderer, softCanvas)),
+      textures_(std::make_unique<SdlTextureCache>(renderer, soft_)),
+      texts_(std::make_unique<SdlTextCache>(renderer, 512, 64u << 20, soft_)) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -62,28 +87,78 @@ void SdlRenderer::DropTextures() {
     drawnOnce_ = false;
 }
 
-bool SdlRenderer::Draw(const World& world, bool force) {
+bool SdlRenderer::AttachCanvas() {
+    // Anything queued through SDL lands first; the surface is fetched anew, as a resize
+    // replaces it.
+    SDL_RenderFlush(renderer_);
+    surface_ = WindowSurface(renderer_);
+    if (!CanvasFormat(surface_) || (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0)) {
+        surface_ = nullptr;
+        return false;
+    }
+    canvas_.Attach(static_cast<uint32_t*>(surface_->pixels), surface_->pitch / 4, surface_->w, surface_->h);
+    return true;
+}
+
+bool SdlRenderer::Draw(const World& world, bool force, bool finest) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     CanvasMapping mapping(w, h);
     list_.Build(world);
     uint64_t signature = list_.signature();
-    if (!force && drawnOnce_ && signature == lastSignature_ && mapping == mapping_) return false;
+    // An unchanged frame is drawn once more while it shows pictures from stand-in sizes.
+    if (!force && drawnOnce_ && signature == lastSignature_ && mapping == mapping_ && !textures_->copiesPending()) return false;
+    if (soft_ && !AttachCanvas()) return false;
     mapping_ = mapping;
     lastSignature_ = signature;
     drawnOnce_ = true;
 
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    textures_->BeginFrame(finest);
+    bool covered = false;
+    if (soft_ && !list_.items().empty()) {
+        // A window-covering opaque picture first hides whatever the clear would.
+        const DrawList::Item& first = list_.items().front();
+        const Node& n = *first.node;
+        if (first.picture && n.coverWindow && n.color.a * first.alpha >= 1.0f) {
+            const SdlTextureCache::Picture& p = textures_->Get(n.sprite->file);
+            covered = p.valid() && p.opaque;
+        }
+    }
+    if (soft_) {
+        if (!covered) canvas_.Fill(0xff000000u);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     for (const auto& item : list_.items()) {
         if (item.picture) DrawPicture(item);
         if (item.text) DrawText(item);
     }
+    if (surface_ && SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    surface_ = nullptr;
     ++framesDrawn_;
     return true;
 }
 
-void SdlRenderer::DrawPiece(SDL_Texture* texture, const Piece& p, const Affine& world, bool opaque) {
+void SdlRenderer::DrawPiece(const Source& source, const Piece& p, const Affine& world, SoftTint tint, bool opaque) {
+    if (source.texture) {
+        Tint(source.texture, tint);
+        DrawTexturePiece(source.texture, p, world, opaque);
+        return;
+    }
+    if (!source.image || !(p.sx1 > p.sx0) || !(p.sy1 > p.sy0)) return;
+    // From the image's pixels to the window's: to the piece's local units (y up), through
+    // the node's world transform, into the window (y down).
+    float kx = (p.x1 - p.x0) / (p.sx1 - p.sx0), ky = (p.y1 - p.y0) / (p.sy1 - p.sy0);
+    Affine local{kx / source.kx, 0, 0, -ky / source.ky, p.x0 - p.sx0 * kx, p.y1 + p.sy0 * ky};
+    float s = mapping_.scale();
+    Affine window{s, 0, 0, -s, mapping_.offsetX() + static_cast<float>(kCanvasWidth) * 0.5f * s,
+                  mapping_.offsetY() + static_cast<float>(kCanvasHeight) * 0.5f * s};
+    SoftCanvas::Region region{p.sx0 * source.kx, p.sy0 * source.ky, p.sx1 * source.kx, p.sy1 * source.ky};
+    canvas_.Draw(*source.image, region, window * world * local, tint, {!p.innerLeft, !p.innerTop, !p.innerRight, !p.innerBottom});
+}
+
+void SdlRenderer::DrawTexturePiece(SDL_Texture* texture, const Piece& p, const Affine& world, bool opaque) {
     float scaleX = world.ScaleX(), scaleY = world.ScaleY(), s = mapping_.scale();
     float dw = (p.x1 - p.x0) * std::fabs(scaleX) * s;
     float dh = (p.y1 - p.y0) * std::fabs(scaleY) * s;
@@ -116,34 +191,42 @@ void SdlRenderer::DrawPiece(SDL_Texture* texture, const Piece& p, const Affine& 
     }
 }
 
-void SdlRenderer::DrawCover(const DrawList::Item& item, const SdlTextureCache::Picture& picture) {
+void SdlRenderer::DrawCover(const DrawList::Item& item, SdlTextureCache::Picture& picture) {
     int tw = picture.width, th = picture.height;
     if (tw <= 0 || th <= 0) return;
     float ww = static_cast<float>(mapping_.windowWidth()), wh = static_cast<float>(mapping_.windowHeight());
     float k = std::max(ww / static_cast<float>(tw), wh / static_cast<float>(th));
     float dw = static_cast<float>(tw) * k, dh = static_cast<float>(th) * k;
     SDL_FRect dst{(ww - dw) * 0.5f, (wh - dh) * 0.5f, dw, dh};
-    Tint(picture.texture, item.node->color, item.alpha);
-    SDL_SetTextureBlendMode(picture.texture, picture.opaque && item.node->color.a * item.alpha >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyF(renderer_, picture.texture, nullptr, &dst);
+    SoftTint tint = TintOf(item.node->color, item.alpha);
+    if (!soft_) {
+        Tint(picture.texture, tint);
+        SDL_SetTextureBlendMode(picture.texture, picture.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyF(renderer_, picture.texture, nullptr, &dst);
+        return;
+    }
+    // Drawn from a copy at the window's size once that size has held.
+    const SoftImage& image = textures_->ImageFor(picture, dw, dh);
+    float iw = static_cast<float>(image.width), ih = static_cast<float>(image.height);
+    canvas_.Draw(image, {0, 0, iw, ih}, Affine{dw / iw, 0, 0, dh / ih, dst.x, dst.y}, tint);
 }
 
 void SdlRenderer::DrawPicture(const DrawList::Item& item) {
     const Node& n = *item.node;
-    const SdlTextureCache::Picture& picture = textures_->Get(n.sprite->file);
-    if (!picture.texture) return;
+    SdlTextureCache::Picture& picture = textures_->Get(n.sprite->file);
+    if (!picture.valid()) return;
     if (n.coverWindow) {
         DrawCover(item, picture);
         return;
     }
-    SDL_Texture* texture = picture.texture;
     float texW = static_cast<float>(picture.width), texH = static_cast<float>(picture.height);
     float x0 = -n.size.x * 0.5f, x1 = n.size.x * 0.5f, y0 = -n.size.y * 0.5f, y1 = n.size.y * 0.5f;
 
     Piece pieces[9];
     int count = 0;
     const int* b = n.sprite->border;
-    if (b[0] > 0 || b[1] > 0 || b[2] > 0 || b[3] > 0) {
+    bool sliced = b[0] > 0 || b[1] > 0 || b[2] > 0 || b[3] > 0;
+    if (sliced) {
         // Borders keep their size in canvas units (one unit a picture pixel); the edges and
         // the centre stretch. A node smaller than its borders shrinks them evenly.
         float kx = n.sprite->width > 0 ? texW / static_cast<float>(n.sprite->width) : 1.0f;
@@ -167,6 +250,7 @@ void SdlRenderer::DrawPicture(const DrawList::Item& item) {
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i) {
                 Piece p{xs[i], ys[j], xs[i + 1], ys[j + 1], sxs[i], sys[j + 1], sxs[i + 1], sys[j]};
+                p.innerLeft = p.x0 > x0, p.innerRight = p.x1 < x1, p.innerBottom = p.y0 > y0, p.innerTop = p.y1 < y1;
                 if (p.x1 > p.x0 && p.y1 > p.y0 && p.sx1 > p.sx0 && p.sy1 > p.sy0) pieces[count++] = p;
             }
     } else {
@@ -175,10 +259,23 @@ void SdlRenderer::DrawPicture(const DrawList::Item& item) {
 
     float fill = std::clamp(n.fillAmount, 0.0f, 1.0f);
     float limit = n.fillMethod == FillMethod::Horizontal ? x0 + fill * n.size.x : y0 + fill * n.size.y;
-    Tint(texture, n.color, item.alpha);
-    bool opaque = picture.opaque && n.color.a * item.alpha >= 1.0f;
+    SoftTint tint = TintOf(n.color, item.alpha);
+    Source source{picture.texture};
+    if (soft_) {
+        // A whole picture is drawn from the copy nearest the size it covers in the window;
+        // the pieces of a nine-slice each stretch differently and share the picture itself.
+        source.image = &picture.image;
+        if (!sliced) {
+            float s = mapping_.scale();
+            float w = n.size.x * item.world.ScaleX() * s, h = n.size.y * std::fabs(item.world.ScaleY()) * s;
+            source.image = &textures_->ImageFor(picture, w, h);
+            source.kx = static_cast<float>(source.image->width) / texW;
+            source.ky = static_cast<float>(source.image->height) / texH;
+        }
+    }
+    bool opaque = picture.opaque && tint.a == 255;
     for (int i = 0; i < count; ++i)
-        if (ClipToFill(pieces[i], n.fillMethod, limit)) DrawPiece(texture, pieces[i], item.world, opaque);
+        if (ClipToFill(pieces[i], n.fillMethod, limit)) DrawPiece(source, pieces[i], item.world, tint, opaque);
 }
 
 void SdlRenderer::DrawText(const DrawList::Item& item) {
@@ -191,6 +288,7 @@ void SdlRenderer::DrawText(const DrawList::Item& item) {
     auto face = t.bold ? SdlTextCache::Face::Bold : SdlTextCache::Face::Regular;
     const SdlTextCache::Rendered* r = texts_->Get(t.text, face, px, wrap, t.align, t.lineSpacing);
     if (!r) return;
+    Source source{r->texture, r->texture ? nullptr : &r->image};
 
     float w = static_cast<float>(r->width) / s, h = static_cast<float>(r->height) / s;
     float cx = t.align == TextAlign::Left ? -n.size.x * 0.5f + w * 0.5f : t.align == TextAlign::Right ? n.size.x * 0.5f - w * 0.5f : 0.0f;
@@ -202,11 +300,9 @@ void SdlRenderer::DrawText(const DrawList::Item& item) {
         shadow.x1 += d;
         shadow.y0 -= d;
         shadow.y1 -= d;
-        Tint(r->texture, Color(0, 0, 0, 0.5f * t.color.a), item.alpha);
-        DrawPiece(r->texture, shadow, item.world);
+        DrawPiece(source, shadow, item.world, TintOf(Color(0, 0, 0, 0.5f * t.color.a), item.alpha));
     }
-    Tint(r->texture, t.color, item.alpha);
-    DrawPiece(r->texture, p, item.world);
+    DrawPiece(source, p, item.world, TintOf(t.color, item.alpha));
 }
 
 }  // namespace engine

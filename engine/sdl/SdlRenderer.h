@@ -2,7 +2,13 @@
 // SdlRenderer: draws a world's node tree with an SDL renderer, through the mapping of the
 // canvas into the renderer's output: pictures (tinted, nine-sliced, cut by their fill),
 // text labels, and pictures that cover the whole window. A frame whose draw list has the
-// same signature as the last one drawn is skipped.
+// same signature as the last one drawn is skipped (unless it showed a shrunk picture from a
+// stand-in, see SdlTextureCache: then it is drawn again, sharper).
+//
+// With a software renderer (the offscreen driver, or a machine without a GPU) the frame is
+// drawn by a SoftCanvas straight into the window surface, from pictures kept in memory at
+// the sizes they are shown at; SDL's own software copies are several times slower. Any
+// other renderer gets SDL render calls.
 #include <cstdint>
 #include <memory>
 
@@ -10,8 +16,10 @@
 #include "engine/sdl/CanvasMapping.h"
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/SdlTextureCache.h"
+#include "engine/sdl/SoftCanvas.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -21,14 +29,16 @@ class SdlTextCache;
 
 class SdlRenderer {
 public:
-    explicit SdlRenderer(SDL_Renderer* renderer);  // not owned
+    // softCanvas false keeps SDL render calls even for a software renderer.
+    explicit SdlRenderer(SDL_Renderer* renderer, bool softCanvas = true);  // not owned
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     // Draws the frame into the renderer's target unless nothing changed since the last one
-    // and force is false. True when it drew (the caller presents).
-    bool Draw(const World& world, bool force);
+    // and force is false. True when it drew (the caller presents). finest draws every
+    // picture from a copy at its exact size, made now if need be (for screenshots).
+    bool Draw(const World& world, bool force, bool finest = false);
     // Forgets every texture: after the renderer lost them, or when resources changed.
     void DropTextures();
 
@@ -36,17 +46,32 @@ public:
     SdlTextureCache& textures() { return *textures_; }
     SdlTextCache& texts() { return *texts_; }
     int64_t framesDrawn() const { return framesDrawn_; }
+    // True when frames are drawn by the SoftCanvas.
+    bool soft() const { return soft_; }
 
     struct Piece;  // a part of a picture, with the texture pixels it shows
 
 private:
+    // What pieces are drawn from: a texture, or an image whose pixels are the picture's
+    // scaled by (kx, ky).
+    struct Source {
+        SDL_Texture* texture = nullptr;
+        const SoftImage* image = nullptr;
+        float kx = 1, ky = 1;
+    };
+
     void DrawPicture(const DrawList::Item& item);
-    void DrawCover(const DrawList::Item& item, const SdlTextureCache::Picture& picture);
+    void DrawCover(const DrawList::Item& item, SdlTextureCache::Picture& picture);
     void DrawText(const DrawList::Item& item);
+    void DrawPiece(const Source& source, const Piece& piece, const Affine& world, SoftTint tint, bool opaque = false);
     // An opaque picture drawn upright and untinted in alpha is copied without blending.
-    void DrawPiece(SDL_Texture* texture, const Piece& piece, const Affine& world, bool opaque = false);
+    void DrawTexturePiece(SDL_Texture* texture, const Piece& piece, const Affine& world, bool opaque);
+    bool AttachCanvas();
 
     SDL_Renderer* renderer_;
+    bool soft_ = false;
+    SoftCanvas canvas_;
+    SDL_Surface* surface_ = nullptr;  // the window's, while a soft frame is drawn
     std::unique_ptr<SdlTextureCache> textures_;
     std::unique_ptr<SdlTextCache> texts_;
     CanvasMapping mapping_;

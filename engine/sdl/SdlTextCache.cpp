@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -40,8 +41,8 @@ size_t CodepointLength(unsigned char c) {
 }
 }  // namespace
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer, size_t maxEntries, size_t maxBytes)
-    : renderer_(renderer), maxEntries_(std::max<size_t>(maxEntries, 1)), maxBytes_(maxBytes) {
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, size_t maxEntries, size_t maxBytes, bool soft)
+    : renderer_(renderer), soft_(soft), maxEntries_(std::max<size_t>(maxEntries, 1)), maxBytes_(maxBytes) {
     if (TTF_Init() != 0) Log::Error(std::string("cannot start the font renderer: ") + TTF_GetError());
 }
 
@@ -54,7 +55,8 @@ SdlTextCache::~SdlTextCache() {
 }
 
 void SdlTextCache::Clear() {
-    for (auto& e : entries_) SDL_DestroyTexture(e.rendered.texture);
+    for (auto& e : entries_)
+        if (e.rendered.texture) SDL_DestroyTexture(e.rendered.texture);
     entries_.clear();
     index_.clear();
     bytes_ = 0;
@@ -154,10 +156,20 @@ SDL_Surface* SdlTextCache::Compose(TTF_Font* font, const std::vector<std::string
 const SdlTextCache::Rendered* SdlTextCache::Get(const std::string& text, Face face, int pixelSize, int wrapWidth,
                                                 TextAlign align, float lineSpacing) {
     if (text.empty() || pixelSize <= 0) return nullptr;
-    std::string key = text;
+    // The key is built in a kept buffer: a label found in the cache costs no allocation.
+    std::string& key = key_;
+    key.assign(text);
     key += '\x1f';
-    key += std::to_string(static_cast<int>(face)) + ',' + std::to_string(pixelSize) + ',' + std::to_string(wrapWidth) + ',' +
-           std::to_string(static_cast<int>(align)) + ',' + std::to_string(std::lround(lineSpacing * 1000));
+    auto number = [&key](long v) {
+        char digits[24];
+        int n = std::snprintf(digits, sizeof digits, "%ld,", v);
+        key.append(digits, static_cast<size_t>(n));
+    };
+    number(static_cast<long>(face));
+    number(pixelSize);
+    number(wrapWidth);
+    number(static_cast<long>(align));
+    number(std::lround(lineSpacing * 1000));
     if (auto it = index_.find(key); it != index_.end()) {
         entries_.splice(entries_.begin(), entries_, it->second);
         return &it->second->rendered;
@@ -168,18 +180,23 @@ const SdlTextCache::Rendered* SdlTextCache::Get(const std::string& text, Face fa
     SDL_Surface* surface = Compose(font, BreakLines(font, text, wrapWidth), align, lineSpacing);
     if (!surface) return nullptr;
     Rendered r;
-    r.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (soft_)
+        r.image = SoftImageFromSurface(surface);
+    else
+        r.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     r.width = surface->w;
     r.height = surface->h;
     SDL_FreeSurface(surface);
-    if (!r.texture) {
+    if (soft_ ? r.image.empty() : !r.texture) {
         Log::Warning(std::string("cannot make a text texture: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(r.texture, SDL_ScaleModeLinear);
+    if (r.texture) {
+        SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(r.texture, SDL_ScaleModeLinear);
+    }
 
-    entries_.push_front({std::move(key), r});
+    entries_.push_front({key, std::move(r)});
     index_[entries_.front().key] = entries_.begin();
     bytes_ += static_cast<size_t>(r.width) * static_cast<size_t>(r.height) * 4;
     Evict();
@@ -191,7 +208,7 @@ void SdlTextCache::Evict() {
     while (entries_.size() > 1 && (entries_.size() > maxEntries_ || bytes_ > maxBytes_)) {
         Entry& last = entries_.back();
         bytes_ -= static_cast<size_t>(last.rendered.width) * static_cast<size_t>(last.rendered.height) * 4;
-        SDL_DestroyTexture(last.rendered.texture);
+        if (last.rendered.texture) SDL_DestroyTexture(last.rendered.texture);
         index_.erase(last.key);
         entries_.pop_back();
     }

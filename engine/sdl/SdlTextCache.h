@@ -3,6 +3,7 @@
 // string is laid out (explicit line breaks, wrapping at a width, alignment of the lines,
 // line spacing), rendered white once and kept in a bounded least-recently-used cache, so
 // that a label costs one texture copy a frame and takes its colour from the colour mod.
+// For a software renderer the text is kept as a SoftImage instead of a texture.
 #include <cstddef>
 #include <list>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/sdl/SoftImage.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -23,12 +25,13 @@ public:
     enum class Face { Regular, Bold, Black };
 
     struct Rendered {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // textures only
+        SoftImage image;                 // soft only
         int width = 0;  // pixels
         int height = 0;
     };
 
-    explicit SdlTextCache(SDL_Renderer* renderer, size_t maxEntries = 512, size_t maxBytes = 64u << 20);
+    explicit SdlTextCache(SDL_Renderer* renderer, size_t maxEntries = 512, size_t maxBytes = 64u << 20, bool soft = false);
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
@@ -56,12 +59,14 @@ private:
     void Evict();
 
     SDL_Renderer* renderer_;
+    bool soft_;
     size_t maxEntries_;
     size_t maxBytes_;
     size_t bytes_ = 0;
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     std::unordered_map<std::string, TTF_Font*> fonts_;  // null: the file could not be opened
+    std::string key_;  // the key of the text being looked up
 };
 
 }  // namespace engine

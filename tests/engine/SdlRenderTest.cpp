@@ -1,11 +1,14 @@
 // The SDL backend end to end: worlds drawn by SdlBackend on the offscreen video driver,
-// written as screenshots and read back pixel by pixel; the canvas-to-window mapping; the
+// written as screenshots and read back pixel by pixel — by the SoftCanvas that draws for
+// the software renderer, and by SDL's own render calls as a GPU renderer would get them;
+// copies of pictures at the sizes they are shown; the canvas-to-window mapping; the
 // skipping of unchanged frames; input events turned into canvas input; silent audio.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/Input.h"
@@ -23,6 +27,9 @@
 #include "engine/sdl/CanvasMapping.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlTextureCache.h"
+#include "engine/sdl/SoftImage.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -89,6 +96,10 @@ Node* Pic(Node* parent, const std::string& sprite, Vec2 at, Vec2 size) {
     return n;
 }
 
+// The colours of quadrants.png: red top left, green top right, blue bottom left, white
+// bottom right (as the file lies, y down).
+Rgb Quadrant(bool left, bool top) { return top ? (left ? kRed : kGreen) : (left ? kBlue : kWhite); }
+
 // A resource root in a temporary folder, with test pictures and the game's fonts.
 class SdlTest : public ::testing::Test {
 protected:
@@ -116,6 +127,7 @@ protected:
         WritePng(dir_ / "sliced.png", 30, 30, corners);
         WritePng(dir_ / "stretched.png", 30, 30, corners);
         WritePng(dir_ / "panel.png", 30, 30, solid(kWhite));
+        WritePng(dir_ / "quadrants.png", 128, 128, [](int x, int y) { return Quadrant(x < 64, y < 64); });
         std::ofstream(dir_ / "sprite_borders.txt") << "# path left bottom right top\nsliced 10 10 10 10\npanel 9 7 11 8\n";
         Resources::SetRoot(dir_.string());
     }
@@ -126,8 +138,9 @@ protected:
         fs::remove_all(dir_, ec);
     }
 
-    static SdlBackend::Options Offscreen(int w = kCanvasWidth, int h = kCanvasHeight) {
+    static SdlBackend::Options Offscreen(int w = kCanvasWidth, int h = kCanvasHeight, bool softCanvas = true) {
         SdlBackend::Options o;
+        o.softCanvas = softCanvas;
         o.title = "test";
         o.virtualClock = true;
         o.windowWidth = w;
@@ -215,11 +228,13 @@ struct PixelCase {
 
 void PrintTo(const PixelCase& c, std::ostream* os) { *os << c.name; }
 
-class SdlPixelTest : public SdlTest, public ::testing::WithParamInterface<PixelCase> {};
+// Each case is drawn by the SoftCanvas and by SDL's render calls.
+class SdlPixelTest : public SdlTest, public ::testing::WithParamInterface<std::tuple<PixelCase, bool>> {};
 
 TEST_P(SdlPixelTest, PixelsLandWhereTheCanvasPutsThem) {
-    const PixelCase& c = GetParam();
-    SdlBackend backend(Offscreen(c.windowWidth, c.windowHeight));
+    const auto& [c, soft] = GetParam();
+    SdlBackend backend(Offscreen(c.windowWidth, c.windowHeight, soft));
+    ASSERT_EQ(backend.sceneRenderer().soft(), soft);
     World world;
     c.build(world.sceneRoot());
     Shot shot = Screenshot(backend, world);
@@ -272,6 +287,14 @@ const PixelCase kPixelCases[] = {
      {{{-200, 0}, {128, 128, 128}}, {{200, 0}, {64, 64, 64}}, {{0, 300}, {255, 128, 128}}}},
     {"tint", 720, 1260, [](Node* r) { Pic(r, "white", {0, 0}, {100, 100})->color = Color(0, 0, 1); },
      {{{0, 0}, kBlue}}},
+    {"tintTurnedAndStretched", 720, 1260,
+     [](Node* r) {
+         Node* turned = Pic(r, "white", {-150, 0}, {100, 100});
+         turned->localEulerAngles.z = 30;
+         turned->color = Color(1, 0.5f, 0);
+         Pic(r, "panel", {150, 0}, {200, 100})->color = Color(0, 0.5f, 1);
+     },
+     {{{-150, 0}, {255, 128, 0}}, {{-150, 40}, {255, 128, 0}}, {{150, 0}, {0, 128, 255}}, {{230, 30}, {0, 128, 255}}}},
     {"horizontalFill", 720, 1260,
      [](Node* r) {
          Node* bar = Pic(r, "red", {0, 0}, {200, 100});
@@ -321,23 +344,255 @@ const PixelCase kPixelCases[] = {
      {{{0, 790}, kBlue}, {{0, -790}, kBlue}, {{355, 0}, kBlue}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(SdlScenes, SdlPixelTest, ::testing::ValuesIn(kPixelCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SdlScenes, SdlPixelTest, ::testing::Combine(::testing::ValuesIn(kPixelCases), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "" : "_sdlCalls");
+                         });
 
+// A white nine-slice panel shows white everywhere inside: upright at odd window sizes, and
+// turned (the SoftCanvas leaves the sides its pieces share unsmoothed, and smooths its outer
+// edges: greys along them).
 TEST_F(SdlTest, NineSliceLeavesNoSeamsAtAnyScale) {
-    for (auto [w, h] : {std::pair{1000, 1750}, std::pair{777, 1300}, std::pair{533, 1001}}) {
-        SdlBackend backend(Offscreen(w, h));
+    struct Seams {
+        bool soft;
+        int w, h;
+        float turn;
+    };
+    const Seams cases[] = {{true, 1000, 1750, 0}, {true, 777, 1300, 0}, {true, 533, 1001, 0}, {true, 777, 1300, 7},
+                           {true, 533, 1001, -31}, {false, 1000, 1750, 0}, {false, 777, 1300, 0}, {false, 533, 1001, 0}};
+    for (const Seams& c : cases) {
+        SdlBackend backend(Offscreen(c.w, c.h, c.soft));
         World world;
         Node* panel = Pic(world.sceneRoot(), "panel", {13.3f, 7.7f}, {301.7f, 207.3f});
+        panel->localEulerAngles.z = c.turn;
         Shot shot = Screenshot(backend, world);
-        CanvasMapping::Rect r = CanvasMapping(w, h).ToWindowRect(panel->localPosition.xy(), panel->size);
-        int holes = 0;
-        for (int y = static_cast<int>(r.y) + 2; y < static_cast<int>(r.y + r.h) - 2; ++y)
-            for (int x = static_cast<int>(r.x) + 2; x < static_cast<int>(r.x + r.w) - 2; ++x)
+        CanvasMapping m(c.w, c.h);
+        Affine toLocal = panel->WorldMatrix().Inverse();
+        float margin = 3.0f / m.scale();  // window pixels inside the edge
+        int holes = 0, inside = 0, greys = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                Vec2 local = toLocal.Apply(m.ToCanvas({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}));
+                float fromEdge = std::min(panel->size.x * 0.5f - std::fabs(local.x), panel->size.y * 0.5f - std::fabs(local.y));
+                int g = shot.At(x, y).g;
+                if (std::fabs(fromEdge) * m.scale() < 1.0f && g > 30 && g < 225) ++greys;
+                if (fromEdge < margin) continue;
+                ++inside;
                 if (!Near(shot.At(x, y), kWhite, 3)) ++holes;
-        EXPECT_EQ(holes, 0) << w << " x " << h;
+            }
+        EXPECT_GT(inside, 1000);
+        if (c.turn != 0) EXPECT_GT(greys, (panel->size.x + panel->size.y) * m.scale()) << "turned " << c.turn;
+        EXPECT_EQ(holes, 0) << c.w << " x " << c.h << " turned " << c.turn << (c.soft ? "" : ", SDL calls");
     }
 }
+
+// ----- copies of pictures at the sizes they are shown -----
+
+// quadrants.png shrunk, enlarged, turned and mirrored: each quadrant lands where the node's
+// transform puts it, nothing spills past the picture's edge, and the picture is drawn from a
+// copy of exactly the size it covers in the window.
+struct CopyCase {
+    const char* name;
+    int windowWidth;
+    float size, turn, scaleX;
+};
+
+void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.name; }
+
+class SdlCopyTest : public SdlTest, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(SdlCopyTest, QuadrantsStayInPlace) {
+    const CopyCase& c = GetParam();
+    int windowHeight = c.windowWidth * kCanvasHeight / kCanvasWidth;
+    SdlBackend backend(Offscreen(c.windowWidth, windowHeight));
+    World world;
+    Node* n = Pic(world.sceneRoot(), "quadrants", {-40, 25}, {c.size, c.size});
+    n->localEulerAngles.z = c.turn;
+    n->localScale.x = c.scaleX;
+    Shot shot = Screenshot(backend, world);
+    CanvasMapping m(c.windowWidth, windowHeight);
+    Affine world2 = n->WorldMatrix();
+    auto at = [&](float lx, float ly) {
+        Vec2 p = m.ToWindow(world2.Apply({lx, ly}));
+        return shot.At(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    float q = c.size * 0.25f;
+    // Local x runs across the file (mirrored by the scale), local y up it.
+    for (bool left : {true, false})
+        for (bool top : {true, false}) {
+            Rgb got = at(left ? -q : q, top ? q : -q), expected = Quadrant(left, top);
+            EXPECT_TRUE(Near(got, expected, 3)) << (left ? "left" : "right") << (top ? " top" : " bottom") << ": got "
+                                                << Describe(got) << ", expected " << Describe(expected);
+        }
+    float out = c.size * 0.5f + 3.0f / m.scale();
+    for (Vec2 p : {Vec2{out, 0}, Vec2{-out, 0}, Vec2{0, out}, Vec2{0, -out}})
+        EXPECT_TRUE(Near(at(p.x, p.y), kBlack, 3)) << "outside at (" << p.x << ", " << p.y << ")";
+
+    auto& picture = backend.sceneRenderer().textures().Get(n->sprite->file);
+    ASSERT_EQ(picture.copies.size(), 1u);
+    int shown = static_cast<int>(std::lround(c.size * m.scale()));
+    EXPECT_EQ(picture.copies[0].width, shown);
+    EXPECT_EQ(picture.copies[0].height, shown);
+}
+
+const CopyCase kCopyCases[] = {
+    {"shrunk", 720, 40, 0, 1},           {"shrunkInSmallWindow", 360, 100, 0, 1}, {"shrunkTurned", 720, 50, 30, 1},
+    {"shrunkMirrored", 720, 40, 0, -1}, {"shrunkTurnedMirrored", 720, 60, 100, -1}, {"enlarged", 720, 300, 0, 1},
+    {"enlargedTurned", 1440, 150, -45, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(SdlCopies, SdlCopyTest, ::testing::ValuesIn(kCopyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A copy is made once a size has been shown in two drawn frames running. A shrunk picture
+// shown from a stand-in is drawn once more when nothing changes, sharper; an enlarged one is
+// not (the picture itself is as sharp); a size that changes every frame makes no copies.
+struct HoldCase {
+    const char* name;
+    float size;
+    std::function<void(Node*, int frame)> animate;
+    int64_t framesDrawn;  // of five renders
+    size_t copies;
+};
+
+void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
+
+class SdlCopyLifeTest : public SdlTest, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(SdlCopyLifeTest, CopiesAreMadeForSizesThatHold) {
+    const HoldCase& c = GetParam();
+    SdlBackend backend(Offscreen());
+    World world;
+    Node* n = Pic(world.sceneRoot(), "quadrants", {0, 0}, {c.size, c.size});
+    for (int frame = 0; frame < 5; ++frame) {
+        if (c.animate) c.animate(n, frame);
+        backend.Render(world);
+    }
+    EXPECT_EQ(backend.framesDrawn(), c.framesDrawn);
+    EXPECT_EQ(backend.sceneRenderer().textures().copyCount(), c.copies);
+}
+
+const HoldCase kHoldCases[] = {
+    {"shrunkAndHeld", 40, nullptr, 2, 1},
+    {"enlargedAndHeld", 300, nullptr, 1, 0},
+    {"nativeSize", 128, nullptr, 1, 0},
+    {"movingAtOneSize", 40, [](Node* n, int frame) { n->localPosition.x = 10.0f * static_cast<float>(frame); }, 5, 1},
+    {"growing", 40, [](Node* n, int frame) { n->size = Vec2{40, 40} + Vec2{3, 3} * static_cast<float>(frame); }, 5, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(SdlCopies, SdlCopyLifeTest, ::testing::ValuesIn(kHoldCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A scene with every kind of drawing — a covering background, turned, mirrored, shrunk and
+// enlarged pictures, tint, group alpha, fill, a nine-slice, text with a shadow — looks the
+// same drawn by the SoftCanvas as by SDL's render calls, up to the edges of turned pictures
+// (SDL rounds where it puts them, and does not smooth them).
+TEST_F(SdlTest, SoftCanvasDrawsWhatSdlDraws) {
+    auto build = [](Node* r) {
+        Pic(r, "halves", {0, 0}, {720, 1260})->coverWindow = true;
+        for (int i = 0; i < 6; ++i) {
+            Node* card = Pic(r, "quadrants", {-250.0f + 100.0f * static_cast<float>(i), 300}, {90, 140});
+            card->localEulerAngles.z = static_cast<float>(i * 17 - 40);
+            if (i % 2) card->localScale.x = -1;
+        }
+        Pic(r, "quadrants", {-200, -100}, {200, 200});
+        Pic(r, "quadrants", {150, -100}, {57, 57})->color = Color(1, 0.5f, 0.25f);
+        Node* group = r->AddChild("group");
+        group->alpha = 0.6f;
+        Pic(group, "sliced", {0, -350}, {400, 150});
+        Node* bar = Pic(group, "red", {0, -500}, {500, 30});
+        bar->fillMethod = FillMethod::Horizontal;
+        bar->fillAmount = 0.37f;
+        Node* label = r->AddChild("label");
+        label->localPosition = {0, 520};
+        label->size = {600, 80};
+        label->SetText("Scopa! Settebello");
+        label->text->fontSize = 48;
+        label->text->shadow = true;
+    };
+    Shot shots[2];
+    for (bool soft : {true, false}) {
+        SdlBackend backend(Offscreen(kCanvasWidth, kCanvasHeight, soft));
+        World world;
+        build(world.sceneRoot());
+        shots[soft ? 0 : 1] = Screenshot(backend, world);
+    }
+    ASSERT_EQ(shots[0].px.size(), shots[1].px.size());
+    double total = 0;
+    size_t far = 0;
+    for (size_t i = 0; i < shots[0].px.size(); ++i) {
+        if (i % 4 == 3) continue;
+        int d = std::abs(static_cast<int>(shots[0].px[i]) - static_cast<int>(shots[1].px[i]));
+        total += d;
+        if (d > 40) ++far;
+    }
+    double channels = static_cast<double>(shots[0].px.size()) * 0.75;
+    EXPECT_LT(total / channels, 0.8);
+    EXPECT_LT(static_cast<double>(far) / channels, 0.004);
+}
+
+// ----- resampling -----
+
+// Shrinking averages the area each new pixel covers, in premultiplied colour: halves keep
+// their sides, a fine checker turns grey, a transparent neighbour leaves no dark fringe, an
+// opaque picture stays opaque; enlarging interpolates.
+struct ResampleCase {
+    const char* name;
+    int w, h;                                     // of the source
+    std::function<uint32_t(int x, int y)> pixel;  // premultiplied
+    int toW, toH;
+    std::vector<std::pair<std::pair<int, int>, uint32_t>> expected;  // pixel of the result: value
+    bool opaque;
+};
+
+void PrintTo(const ResampleCase& c, std::ostream* os) { *os << c.name; }
+
+class ResampleTest : public ::testing::TestWithParam<ResampleCase> {};
+
+TEST_P(ResampleTest, CopiesKeepWhatThePictureShows) {
+    const ResampleCase& c = GetParam();
+    SoftImage source;
+    source.width = c.w;
+    source.height = c.h;
+    source.opaque = true;
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+            source.pixels.push_back(c.pixel(x, y));
+            source.opaque = source.opaque && (c.pixel(x, y) >> 24) == 255;
+        }
+    SoftImage copy = Resample(source, c.toW, c.toH);
+    ASSERT_EQ(copy.width, c.toW);
+    ASSERT_EQ(copy.height, c.toH);
+    EXPECT_EQ(copy.opaque, c.opaque);
+    for (const auto& [at, value] : c.expected) {
+        uint32_t got = copy.At(at.first, at.second);
+        for (int shift : {0, 8, 16, 24})
+            EXPECT_NEAR(static_cast<int>((got >> shift) & 0xff), static_cast<int>((value >> shift) & 0xff), 1)
+                << "at (" << at.first << ", " << at.second << "): got " << std::hex << got << ", expected " << value;
+    }
+    bool allOpaque = true;
+    for (uint32_t p : copy.pixels) allOpaque = allOpaque && (p >> 24) == 255;
+    EXPECT_EQ(allOpaque, c.opaque);
+}
+
+const ResampleCase kResampleCases[] = {
+    {"halvesKeepTheirSides", 64, 48, [](int x, int) { return x < 32 ? 0xffff0000u : 0xff0000ffu; }, 16, 12,
+     {{{0, 0}, 0xffff0000u}, {{7, 6}, 0xffff0000u}, {{8, 6}, 0xff0000ffu}, {{15, 11}, 0xff0000ffu}}, true},
+    // 30 to 4: the second pixel covers 7.5 to 15, of which 3.5 red.
+    {"unevenShrinkBlendsTheBoundary", 30, 2, [](int x, int) { return x < 11 ? 0xffff0000u : 0xff0000ffu; }, 4, 1,
+     {{{0, 0}, 0xffff0000u}, {{1, 0}, 0xff770088u}, {{2, 0}, 0xff0000ffu}}, true},
+    {"checkerTurnsGrey", 64, 64, [](int x, int y) { return (x + y) % 2 ? 0xffffffffu : 0xff000000u; }, 16, 16,
+     {{{0, 0}, 0xff808080u}, {{9, 13}, 0xff808080u}}, true},
+    // Opaque red beside transparent (colour zero when premultiplied): the boundary is half red
+    // at half alpha, which is pure red when shown.
+    {"transparentNeighbourLeavesNoFringe", 8, 8, [](int x, int) { return x < 4 ? 0u : 0xffff0000u; }, 3, 3,
+     {{{0, 1}, 0u}, {{1, 1}, 0x80800000u}, {{2, 1}, 0xffff0000u}}, false},
+    {"enlargingInterpolates", 2, 1, [](int x, int) { return x == 0 ? 0xff000000u : 0xffc8c8c8u; }, 4, 1,
+     {{{0, 0}, 0xff000000u}, {{1, 0}, 0xff323232u}, {{2, 0}, 0xff969696u}, {{3, 0}, 0xffc8c8c8u}}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(SoftImages, ResampleTest, ::testing::ValuesIn(kResampleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ----- text -----
 
