@@ -110,11 +110,12 @@ EndScoreTitle* BuildTitleBlock(Node* panel, EndPanel* endPanel) {
         if (panelRef) panelRef->OpenShuoming();
     });
     auto titled = [&](Node* list, const std::string& name, const std::string& key, Node** bg) {
-        Node* row = kit::Make(list, name + "_row", {0, 0}, {240, kLine});
-        // A faint band across the whole panel under every line, so the columns read as a table.
-        kit::Picture(row, "stripe", "UI/row", {182, 0}, {636, kLine - 6})->color = {1, 1, 1, 0.06f};
-        if (bg) *bg = row;
-        Node* label = kit::KeyLabel(row, name, key, 28, {0, 0}, {230, kLine}, kCream, true);
+        // The title is the line itself: hiding it takes the line out of the stack. A faint band
+        // across the whole panel marks every line, so the columns read as a table.
+        Node* label = kit::KeyLabel(list, name, key, 28, {0, 0}, {240, kLine}, kCream, true);
+        Node* stripe = kit::Picture(label, "stripe", "UI/row", {182, 0}, {636, kLine - 6});
+        stripe->color = {1, 1, 1, 0.06f};
+        if (bg) *bg = stripe;
         label->text->align = TextAlign::Left;
         return label;
     };
@@ -224,7 +225,7 @@ EndPanel* BuildResultsPanel(Node* canvas) {
     Node* n = kit::Make(canvas, "EndPanel", {0, 0}, {720, 1260});
     auto* panel = n->AddComponent<EndPanel>();
     kit::Mask(n, "mask", {0, 0, 0, 0.55f});
-    kit::Picture(n, "frame", "UI/panel_dark", {0, -20}, {680, 1060});
+    panel->frame = kit::Picture(n, "frame", "UI/panel_dark", {0, -20}, {680, 1060});
     panel->winAnim = BuildVictory(n);
     Node* anchor = kit::Make(n, "resultAnchor", {0, 505});
     panel->resultText = kit::Picture(anchor, "resultText", "Sprite/English/A DRAW!", {0, EndPanel::kResultY});
@@ -232,6 +233,7 @@ EndPanel* BuildResultsPanel(Node* canvas) {
     panel->heading = kit::KeyLabel(n, "heading", "RoundOver", 54, {0, 395}, {600, 80}, {1, 0.86f, 0.35f, 1}, true);
     panel->heading->text->shadow = true;
     panel->heading->SetActive(false);
+    panel->followTitle = {anchor, panel->heading, panel->winAnim->node()};
     panel->dataTitle = BuildTitleBlock(n, panel);
     for (int i = 0; i < 4; ++i) panel->dataInterfaces.emplace_back(BuildSideView(n, i));
     Ref<EndPanel> self = panel;

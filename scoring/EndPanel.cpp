@@ -49,7 +49,28 @@ void ColourCount(const Ref<Node>& label, int value) {
 }
 }  // namespace
 
-void EndPanel::Awake() { single = this; }
+void EndPanel::Awake() {
+    single = this;
+    for (auto& n : followTitle)
+        if (n) followBase_.push_back(n->localPosition.y);
+    if (frame) {
+        frameBase_ = frame->localPosition.y;
+        frameHeight_ = frame->size.y;
+    }
+}
+
+void EndPanel::FollowTitleBlock() {
+    // Hidden lines lower the table; what sits above it comes down with it and the frame
+    // shrinks from the top, so no gap opens between the heading and the table.
+    if (!dataTitle || !dataTitle->list1) return;
+    float drop = dataTitle->listPos1.y - dataTitle->list1->localPosition.y;
+    for (size_t i = 0; i < followTitle.size() && i < followBase_.size(); ++i)
+        if (followTitle[i]) followTitle[i]->localPosition.y = followBase_[i] - drop;
+    if (frame) {
+        frame->size.y = frameHeight_ - drop;
+        frame->localPosition.y = frameBase_ - drop / 2;
+    }
+}
 
 void EndPanel::OnDestroy() {
     if (single == this) single = nullptr;
@@ -148,6 +169,7 @@ void EndPanel::SetPanel(std::vector<PlayerScore>& sides) {
                 if (view->list1 && dataTitle->list1) view->list1->localPosition.y = dataTitle->list1->localPosition.y;
                 if (view->list2 && dataTitle->list2) view->list2->localPosition.y = dataTitle->list2->localPosition.y;
             }
+        FollowTitleBlock();
     }
 
     // The decision, from the seats' match scores.

@@ -32,6 +32,10 @@ public:
     engine::Ref<engine::Node> resultText;
     engine::Ref<engine::Node> shuoming;
     engine::Ref<engine::Node> heading;  // "Round over", where the result picture would be, while the match goes on
+    // The panel's frame and what sits above the table (heading, result picture, victory): they
+    // follow the table down when lines are hidden.
+    engine::Ref<engine::Node> frame;
+    std::vector<engine::Ref<engine::Node>> followTitle;
 
     void Awake() override;
     void OnDestroy() override;
@@ -61,6 +65,9 @@ public:
 
 private:
     RankUpAnim* rankupAnim();
+    void FollowTitleBlock();
+    std::vector<float> followBase_;
+    float frameBase_ = 0, frameHeight_ = 0;
 };
 
 }  // namespace scopa
