@@ -152,6 +152,19 @@ AudioClip Resources::LoadClip(const std::string& name) {
 
 size_t Resources::CachedSpriteCount() { return S().sprites.size(); }
 
+namespace {
+std::function<void(const Sprite&)>& Preloader() {
+    static std::function<void(const Sprite&)> f;
+    return f;
+}
+}  // namespace
+
+void Resources::Preload(const Sprite& sprite) {
+    if (sprite && Preloader()) Preloader()(sprite);
+}
+
+void Resources::SetPreloader(std::function<void(const Sprite&)> preloader) { Preloader() = std::move(preloader); }
+
 void Resources::ClearCache() {
     S().sprites.clear();
     S().clips.clear();

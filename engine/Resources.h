@@ -3,6 +3,7 @@
 // under one root folder. Pictures are PNG files: LoadSprite reads their size from the file
 // header and caches the result; the backend decodes pixels when it draws. A missing file
 // gives an empty result and one warning.
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -27,6 +28,11 @@ public:
     static AudioClip LoadClip(const std::string& name);  // "click" -> Sound/click.wav
     static size_t CachedSpriteCount();
     static void ClearCache();
+
+    // Asks the backend to decode a picture now (the loading screen warms the cache, so that
+    // the first deal does not stop to decode card faces). Does nothing without a backend.
+    static void Preload(const Sprite& sprite);
+    static void SetPreloader(std::function<void(const Sprite&)> preloader);
 
     // PNG width and height from the file header; false if the file is not a PNG.
     static bool ReadPngSize(const std::string& file, int& width, int& height);

@@ -1,6 +1,10 @@
 #include "session/Loader.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/Node.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "progression/CardViewCtrl.h"
 #include "services/FlurryNetwork.h"
@@ -13,6 +17,23 @@ using engine::Time;
 void Loader::Start() {
     StartCoroutine(Preload());
     StartCoroutine(Loading());
+    StartCoroutine(WarmPictures());
+}
+
+// The chosen deck's faces and back are decoded while the bar fills, a few a frame, so that
+// neither the loading screen nor the first deal stops to decode them.
+engine::Routine Loader::WarmPictures() {
+    constexpr int kPerFrame = 3;
+    co_await NextFrame();
+    int deck = CardViewCtrl::cardview_id() == 1 ? 1 : 0;
+    std::string folder = "CardTexture/" + CardViewCtrl::cardview[static_cast<size_t>(deck)] + "/";
+    std::vector<std::string> names = {CardViewCtrl::backview[static_cast<size_t>(deck)]};
+    for (const char* suit : {"c", "d", "h", "s"})
+        for (int v = 1; v <= 10; ++v) names.push_back(std::string(suit) + std::to_string(v));
+    for (size_t i = 0; i < names.size(); ++i) {
+        engine::Resources::Preload(engine::Resources::LoadSprite(folder + names[i]));
+        if (i % kPerFrame == kPerFrame - 1) co_await NextFrame();
+    }
 }
 
 void Loader::Update() {

@@ -24,6 +24,7 @@ public:
 private:
     engine::Routine Preload();
     engine::Routine Loading();
+    engine::Routine WarmPictures();
 };
 
 }  // namespace scopa

@@ -114,6 +114,7 @@ SdlBackend::SdlBackend(Options options) : options_(std::move(options)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SetIcon();
     sceneRenderer_ = std::make_unique<SdlRenderer>(renderer_, options_.softCanvas);
+    Resources::SetPreloader([this](const Sprite& s) { sceneRenderer_->textures().Get(s->file); });
     UpdateInputMapping();
 
     audio_ = std::make_unique<SdlAudio>();
@@ -124,6 +125,7 @@ SdlBackend::SdlBackend(Options options) : options_(std::move(options)) {
 
 SdlBackend::~SdlBackend() {
     Audio::SetBackend(nullptr);
+    Resources::SetPreloader(nullptr);
     audio_.reset();
     sceneRenderer_.reset();
     SDL_DestroyRenderer(renderer_);
