@@ -13,6 +13,7 @@
 #include "progression/Profile.h"
 #include "progression/ProfileData.h"
 #include "progression/RankMenu.h"
+#include "presentation/StackLayout.h"
 #include "scoring/EndScoreTitle.h"
 #include "scoring/PlayerScoreUI.h"
 #include "scoring/WinAnim.h"
@@ -57,13 +58,23 @@ void EndPanel::Awake() {
         frameBase_ = frame->localPosition.y;
         frameHeight_ = frame->size.y;
     }
+    tableTopBase_ = TableTop();
+}
+
+float EndPanel::TableTop() const {
+    if (!dataTitle || !dataTitle->list1) return 0;
+    engine::Node* list = dataTitle->list1.get();
+    if (auto* stack = list->GetComponent<StackLayout>()) stack->Layout();
+    for (auto& c : list->children())
+        if (c->activeSelf()) return list->localPosition.y + c->localPosition.y + c->size.y / 2;
+    return list->localPosition.y;
 }
 
 void EndPanel::FollowTitleBlock() {
-    // Hidden lines lower the table; what sits above it comes down with it and the frame
+    // Hidden lines lower the table's top; what sits above it comes down with it and the frame
     // shrinks from the top, so no gap opens between the heading and the table.
     if (!dataTitle || !dataTitle->list1) return;
-    float drop = dataTitle->listPos1.y - dataTitle->list1->localPosition.y;
+    float drop = tableTopBase_ - TableTop();
     for (size_t i = 0; i < followTitle.size() && i < followBase_.size(); ++i)
         if (followTitle[i]) followTitle[i]->localPosition.y = followBase_[i] - drop;
     if (frame) {

@@ -66,6 +66,8 @@ public:
 private:
     RankUpAnim* rankupAnim();
     void FollowTitleBlock();
+    float TableTop() const;  // the top of the title block's first line, panel-local
+    float tableTopBase_ = 0;
     std::vector<float> followBase_;
     float frameBase_ = 0, frameHeight_ = 0;
 };
