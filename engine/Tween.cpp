@@ -189,8 +189,8 @@ void TweenRunner::Run(double now) {
     ++passes_;
     size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
-        auto entry = entries_[i];  // keep alive across callbacks
-        TweenEntry& e = *entry;
+        // Entries leave the list only after the pass, so the entry outlives its callbacks.
+        TweenEntry& e = *entries_[i];
         if (e.killed || e.finished || e.createdPass >= passes_) continue;
         if (!e.node || !e.node->target) {
             e.killed = true;
