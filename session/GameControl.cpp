@@ -72,11 +72,15 @@ void GameControl::StartClassicalMatch() {
     o->StartGame();
 }
 
-void GameControl::NewDeal() {
+void GameControl::StoreRecordOptions() {
     Option::SetMode(saver.Mode);
     Option::SetAsso(saver.option_Asso);
     Option::SetRebello(saver.option_Rebello);
     Option::SetNapola(saver.option_Napola);
+}
+
+void GameControl::NewDeal() {
+    StoreRecordOptions();
     Dealer* d = Dealer::single;
     d->isStandardMode = saver.isStandardMode;
     if (Option::single) {
@@ -91,10 +95,7 @@ void GameControl::NewDeal() {
 }
 
 void GameControl::RestoreOptions() {
-    Option::SetMode(saver.Mode);
-    Option::SetAsso(saver.option_Asso);
-    Option::SetRebello(saver.option_Rebello);
-    Option::SetNapola(saver.option_Napola);
+    StoreRecordOptions();
     Option* o = Option::single;
     if (!o) return;
     int seats = DataSaver::SeatCount(saver.playermode);

@@ -37,6 +37,7 @@ public:
 
 private:
     void StartClassicalMatch();
+    void StoreRecordOptions();  // the record's match length and variants become the stored options
     void RestoreOptions();
     void RestoreSeats();
     static inline bool recordFound_ = false;  // "Dealer_SaveData" held a usable record
