@@ -211,7 +211,7 @@ SwitchBtn* BuildSwitch(Node* parent, const std::string& name, Vec2 at, const std
     for (size_t i = 0; i < keys.size(); ++i) {
         float x = (static_cast<float>(i) - (n - 1) / 2) * choiceWidth;
         Node* choice = kit::Button(row, "btns_" + std::to_string(i), "UI/switch_on", {x, 0}, {choiceWidth - 6, 54}, clicks[i]);
-        Node* label = kit::KeyLabel(row, "texts_" + std::to_string(i), keys[i], 27, {x, 1}, {choiceWidth - 10, 50},
+        Node* label = kit::KeyLabel(row, "texts_" + std::to_string(i), keys[i], 27, {x, 1}, {choiceWidth - 18, 50},
                                     SwitchBtn::kIdle, true);
         sw->btns.emplace_back(choice);
         sw->texts.emplace_back(label);
@@ -277,7 +277,8 @@ Option* BuildOptionsPanel(Node* canvas) {
     o->preset2 = kit::KeyLabel(body, "preset2", "PresetClassicalNote", 22, {0, 272}, {580, 36}, kInk);
 
     auto rowTitle = [&](const std::string& name, const std::string& key, float y) {
-        Node* l = kit::KeyLabel(body, name, key, 29, {-175, y}, {230, 60}, kInk, true);
+        // The title stops short of the question marks; a longer translation is set smaller.
+        Node* l = kit::KeyLabel(body, name, key, 29, {-190, y}, {200, 60}, kInk, true);
         l->text->align = TextAlign::Left;
         return l;
     };

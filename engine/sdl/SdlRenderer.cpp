@@ -288,6 +288,12 @@ void SdlRenderer::DrawText(const DrawList::Item& item) {
     auto face = t.bold ? SdlTextCache::Face::Bold : SdlTextCache::Face::Regular;
     const SdlTextCache::Rendered* r = texts_->Get(t.text, face, px, wrap, t.align, t.lineSpacing);
     if (!r) return;
+    // A line wider than its label is set smaller, so that no translation runs over its neighbours.
+    int box = static_cast<int>(n.size.x * s);
+    if (!wrap && box > 0 && r->width > box && px > 1) {
+        int smaller = std::max(1, static_cast<int>(static_cast<float>(px) * static_cast<float>(box) / static_cast<float>(r->width)));
+        if (const SdlTextCache::Rendered* fit = texts_->Get(t.text, face, smaller, 0, t.align, t.lineSpacing)) r = fit;
+    }
     Source source{r->texture, r->texture ? nullptr : &r->image};
 
     float w = static_cast<float>(r->width) / s, h = static_cast<float>(r->height) / s;
