@@ -40,6 +40,7 @@ struct Search {
 std::vector<CaptureSet> FindCaptureSets(const int* values, const bool* enabled, int count, int target) {
     std::vector<CaptureSet> out;
     if (target <= 0 || count <= 0) return out;
+    out.reserve(16);
     Search s{values, enabled, std::min(count, kMaxSlots), target, 0, {}, {}, 0, &out};
     for (int i = 0; i < s.count; ++i)
         if (enabled[i] && values[i] > 0) s.live[s.liveCount++] = i;

@@ -3,9 +3,9 @@
 // Pure arithmetic on slot values; no engine, no I/O.
 #include <vector>
 
-namespace scopa {
+#include "match/CaptureSet.h"
 
-using CaptureSet = std::vector<int>;  // ascending slot indices
+namespace scopa {
 
 // All sets of enabled slots with positive values summing to target, shortest first and,
 // within one length, in ascending lexicographic order of slot indices. Values are positive,
