@@ -21,11 +21,7 @@ public:
     virtual bool virtualClock() const = 0;
     virtual bool canRender() const { return false; }
     // Draws the current frame and writes it as PNG.
-    virtual bool SaveScreenshot(World& world, const std::string& file) {
-        (void)world;
-        (void)file;
-        return false;
-    }
+    virtual bool SaveScreenshot(World& /*world*/, const std::string& /*file*/) { return false; }
 };
 
 constexpr int kCanvasWidth = 720;

@@ -18,8 +18,7 @@ std::string Suit(const std::string& name) { return name.substr(0, name.find('-')
 int ComputerPlayer::ChooseCard(const View& v, const std::function<int(int, int)>& range) {
     int n = static_cast<int>(v.hand.size());
     if (n == 0) return 0;
-    int pick = range(0, n);  // drawn first, whether used or not, to keep the draw order
-    (void)pick;
+    range(0, n);  // a first draw that no rule reads: it keeps every later draw in its place
     int r = range(0, 100);
     if (v.lenient && r < kRandomPlayPercent) return range(0, n);
 

@@ -168,8 +168,7 @@ void BuildMainScene(Node* root) {
 
     // The capture choice.
     Node* bannerNode = kit::Make(canvas, "choseBanner", kTablePosition, {720, 1260});
-    Node* shade = kit::Mask(bannerNode, "mask", {0, 0, 0, 0.45f});
-    (void)shade;
+    kit::Mask(bannerNode, "mask", {0, 0, 0, 0.45f});
     Node* ribbon = kit::Picture(bannerNode, "ribbon", "UI/banner", {0, 0}, {700, ChoseBanner::kRibbonHeight});
     kit::KeyLabel(bannerNode, "title", "ChooseCapture", 30, {0, 130}, {640, 50}, Color::White(), true);
     Node* layout = kit::Make(bannerNode, "layout", {0, -20});

@@ -261,9 +261,15 @@ void EndPanel::Show() {
 
 void EndPanel::WinAnim() {
     if (!winAnim) return;
+    // A loss or a draw shows its picture, which waits transparent above its place.
+    auto readyResult = [this] {
+        if (!resultText) return;
+        resultText->alpha = 0;
+        resultText->localPosition = {0, kResultY, 0};
+    };
     switch (playerWin) {
         case -1:
-            if (resultText) resultText->alpha = 0, resultText->localPosition = {0, kResultY, 0};
+            readyResult();
             AudioManager::sound_GameLose();
             winAnim->node()->SetActive(false);
             break;
@@ -272,7 +278,7 @@ void EndPanel::WinAnim() {
             winAnim->Anim();
             break;
         case 0:
-            if (resultText) resultText->alpha = 0, resultText->localPosition = {0, kResultY, 0};
+            readyResult();
             winAnim->node()->SetActive(false);
             break;
         default: winAnim->node()->SetActive(false); break;

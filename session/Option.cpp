@@ -107,8 +107,14 @@ void Option::StandardMode() {
     option_AcetakeAll = option_rebello = option_napola = false;
     option_playerCount = 2;
     option_mode = GameMode::Point11;
-    if (playerSwitch) playerSwitch->SetButtonOn(0), playerSwitch->SetActive(false);
-    if (winModeSwitch) winModeSwitch->SetButtonOn(1), winModeSwitch->SetActive(false);
+    if (playerSwitch) {
+        playerSwitch->SetButtonOn(0);
+        playerSwitch->SetActive(false);
+    }
+    if (winModeSwitch) {
+        winModeSwitch->SetButtonOn(1);
+        winModeSwitch->SetActive(false);
+    }
     for (auto* s : {&assoBtn, &rebelloBtn, &napolaBtn})
         if (*s) (*s)->SetButtonOn(1);
     for (auto* s : {&assoBtn, &rebelloBtn, &napolaBtn})
