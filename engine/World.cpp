@@ -65,6 +65,7 @@ void World::Frame(double dt) {
 }
 
 void World::RegisterBehaviour(Behaviour* b) {
+    ++startChanges_;
     b->registered_ = true;
     ++behaviourCount_;
     pendingStart_.emplace_back(b);
@@ -117,7 +118,10 @@ bool World::IsPending(const Node* n) const {
 void World::RunBehaviours() {
     size_t pending = pendingStart_.size();
     bool anyStarted = false;
-    for (size_t i = 0; i < pending; ++i) {
+    // Only a new behaviour, an activation or an enabling can make a waiting behaviour startable.
+    bool look = startChanges_ != startChangesSeen_;
+    startChangesSeen_ = startChanges_;
+    for (size_t i = 0; look && i < pending; ++i) {
         Behaviour* b = pendingStart_[i].get();
         if (!b || b->started_ || !b->awoken_ || !b->enabled_ || !b->node_->activeInHierarchy()) continue;
         b->started_ = true;

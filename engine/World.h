@@ -66,6 +66,8 @@ public:
     void MakePersistent(Node* n);
 
     bool inFrame() const { return inFrame_; }
+    // Something may have become startable (a node turned active, a behaviour enabled).
+    void NoteStartable() { ++startChanges_; }
 
     std::shared_ptr<AsyncOperation> pendingLoad;
     std::string pendingLoadName;
@@ -90,6 +92,7 @@ private:
     std::vector<Behaviour*> updaters_;
     std::vector<Ref<Behaviour>> pendingStart_;
     size_t behaviourCount_ = 0;
+    uint64_t startChanges_ = 1, startChangesSeen_ = 0;
     bool behavioursDirty_ = false;
     void CompactBehaviours();
     std::vector<Ref<Node>> destroyQueue_;
