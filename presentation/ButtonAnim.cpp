@@ -33,7 +33,9 @@ void ButtonAnim::OnPointerUp(const engine::PointerEvent&) {
 }
 
 void ButtonAnim::OnPointerExit(const engine::PointerEvent& e) {
-    if (s0 <= 0 && target) ReadRest();
+    // Only a button created at zero scale (grown in later) lacks a rest scale;
+    // re-reading a mirrored one mid-press would shrink it a little every time.
+    if (s0 == 0 && target) ReadRest();
     OnPointerUp(e);
 }
 

@@ -8,6 +8,8 @@
 #include "engine/Time.h"
 #include "scenario/GameFixture.h"
 #include "presentation/BonusAnim.h"
+#include "presentation/ButtonAnim.h"
+#include "presentation/CanvasScale.h"
 #include "presentation/HintObject.h"
 #include "presentation/Panel.h"
 #include "presentation/SliderControl.h"
@@ -168,6 +170,36 @@ TEST(SliderControl, PagesClampAndADragPastHalfAPageMovesOn) {
         EXPECT_EQ(s->page, d.expected) << d.pages;
         EXPECT_NEAR(s->value, static_cast<float>(d.expected - 1) * w, 1e-4) << d.pages;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CanvasScale, WiderThanFourToSevenMatchesTheHeight) {
+    struct Row {
+        float w, h, match;
+    };
+    for (Row r : {Row{1080, 1920, 0}, Row{720, 1260, 0}, Row{1080, 1800, 0.6f / 0.5714286f}, Row{1200, 1600, 0.75f / 0.5714286f}}) {
+        EXPECT_NEAR(CanvasScale::MatchFor(r.w / r.h), r.match, 1e-4) << r.w << "x" << r.h;
+    }
+}
+
+TEST(ButtonAnim, PressShrinksAndReleaseOrExitRestoresMirroredButtonsToo) {
+    scenario::GameFixture g{1, false};
+    Node* n = g.world->sceneRoot()->AddChild("button");
+    n->localScale = {-2, 2, 1};  // a mirrored button keeps its mirroring
+    n->size = {100, 100};
+    n->raycastTarget = true;
+    auto* anim = n->AddComponent<ButtonAnim>();
+    anim->OnPointerDown({});
+    g.RunFor(0.12);
+    EXPECT_NEAR(n->localScale.x, -1.9f, 1e-4);
+    EXPECT_NEAR(n->localScale.y, 1.9f, 1e-4);
+    anim->OnPointerExit({});
+    g.RunFor(0.12);
+    EXPECT_NEAR(n->localScale.x, -2.0f, 1e-4);
+    EXPECT_NEAR(n->localScale.y, 2.0f, 1e-4);
 }
 
 }  // namespace
