@@ -3,7 +3,10 @@
 #include "match/Dealer.h"
 #include "presentation/Localization.h"
 #include "progression/CardViewCtrl.h"
+#include "progression/HeadPanel.h"
 #include "progression/HistoryData.h"
+#include "progression/RankMenu.h"
+#include "progression/TargetPanel.h"
 #include "session/GameControl.h"
 #include "session/GameData.h"
 #include "session/GameSettings.h"
@@ -19,6 +22,9 @@ void ResetGameStatics() {
     Dealer::ResetStatics();
     CardViewCtrl::ResetStatics();
     HistoryData::ResetStatics();
+    RankMenu::ResetStatics();
+    TargetPanel::ResetStatics();
+    HeadPanel::ResetStatics();
     GameControl::ResetStatics();
 }
 

@@ -40,7 +40,10 @@ const char* const kSuits[] = {"c", "d", "h", "s"};
 
 void Dealer::Awake() { single = this; }
 
-void Dealer::Start() { Profile::Init(); }
+void Dealer::Start() {
+    if (Profile::single) Profile::single->Init();
+    else HistoryData::LoadRecords();
+}
 
 void Dealer::OnDestroy() {
     if (single == this) single = nullptr;

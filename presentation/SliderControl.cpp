@@ -12,6 +12,7 @@ namespace scopa {
 namespace {
 constexpr float kArrived = 0.001f;
 constexpr float kGrowth = 0.7f;  // how much a page in view grows
+constexpr float kSideFade = 0.55f;  // how much the pages beside it fade
 }  // namespace
 
 float SliderControl::SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
@@ -36,6 +37,7 @@ void SliderControl::GoTo(int newPage) {
     page = std::clamp(newPage, 1, std::max(1, count));
     mTargetValue = count > 1 ? static_cast<float>(page - 1) / static_cast<float>(count - 1) : 0;
     mNeedMove = true;
+    Setbutton(page - 1);
 }
 
 void SliderControl::OnButtonClick(int v) { GoTo(v); }
@@ -97,6 +99,7 @@ void SliderControl::Update() {
         float off = std::fabs(static_cast<float>(i + 1) - temp_page);
         float s = off <= 1 ? 1 + kGrowth * (1 - off) : 1;
         objs[i]->localScale = {s, s, 1};
+        if (fadeSides) objs[i]->alpha = off <= 1 ? 1 - kSideFade * off : std::max(0.0f, (1 - kSideFade) * (2 - off));
     }
 }
 

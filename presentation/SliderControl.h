@@ -1,6 +1,6 @@
 #pragma once
 // SliderControl: a paged horizontal scroller. Its value runs from 0 (first page) to 1 (last);
-// buttons and arrows jump to a page, a drag released past half a page moves on, and the value
+// buttons and arrows jump to a page (the page indicators follow), a drag released past half a page moves on, and the value
 // glides to its target with a critically damped step. The pages near the view grow.
 #include <vector>
 
@@ -25,6 +25,9 @@ public:
     int count = 15;
     int page = 1;
     float nowvalue = 0, barvalue = 0, temp_page = 0;
+    // Pages beside the one in view fade, and pages further away vanish: for a slider
+    // narrower than its pages' row, which nothing clips.
+    bool fadeSides = false;
 
     void Awake() override;
     void Update() override;

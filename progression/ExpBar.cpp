@@ -1,5 +1,7 @@
 #include "progression/ExpBar.h"
 
+#include <algorithm>
+
 #include "engine/Node.h"
 #include "presentation/Localization.h"
 #include "progression/ProfileData.h"
@@ -17,11 +19,12 @@ const std::array<int, 98> ExpBar::expTier = {
 
 ExpLevel ExpBar::LevelOf(float total) {
     ExpLevel l;
-    int whole = static_cast<int>(total);
+    if (!(total >= 0)) total = 0;  // negative or not a number: nothing earned yet
+    long whole = static_cast<long>(std::min(total, 2.0e9f));
     long sum = 0;
     for (int t : expTier) {
         if (whole < sum + t) {
-            l.progress = whole - static_cast<int>(sum);
+            l.progress = static_cast<int>(whole - sum);
             l.needed = t;
             l.fill = (total - static_cast<float>(sum)) / static_cast<float>(t);
             return l;

@@ -20,6 +20,7 @@
 #include "presentation/scopatext.h"
 #include "progression/Background.h"
 #include "progression/HeadIcon.h"
+#include "progression/RankUpAnim.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 #include "scoring/EndPanel.h"
@@ -86,7 +87,10 @@ PlayerInfo* BuildSeat(Node* canvas, const SeatPlace& place, Node* cardPref, Vec2
     score->seat = seat;
     score->chip = chip;
     score->label = kit::Label(chip, "score", "", 20, {0, 0}, {88, 28}, {1, 0.86f, 0.35f, 1}, true);
-    if (!seat->isAi) seat->headIcon = seat->head->AddComponent<HeadIcon>();
+    if (!seat->isAi) {
+        seat->headIcon = seat->head->AddComponent<HeadIcon>();
+        BuildSeatHeadIcon(seat->head.get(), seat->headIcon.get());
+    }
 
     Node* hand = kit::Make(seatNode, "handTrans", place.hand);
     hand->localScale = {place.handScale, place.handScale, 1};
@@ -117,6 +121,7 @@ PlayerInfo* BuildSeat(Node* canvas, const SeatPlace& place, Node* cardPref, Vec2
 
 void BuildMainScene(Node* root) {
     Node* canvas = kit::Make(root, "Canvas", {0, 0}, {720, 1260});
+    BuildRankTemplates(canvas);
     canvas->AddComponent<GameData>();
     canvas->AddComponent<CanvasScale>();
     Node* audio = kit::Make(root, "AudioManager");
@@ -198,9 +203,11 @@ void BuildMainScene(Node* root) {
 
     BuildTopBar(canvas);
     FinishAnim* finish = BuildFinishBanner(canvas);
-    BuildResultsPanel(canvas);
+    EndPanel* results = BuildResultsPanel(canvas);
+    results->rankupAnim = BuildRankUpAnim(results->node(), canvas);
     BuildOptionsPanel(canvas);
     BuildSettingsPanel(canvas);
+    BuildProfilePanel(canvas);
     BuildToasts(canvas);
 
     // The logic, after the panels: the options panel is awake before the game control.

@@ -10,7 +10,10 @@ namespace scopa {
 
 class EndPanel;
 class FinishAnim;
+class HeadIcon;
 class Option;
+class Profile;
+class RankUpAnim;
 class SettingPanel;
 
 
@@ -27,5 +30,13 @@ FinishAnim* BuildFinishBanner(engine::Node* canvas);
 void BuildTopBar(engine::Node* canvas);
 void BuildToasts(engine::Node* canvas);
 SettingPanel* BuildSettingsPanel(engine::Node* canvas);
+
+// The profile and its rank badges, built by MainSceneProfile.cpp. The rank templates come
+// first: every badge copies its spots and gems from them.
+void BuildRankTemplates(engine::Node* canvas);
+Profile* BuildProfilePanel(engine::Node* canvas);
+RankUpAnim* BuildRankUpAnim(engine::Node* parent, engine::Node* canvas);
+// Makes the human seat's avatar a button that opens the profile, with the rank badge.
+void BuildSeatHeadIcon(engine::Node* head, HeadIcon* icon);
 
 }  // namespace scopa

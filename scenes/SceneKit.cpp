@@ -48,9 +48,33 @@ Node* Button(Node* parent, const std::string& name, const std::string& sprite, V
     Node* n = sprite.empty() ? Make(parent, name, at, size) : Picture(parent, name, sprite, at, size);
     n->raycastTarget = true;
     auto* b = n->AddComponent<engine::Button>();
-    b->onClick.Subscribe(std::move(onClick));
+    if (onClick) b->onClick.Subscribe(std::move(onClick));
     n->AddComponent<ButtonAnim>();
     return n;
+}
+
+Node* LabelledButton(Node* parent, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size,
+                     const std::string& key, std::function<void()> onClick) {
+    Node* b = Button(parent, name, sprite, at, size, std::move(onClick));
+    KeyLabel(b, "label", key, 30, {0, 2}, {size.x - 24, size.y - 10}, Color::White(), true)->text->shadow = true;
+    return b;
+}
+
+ChoiceRow Choices(Node* parent, const std::string& name, Vec2 at, const std::vector<std::string>& keys, float choiceWidth,
+                  const std::vector<std::function<void()>>& clicks, const std::string& btnPrefix,
+                  const std::string& textPrefix) {
+    float n = static_cast<float>(keys.size());
+    ChoiceRow out;
+    out.row = Make(parent, name, at, {choiceWidth * n + 16, 66});
+    Picture(out.row, "track", "UI/switch_track", {0, 0}, {choiceWidth * n + 16, 66})->color = {0.45f, 0.33f, 0.22f, 1};
+    for (size_t i = 0; i < keys.size(); ++i) {
+        float x = (static_cast<float>(i) - (n - 1) / 2) * choiceWidth;
+        out.buttons.push_back(Button(out.row, btnPrefix + "_" + std::to_string(i), "UI/switch_on", {x, 0},
+                                     {choiceWidth - 6, 54}, i < clicks.size() ? clicks[i] : std::function<void()>()));
+        out.captions.push_back(KeyLabel(out.row, textPrefix + "_" + std::to_string(i), keys[i], 27, {x, 1},
+                                        {choiceWidth - 18, 50}, Color{0.88f, 0.81f, 0.69f, 1}, true));
+    }
+    return out;
 }
 
 Node* Mask(Node* parent, const std::string& name, Color color) {

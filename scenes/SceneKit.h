@@ -2,6 +2,7 @@
 // Helpers the scene builders share: making named nodes with pictures, labels and buttons.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/Node.h"
@@ -22,6 +23,18 @@ engine::Node* KeyLabel(engine::Node* parent, const std::string& name, const std:
 // A clickable picture; `onClick` runs on a click.
 engine::Node* Button(engine::Node* parent, const std::string& name, const std::string& sprite, engine::Vec2 at,
                      engine::Vec2 size, std::function<void()> onClick);
+// A button with a localised caption over its picture.
+engine::Node* LabelledButton(engine::Node* parent, const std::string& name, const std::string& sprite, engine::Vec2 at,
+                             engine::Vec2 size, const std::string& key, std::function<void()> onClick);
+// A row of pill-shaped choices on a dark track, one per key: the choice buttons are named
+// "<btnPrefix>_<i>" and their captions "<textPrefix>_<i>". Returns the buttons and captions.
+struct ChoiceRow {
+    engine::Node* row = nullptr;
+    std::vector<engine::Node*> buttons, captions;
+};
+ChoiceRow Choices(engine::Node* parent, const std::string& name, engine::Vec2 at, const std::vector<std::string>& keys,
+                  float choiceWidth, const std::vector<std::function<void()>>& clicks,
+                  const std::string& btnPrefix = "btns", const std::string& textPrefix = "texts");
 // A full-screen rectangle that takes every press under it.
 engine::Node* Mask(engine::Node* parent, const std::string& name, engine::Color color);
 

@@ -13,6 +13,7 @@
 #include "progression/Profile.h"
 #include "progression/ProfileData.h"
 #include "progression/RankMenu.h"
+#include "progression/RankUpAnim.h"
 #include "presentation/StackLayout.h"
 #include "scoring/EndScoreTitle.h"
 #include "scoring/PlayerScoreUI.h"
@@ -85,11 +86,6 @@ void EndPanel::FollowTitleBlock() {
 
 void EndPanel::OnDestroy() {
     if (single == this) single = nullptr;
-}
-
-RankUpAnim* EndPanel::rankupAnim() {
-    static RankUpAnim anim;
-    return &anim;
 }
 
 float EndPanel::ColumnX(int side, int sides) {
@@ -211,7 +207,7 @@ void EndPanel::UpdatePlayerHistory() {
     if (Dealer::state_guide || Datalist.empty()) return;
     std::string mode = Dealer::single ? Dealer::single->playerMode : GameMode::Player2;
     PlayerScore& side = Datalist[0];
-    rankupAnim()->SetTempData();
+    if (rankupAnim) rankupAnim->SetTempData();
     HistoryData::AddMaxPoint(side.roundPoint, mode);
     HistoryData::AddRoundComplete(mode);
     HistoryData::AddScopa(mode, side.scopa);
@@ -230,8 +226,10 @@ void EndPanel::UpdatePlayerHistory() {
         case 1:
             ProfileData::AddGameEnd(1);
             HistoryData::AddGameWon(mode, Dealer::single && Dealer::single->isStandardMode);
-            rankupAnim()->SetNowData();
-            rankupAnim()->RankUp(kRankUpDelay);
+            if (rankupAnim) {
+                rankupAnim->SetNowData();
+                rankupAnim->RankUp(kRankUpDelay);
+            }
             Profile::AddExp(side.winPoint, true);
             HistoryData::AddLastWin(1, mode);
             word = "win";

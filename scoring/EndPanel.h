@@ -29,6 +29,7 @@ public:
     std::vector<int> rankcoin, rankpoint, rankcardcount, rankstebello, rankscopa, rankrebello, ranknapola;
     int playerWin = 0;
     engine::Ref<::scopa::WinAnim> winAnim;
+    engine::Ref<RankUpAnim> rankupAnim;
     engine::Ref<engine::Node> resultText;
     engine::Ref<engine::Node> shuoming;
     engine::Ref<engine::Node> heading;  // "Round over", where the result picture would be, while the match goes on
@@ -64,7 +65,6 @@ public:
     static constexpr float kResultY = 110;
 
 private:
-    RankUpAnim* rankupAnim();
     void FollowTitleBlock();
     float TableTop() const;  // the top of the title block's first line, panel-local
     float tableTopBase_ = 0;

@@ -251,7 +251,86 @@ void IconCross(cairo_t* c) {
     cairo_set_fill_rule(c, CAIRO_FILL_RULE_WINDING);
 }
 
+void Padlock(cairo_t* c) {
+    // The shackle is a thick arc; the body a rounded block with a keyhole cut out.
+    cairo_new_sub_path(c);
+    cairo_arc(c, 32, 27, 13, kPi, 2 * kPi);
+    cairo_line_to(c, 45, 32);
+    cairo_line_to(c, 38.5, 32);
+    cairo_line_to(c, 38.5, 27);
+    cairo_arc_negative(c, 32, 27, 6.5, 2 * kPi, kPi);
+    cairo_line_to(c, 25.5, 32);
+    cairo_line_to(c, 19, 32);
+    cairo_close_path(c);
+    RoundedRect(c, 12, 30, 40, 28, 6);
+    cairo_new_sub_path(c);
+    cairo_arc_negative(c, 32, 41, 4.5, 0, -2 * kPi);
+    cairo_close_path(c);
+    cairo_move_to(c, 30, 44);
+    cairo_line_to(c, 29, 52);
+    cairo_line_to(c, 35, 52);
+    cairo_line_to(c, 34, 44);
+    cairo_close_path(c);
+    cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
+}
+
+void Chevron(cairo_t* c) {
+    cairo_move_to(c, 24, 12);
+    cairo_line_to(c, 42, 32);
+    cairo_line_to(c, 24, 52);
+}
+
 // ---------- decorations ----------
+
+void PageDot(cairo_t* cr, int s, bool now) {
+    Circle(cr, s / 2.0, s / 2.0, s / 2.0 - 1.5);
+    if (now) SetLinear(cr, 0, 0, 0, s, {{0, Hex(0xFFE17A)}, {1, Hex(0xD18E1E)}});
+    else Set(cr, Hex(0x6B5335, 0.45));
+    cairo_fill_preserve(cr);
+    Stroke(cr, now ? Hex(0x8A5A12) : Hex(0x6B5335, 0.6), 1.5);
+}
+
+// A glossy ring that frames an avatar: green for the chosen one, orange for a free one.
+void AvatarFrame(cairo_t* cr, int s, Colour c) {
+    const double m = s / 2.0;
+    SoftShadow(cr, s, s, 0, 2, 3, Hex(0x000000, 0.35), [m](cairo_t* cc) {
+        cairo_new_sub_path(cc);
+        cairo_arc(cc, m, m, m - 4, 0, 2 * kPi);
+        cairo_new_sub_path(cc);
+        cairo_arc_negative(cc, m, m, m - 13, 0, -2 * kPi);
+    });
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, m, m, m - 4, 0, 2 * kPi);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, m, m, m - 13, 0, -2 * kPi);
+    SetLinear(cr, 0, 0, 0, s, {{0, Lighten(c, 0.35)}, {0.5, c}, {1, Darken(c, 0.3)}});
+    cairo_fill(cr);
+    Circle(cr, m, m, m - 4);
+    Stroke(cr, Darken(c, 0.45), 2);
+    Circle(cr, m, m, m - 13);
+    Stroke(cr, Darken(c, 0.45), 1.5);
+    cairo_new_path(cr);
+    cairo_arc(cr, m, m, m - 8.5, kPi * 1.1, kPi * 1.6);
+    Stroke(cr, Hex(0xFFFFFF, 0.55), 3);
+}
+
+// The badge on a locked choice that a short video unlocks: a play button on an orange coin.
+void AdBadge(cairo_t* cr, int s) {
+    const double m = s / 2.0;
+    SoftShadow(cr, s, s, 0, 2, 3, Hex(0x000000, 0.45), [m](cairo_t* cc) { Circle(cc, m, m, m - 4); });
+    Circle(cr, m, m, m - 4);
+    SetLinear(cr, 0, 0, 0, s, {{0, Hex(0xFFB347)}, {1, Hex(0xD9650F)}});
+    cairo_fill_preserve(cr);
+    Stroke(cr, Hex(0xFFFFFF), 3);
+    cairo_move_to(cr, m - s * 0.12, m - s * 0.18);
+    cairo_line_to(cr, m + s * 0.2, m);
+    cairo_line_to(cr, m - s * 0.12, m + s * 0.18);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    Set(cr, Hex(0xFFFFFF));
+    cairo_fill_preserve(cr);
+    Stroke(cr, Hex(0xFFFFFF), 2);
+}
 
 void Crown(cairo_t* cr, int w, int h) {
     auto body = [w, h](cairo_t* c) {
@@ -476,6 +555,13 @@ void UiPainter::Add(Pictures& out) {
     Add(out, "UI/icon_close", 64, 64, [](cairo_t* c) { Glyph(c, 64, IconClose, true, 9); });
     Add(out, "UI/icon_check", 64, 64, [](cairo_t* c) { Glyph(c, 64, IconCheck, true, 9); });
     Add(out, "UI/icon_cross", 64, 64, [](cairo_t* c) { Glyph(c, 64, IconCross, false); });
+    Add(out, "UI/icon_lock", 64, 64, [](cairo_t* c) { Glyph(c, 64, Padlock, false); });
+    Add(out, "UI/icon_arrow", 64, 64, [](cairo_t* c) { Glyph(c, 64, Chevron, true, 9); });
+    Add(out, "UI/page_dot", 16, 16, [](cairo_t* c) { PageDot(c, 16, false); });
+    Add(out, "UI/page_dot_on", 22, 22, [](cairo_t* c) { PageDot(c, 22, true); });
+    Add(out, "UI/frame_green", 128, 128, [](cairo_t* c) { AvatarFrame(c, 128, Hex(0x3FAE5A)); });
+    Add(out, "UI/frame_orange", 128, 128, [](cairo_t* c) { AvatarFrame(c, 128, Hex(0xF08A24)); });
+    Add(out, "UI/ad_badge", 64, 64, [](cairo_t* c) { AdBadge(c, 64); });
     Add(out, "UI/crown", 120, 100, [](cairo_t* c) { Crown(c, 120, 100); });
     Add(out, "UI/star_on", 72, 72, [](cairo_t* c) { Star(c, 72, true); });
     Add(out, "UI/star_off", 72, 72, [](cairo_t* c) { Star(c, 72, false); });

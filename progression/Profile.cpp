@@ -1,0 +1,117 @@
+#include "progression/Profile.h"
+
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "presentation/AudioManager.h"
+#include "presentation/Panel.h"
+#include "progression/ExpBar.h"
+#include "progression/HeadPanel.h"
+#include "progression/HistoryData.h"
+#include "progression/ProfileData.h"
+#include "progression/RankMenu.h"
+#include "progression/StoredCount.h"
+#include "progression/TargetPanel.h"
+#include "session/GameControl.h"
+
+namespace scopa {
+
+void Profile::AddExp(int score, bool win) {
+    ProfileData::AddExp(stored::SaturatingAdd(score, win ? kWinBonus : kOtherBonus));
+}
+
+void Profile::Awake() { single = this; }
+
+void Profile::OnDestroy() {
+    if (single == this) single = nullptr;
+}
+
+void Profile::Start() {
+    if (expBar) expBar->UpdateExp();
+    // The back key closes the topmost of the panel and its sub-panels, one at a time.
+    if (panelBehaviour) {
+        panelBehaviour->quickClose = false;
+        panelBehaviour->callback_normal = [] { GameControl::SetPause(false); };
+    }
+}
+
+void Profile::Update() {
+    if (!engine::Input::BackKeyDown()) return;
+    bool subPanel = (rankMenu && rankMenu->isOpen()) || (targetPanel && targetPanel->isOpen()) ||
+                    (headPanel && headPanel->isOpen());
+    if (subPanel) OnClickMask();
+    else Close();
+}
+
+void Profile::OnEnable() { Init(); }
+
+void Profile::OnDisable() { OnClickMask(); }
+
+void Profile::Init() {
+    if (expBar) expBar->UpdateExp();
+    if (history) history->Init();
+    else HistoryData::LoadRecords();
+    if (targetPanel) targetPanel->Init();
+    if (rankName) rankName->SetText(RankMenu::RankName(RankMenu::maxPoint()));
+}
+
+void Profile::Open() {
+    if (!panelBehaviour) return;
+    panelBehaviour->Open();
+    // The table waits while the player reads.
+    GameControl::SetPause(true);
+}
+
+void Profile::Close() {
+    if (panelBehaviour) panelBehaviour->Close();
+}
+
+bool Profile::isOpen() const { return node()->activeSelf(); }
+
+void Profile::ShowMask() {
+    if (intermask) intermask->SetActive(true);
+}
+
+void Profile::OnClickRank() {
+    if (rankMenu) {
+        if (rankMenu->isOpen()) {
+            rankMenu->Close();
+        } else {
+            rankMenu->Open();
+            ShowMask();
+        }
+    }
+    AudioManager::PlayClick();
+}
+
+void Profile::OnClickTarget() {
+    if (targetPanel) {
+        if (targetPanel->isOpen()) {
+            targetPanel->Close();
+        } else {
+            targetPanel->Open();
+            ShowMask();
+        }
+    }
+    AudioManager::PlayClick();
+}
+
+void Profile::OnClickHead() {
+    if (headPanel) {
+        if (headPanel->isOpen()) {
+            headPanel->Close();
+        } else {
+            headPanel->Open();
+            ShowMask();
+        }
+    }
+    AudioManager::PlayClick();
+}
+
+void Profile::OnClickMask() {
+    if (rankMenu) rankMenu->Close();
+    if (targetPanel) targetPanel->Close();
+    if (headPanel) headPanel->Close();
+    if (intermask) intermask->SetActive(false);
+}
+
+}  // namespace scopa

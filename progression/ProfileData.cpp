@@ -1,0 +1,99 @@
+#include "progression/ProfileData.h"
+
+#include <array>
+
+#include "engine/Log.h"
+#include "progression/StoredCount.h"
+#include "session/MPlayerPrefs.h"
+
+namespace scopa {
+
+namespace {
+
+struct Field {
+    const char* name;
+    int ProfileData::*member;
+    int fallback;
+};
+
+const std::array<Field, 12> kFields = {{
+    {"GamesStart", &ProfileData::gamesStart, 0},
+    {"GamesWon", &ProfileData::gamesWon, 0},
+    {"RoundsCompleted", &ProfileData::roundsCompleted, 0},
+    {"TotalPoint", &ProfileData::totalPoint, 0},
+    {"MaxPointOfRounds", &ProfileData::maxPointOfRounds, 0},
+    {"Scopa", &ProfileData::scopa, 0},
+    {"Stebello", &ProfileData::stebello, 0},
+    {"Rebello", &ProfileData::rebello, 0},
+    {"Napola", &ProfileData::napola, 0},
+    {"LastWin", &ProfileData::lastWin, -1},
+    {"LastWinCount", &ProfileData::lastWinCount, 0},
+    {"MaxWinCount", &ProfileData::maxWinCount, 0},
+}};
+
+constexpr const char* kExpKey = "Player_EXP";
+constexpr const char* kStandardWonKey = "GameWon_Standard";
+constexpr const char* kGameEndKey = "GameEnd_Count";
+
+// A total read on every access; its default is written the first time it is absent.
+int Total(const char* key) {
+    if (!MPlayerPrefs::HasKey(key)) MPlayerPrefs::SetInt(key, 0);
+    return stored::NonNegative(MPlayerPrefs::GetInt(key), key);
+}
+
+void AddToTotal(const char* key, int amount) { MPlayerPrefs::SetInt(key, stored::SaturatingAdd(Total(key), amount)); }
+
+}  // namespace
+
+std::string ProfileData::Key(const std::string& field, const std::string& mode) { return mode + "_" + field; }
+
+void ProfileData::InitProfileInfo(const std::string& mode) {
+    for (const Field& f : kFields) {
+        std::string key = Key(f.name, mode);
+        if (!MPlayerPrefs::HasKey(key)) MPlayerPrefs::SetInt(key, f.fallback);
+        int value = MPlayerPrefs::GetInt(key);
+        if (f.member == &ProfileData::lastWin) {
+            if (value < -1 || value > 1) {
+                engine::Log::Warning("stored " + key + " is " + std::to_string(value) + ", read as -1");
+                value = -1;
+            }
+        } else {
+            value = stored::NonNegative(value, key);
+        }
+        this->*f.member = value;
+    }
+}
+
+void ProfileData::SaveProfile(const std::string& mode) const {
+    for (const Field& f : kFields) MPlayerPrefs::SetInt(Key(f.name, mode), this->*f.member);
+}
+
+void ProfileData::SetLastWin(int i) {
+    lastWin = i;
+    if (i < 1) {
+        lastWinCount = 0;  // a lost match ends the current run
+        return;
+    }
+    lastWinCount = lastWinCount <= 0 ? 1 : stored::SaturatingAdd(lastWinCount, 1);
+    if (lastWinCount > maxWinCount) maxWinCount = lastWinCount;
+}
+
+std::string ProfileData::GetLastWin() const {
+    if (lastWin == 0) return "lose";
+    if (lastWin == 1) return "win";
+    return "-";
+}
+
+float ProfileData::avePoint() const {
+    if (roundsCompleted <= 0) return 0;
+    return static_cast<float>(totalPoint) / static_cast<float>(roundsCompleted);
+}
+
+int ProfileData::exp() { return Total(kExpKey); }
+int ProfileData::gameWon_standMode() { return Total(kStandardWonKey); }
+int ProfileData::gameEndCount() { return Total(kGameEndKey); }
+void ProfileData::AddExp(int e) { AddToTotal(kExpKey, e); }
+void ProfileData::AddStandardWon(int won) { AddToTotal(kStandardWonKey, won); }
+void ProfileData::AddGameEnd(int end) { AddToTotal(kGameEndKey, end); }
+
+}  // namespace scopa

@@ -1,0 +1,24 @@
+#pragma once
+// StatsPage: the texts of the statistics page for one table-size record. Pure formatting,
+// no scene: HistoryData puts these strings on its labels.
+#include <string>
+
+#include "progression/ProfileData.h"
+
+namespace scopa {
+
+struct StatsPage {
+    std::string gamesWon, roundsComplete, avePoint, maxPoint, scopa, stebello, rebello, napola;
+    std::string lastWin, lastWinCount, maxWinCount;
+
+    // `matchInProgressHere`: a match at this table size is being played, so the match it
+    // started is left out of the won percentage.
+    static StatsPage Of(const ProfileData& record, bool matchInProgressHere);
+
+    // "3(37.5%)": the won matches and their share of `finished`; "-" when none finished.
+    static std::string WonText(int won, int finished);
+    // The average cut to two decimals, in its shortest form: 3.456 → "3.45", 2.5 → "2.5".
+    static std::string AverageText(float average);
+};
+
+}  // namespace scopa
