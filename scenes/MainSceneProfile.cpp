@@ -183,6 +183,7 @@ RankMenu* BuildRankList(Node* root, Profile* profile, const RankTemplates& templ
     Node* sliderNode = kit::Make(body, "slider", {0, 60}, {600, 420});
     sliderNode->raycastTarget = true;
     auto* slider = sliderNode->AddComponent<SliderControl>();
+    menu->slider = slider;
     slider->count = kTiers;
     slider->pageWidth = kRankPage;
     slider->fadeSides = true;
@@ -243,6 +244,7 @@ TargetPanel* BuildTargets(Node* root, Profile* profile) {
         Node* row = kit::Picture(body, tracks[i].name, "UI/row", {0, y}, {580, 156});
         row->color = {1, 1, 1, 0.55f};
         auto* view = row->AddComponent<TargetJindu>();
+        targets->*(tracks[i].field) = view;
         view->iconList = Sprites("UI/Target/target_" + std::to_string(tracks[i].type) + "_", 1, 4);
         view->icon = kit::Picture(row, "icon", "UI/Target/target_" + std::to_string(tracks[i].type) + "_1", {-212, 0},
                                   {132, 132});
@@ -266,7 +268,7 @@ HeadPanel* BuildAvatars(Node* root, Profile* profile) {
     heads->panelBehaviour = panel;
     Sprite green = Resources::LoadSprite("UI/frame_green"), orange = Resources::LoadSprite("UI/frame_orange");
     for (int i = 0; i < HeadPanel::iconCount; ++i) {
-        float x = -222 + 148.0f * static_cast<float>(i % 4), y = 225 - 150.0f * static_cast<float>(i / 4);
+        float x = -222 + 148.0f * static_cast<float>(i % 4), y = 190 - 155.0f * static_cast<float>(i / 4);
         Node* btnNode = kit::Make(body, "HeadBtns_" + std::to_string(i), {x, y}, {136, 136});
         btnNode->raycastTarget = true;
         auto* btn = btnNode->AddComponent<HeadBtn>();
@@ -284,7 +286,7 @@ HeadPanel* BuildAvatars(Node* root, Profile* profile) {
         btn->adbtn = kit::Picture(btnNode, "adbtn", "UI/ad_badge", {40, -40}, {52, 52});
         heads->HeadBtns.emplace_back(btn);
     }
-    Node* hint = kit::KeyLabel(body, "hint", "AvatarHint", 22, {0, -300}, {540, 90}, kSoftInk);
+    Node* hint = kit::KeyLabel(body, "hint", "AvatarHint", 22, {0, -270}, {540, 90}, kSoftInk);
     hint->text->wrap = true;
     return heads;
 }

@@ -3,6 +3,9 @@
 #include "engine/Log.h"
 #include "platform/DeviceLanguage.h"
 #include "presentation/Localization.h"
+#include "progression/CardViewCtrl.h"
+#include "progression/HeadPanel.h"
+#include "tutorial/GuideCharTest.h"
 #include "services/FlurryMsg.h"
 #include "session/GameSettings.h"
 #include "session/MPlayerPrefs.h"
@@ -10,6 +13,22 @@
 namespace scopa {
 
 void GameData::Awake() { Localization::instance(); }
+
+bool GameData::isNewPlayer() { return !MPlayerPrefs::HasKey(kInstallVersionKey); }
+
+void GameData::InitPlayerData() {
+    if (!isNewPlayer()) return;
+    InitLanguage();
+    HeadPanel::InitHeadData();
+    CardViewCtrl::InitBGData();
+    MPlayerPrefs::SetString(kInstallVersionKey, SCOPA_VERSION);
+    firstPlay = true;
+    FlurryMsg::ReportScreenSize();
+    FlurryMsg::Report_FirstRoundPlayed("0");
+    Invoke("InitTest", kInitTestDelay, [] { InitTest(); });
+}
+
+void GameData::InitTest() { GuideCharTest::InitTest(); }
 
 void GameData::InitLanguage() {
     if (MPlayerPrefs::HasKey(kInstallLanguageKey)) return;

@@ -1,7 +1,7 @@
 #pragma once
 // GameData: the one component of the table scene that prepares the process: it asks for
 // 60 frames per second and makes sure the localisation service exists before anything
-// reads a text. Its statics hold the debug test mode, the supported languages and the
+// reads a text; at start it prepares a new installation. Its statics hold the debug test mode, the supported languages and the
 // first language choice.
 #include <array>
 #include <string>
@@ -17,6 +17,13 @@ public:
     static inline bool firstPlay = false;  // this process ran the first-run set-up
 
     void Awake() override;
+    void Start() override { InitPlayerData(); }
+
+    // A new player is one whose store holds no "Install Version".
+    static bool isNewPlayer();
+    // The first-run set-up; the version is stored last, so a cut-short first run repeats.
+    void InitPlayerData();
+    static void InitTest();
 
     // The first-run language choice: the device language if supported, else English.
     static void InitLanguage();
@@ -24,6 +31,8 @@ public:
     static void ResetStatics();
 
     static constexpr const char* kInstallLanguageKey = "Install_Language";
+    static constexpr const char* kInstallVersionKey = "Install Version";
+    static constexpr float kInitTestDelay = 0.1f;
 };
 
 struct LanguageList {

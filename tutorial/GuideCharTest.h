@@ -5,6 +5,7 @@ namespace scopa {
 class GuideCharTest {
 public:
     static void Report_RoundEnd() {}
+    static void InitTest() {}
 };
 
 }  // namespace scopa
