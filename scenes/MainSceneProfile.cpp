@@ -252,11 +252,11 @@ TargetPanel* BuildTargets(Node* root, Profile* profile) {
         view->title->text->align = TextAlign::Left;
         view->shuoming = kit::Label(row, "shuoming", "", 21, {70, 4}, {400, 34}, kSoftInk);
         view->shuoming->text->align = TextAlign::Left;
-        kit::Picture(row, "barFrame", "UI/bar_frame", {30, -40}, {320, 28});
-        Node* fill = kit::Picture(row, "progressImg", "UI/bar_fill", {30, -40}, {312, 20});
+        kit::Picture(row, "barFrame", "UI/bar_frame", {15, -40}, {290, 28});
+        Node* fill = kit::Picture(row, "progressImg", "UI/bar_fill", {15, -40}, {282, 20});
         fill->fillMethod = FillMethod::Horizontal;
         view->progressImg = fill;
-        view->jindu = kit::Label(row, "jindu", "", 22, {222, -40}, {100, 30}, kInk, true);
+        view->jindu = kit::Label(row, "jindu", "", 22, {230, -40}, {110, 30}, kInk, true);
     }
     return targets;
 }

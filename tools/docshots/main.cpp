@@ -1,5 +1,6 @@
 // docshots: draws the screenshots of the README (a game in progress, the capture choice, the
-// results and the options) offscreen, by playing the real table scene.
+// results, the options and the profile with its sub-panels) offscreen, by playing the real
+// table scene with the store of a player who has some matches behind them.
 //   docshots OUTPUT_DIR
 #include <cstdio>
 #include <functional>
@@ -19,7 +20,10 @@
 #include "platform/PrefStore.h"
 #include "presentation/CardBase.h"
 #include "scenes/Scenes.h"
+#include "progression/HeadPanel.h"
+#include "progression/Profile.h"
 #include "scoring/EndPanel.h"
+#include "session/MPlayerPrefs.h"
 #include "session/Option.h"
 
 using namespace scopa;
@@ -70,6 +74,25 @@ struct Shots {
     }
 };
 
+// A player some weeks in: two-player matches mostly, a few avatars unlocked.
+void SeedProfile() {
+    auto set = [](const std::string& key, int v) { MPlayerPrefs::SetInt(key, v); };
+    MPlayerPrefs::SetString("Install Version", "1.0.0");
+    const std::pair<const char*, int> twoPlayers[] = {
+        {"GamesStart", 23}, {"GamesWon", 14}, {"RoundsCompleted", 81}, {"TotalPoint", 352}, {"MaxPointOfRounds", 9},
+        {"Scopa", 47},      {"Stebello", 38}, {"Rebello", 12},         {"Napola", 5},       {"LastWin", 1},
+        {"LastWinCount", 3}, {"MaxWinCount", 5}};
+    for (auto [field, v] : twoPlayers) set(std::string("2Player_") + field, v);
+    set("3Player_GamesStart", 4);
+    set("3Player_GamesWon", 1);
+    set("3Player_RoundsCompleted", 9);
+    set("Player_EXP", 820);
+    set("RankingPoint", 13);
+    set("MaxRankingPoint", 14);
+    for (int i = 0; i < 12; ++i) MPlayerPrefs::SetBool("UnlockHeadIcon_" + std::to_string(i), i == 0 || i == 3 || i == 6);
+    set("HeadIcon_ID", 0);  // the avatar changes before the profile shots, so the deals stay those of a new store
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,6 +103,7 @@ int main(int argc, char** argv) {
     engine::Resources::SetRoot(engine::Resources::DefaultRoot());
     PrefStore::Close();
     engine::Random::InitState(20261223);
+    SeedProfile();
     Shots s(argv[1]);
     Dealer* d = Dealer::single;
 
@@ -126,5 +150,24 @@ int main(int argc, char** argv) {
     Option::single->Open();
     s.RunFor(0.6);
     s.Save("options.png");
+
+    // The profile from the avatar, and its sub-panels.
+    Option::single->Close();
+    s.RunFor(0.4);
+    HeadPanel::single->SetHeadID(3);
+    Profile::single->Open();
+    s.RunFor(0.6);
+    s.Tap(s.world.FindNode("Canvas/ProfilePanel/body/history/tabs/B_0"));
+    s.RunFor(0.2);
+    s.Save("profile.png");
+    const std::pair<const char*, const char*> subPanels[] = {
+        {"rankBtn", "ranks.png"}, {"targetBtn", "targets.png"}, {"headBtn", "avatars.png"}};
+    for (auto [button, file] : subPanels) {
+        s.Tap(s.world.FindNode(std::string("Canvas/ProfilePanel/body/") + button));
+        s.RunFor(1.2);
+        s.Save(file);
+        Profile::single->OnClickMask();
+        s.RunFor(0.4);
+    }
     return 0;
 }
