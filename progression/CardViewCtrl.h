@@ -31,6 +31,8 @@ public:
     static void UnlockBG(int i);
     static void SetBackgoundID(int i);
     static void SetViewID(int i);
+    static void OnClickView0() { SetViewID(0); }
+    static void OnClickView1() { SetViewID(1); }
 
     static engine::Event<>::Token AddViewChangeCallback(std::function<void()> callback);
     static void RemoveCallback(engine::Event<>::Token token);

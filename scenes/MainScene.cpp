@@ -206,8 +206,10 @@ void BuildMainScene(Node* root) {
     EndPanel* results = BuildResultsPanel(canvas);
     results->rankupAnim = BuildRankUpAnim(results->node(), canvas);
     BuildOptionsPanel(canvas);
-    BuildSettingsPanel(canvas);
+    SettingPanel* settings = BuildSettingsPanel(canvas);
+    BuildThemePanel(canvas, settings);
     BuildProfilePanel(canvas);
+    BuildStartTheme(canvas);
     BuildToasts(canvas);
 
     // The logic, after the panels: the options panel is awake before the game control.

@@ -15,6 +15,8 @@ class Option;
 class Profile;
 class RankUpAnim;
 class SettingPanel;
+class StartTheme;
+class ThemePanel;
 
 
 inline constexpr engine::Vec2 kCardSize{104, 177};       // a card on the table (1 : 1.7)
@@ -36,6 +38,10 @@ SettingPanel* BuildSettingsPanel(engine::Node* canvas);
 void BuildRankTemplates(engine::Node* canvas);
 Profile* BuildProfilePanel(engine::Node* canvas);
 RankUpAnim* BuildRankUpAnim(engine::Node* parent, engine::Node* canvas);
+// The look of the table, built by MainSceneThemes.cpp: the theme panel over the settings
+// panel, and the new player's first deck choice.
+ThemePanel* BuildThemePanel(engine::Node* canvas, SettingPanel* settings);
+StartTheme* BuildStartTheme(engine::Node* canvas);
 // Makes the human seat's avatar a button that opens the profile, with the rank badge.
 void BuildSeatHeadIcon(engine::Node* head, HeadIcon* icon);
 

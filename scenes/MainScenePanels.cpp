@@ -402,13 +402,13 @@ void BuildToasts(Node* canvas) {
 SettingPanel* BuildSettingsPanel(Node* canvas) {
     Node* n = kit::Make(canvas, "SettingPanel", {0, 0}, {720, 1260});
     kit::Mask(n, "shade", {0, 0, 0, 0.55f});
-    Node* body = kit::Make(n, "body", {0, 0}, {600, 700});
+    Node* body = kit::Make(n, "body", {0, 0}, {600, 820});
     auto* panelBehaviour = n->AddComponent<Panel>();
     panelBehaviour->panel = body;
     auto* s = n->AddComponent<SettingPanel>();
     s->panelBehaviour = panelBehaviour;
-    kit::Picture(body, "frame", "UI/panel", {0, 0}, {600, 700});
-    kit::KeyLabel(body, "title", "Settings", 44, {0, 290}, {520, 64}, kInk, true);
+    kit::Picture(body, "frame", "UI/panel", {0, 0}, {600, 820});
+    kit::KeyLabel(body, "title", "Settings", 44, {0, 350}, {520, 64}, kInk, true);
     Ref<SettingPanel> self = s;
     auto call = [self](void (SettingPanel::*f)()) {
         return [self, f] {
@@ -427,12 +427,13 @@ SettingPanel* BuildSettingsPanel(Node* canvas) {
                         {"animeSwitch", "Speed", {"SpeedNormal", "SpeedFast"}, &SettingPanel::AnimeEffect, &SettingPanel::animeSwitch},
                         {"langSwitch", "Language", {"LanguageEnglish", "LanguageItalian"}, &SettingPanel::Language, &SettingPanel::langSwitch}};
     for (int i = 0; i < 4; ++i) {
-        float y = 175.0f - 100.0f * static_cast<float>(i);
+        float y = 235.0f - 100.0f * static_cast<float>(i);
         Node* title = kit::KeyLabel(body, std::string(rows[i].name) + "Title", rows[i].key, 30, {-155, y}, {220, 60}, kInk, true);
         title->text->align = TextAlign::Left;
         s->*(rows[i].field) = BuildSwitch(body, rows[i].name, {120, y}, rows[i].choices, 150, {call(rows[i].click), call(rows[i].click)});
     }
-    ButtonWithLabel(body, "done", "UI/btn_green", {0, -270}, {240, 80}, "Close", call(&SettingPanel::OnClickDone));
+    ButtonWithLabel(body, "changeLook", "UI/btn_blue", {0, -175}, {380, 84}, "ChangeLook", call(&SettingPanel::ChangeInterface));
+    ButtonWithLabel(body, "done", "UI/btn_green", {0, -315}, {240, 80}, "Close", call(&SettingPanel::OnClickDone));
     n->SetActive(false);
     return s;
 }

@@ -2,6 +2,7 @@
 
 #include "presentation/AudioManager.h"
 #include "presentation/Panel.h"
+#include "progression/ThemePanel.h"
 #include "services/FlurryMsg.h"
 #include "session/GameControl.h"
 #include "session/GameSettings.h"
@@ -71,6 +72,11 @@ void SettingPanel::Language() {
     if (langSwitch) langSwitch->SetButtonOn(GameSettings::language() == "English" ? 0 : 1);
     AudioManager::sound_switch();
     FlurryMsg::Report_Language(GameSettings::language());
+}
+
+void SettingPanel::ChangeInterface() {
+    if (ThemePanel::single) ThemePanel::single->Open();
+    AudioManager::PlayClick();
 }
 
 void SettingPanel::OnClickDone() {

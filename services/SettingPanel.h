@@ -1,6 +1,7 @@
 #pragma once
 // SettingPanel: the settings pop-up — sound effects, music, game speed and language, each a
-// two-way switch that writes its setting at once. The game is paused while it is open.
+// two-way switch that writes its setting at once — and the way to the theme panel. The game
+// is paused while it is open.
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 
@@ -27,6 +28,7 @@ public:
     void MusicEffect();
     void AnimeEffect();
     void Language();
+    void ChangeInterface();
     void OnClickDone();
 };
 

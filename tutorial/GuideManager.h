@@ -25,6 +25,7 @@ public:
     void Step8() {}
     void HideHighLight(bool) {}
     void EndGuide() {}
+    void CheckGuide() {}
 };
 
 }  // namespace scopa

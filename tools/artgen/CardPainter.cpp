@@ -66,6 +66,21 @@ void CardPainter::Stock(cairo_t* cr, bool italian) {
     cairo_stroke(cr);
 }
 
+namespace {
+// A small coin with the value a French court card counts.
+void CountMark(cairo_t* cr, Suit s, int value, double cx, double cy) {
+    Circle(cr, cx, cy, 11);
+    Set(cr, kIvory);
+    cairo_fill_preserve(cr);
+    Set(cr, SuitSymbols::Ink(s));
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    const std::string n = std::to_string(value);
+    TextPath(cr, Font::Black, 15, n, cx, cy + 5.3, Align::Centre, n.size() > 1 ? 0.78 : 1.0);
+    cairo_fill(cr);
+}
+}  // namespace
+
 void CardPainter::Index(cairo_t* cr, Suit s, int value) {
     const std::string label = Label(s, value);
     const bool two = label.size() > 1;
@@ -76,13 +91,16 @@ void CardPainter::Index(cairo_t* cr, Suit s, int value) {
             cairo_rotate(cr, kPi);
             cairo_translate(cr, -kCx, -kCy);
         }
-        TextPath(cr, Font::Black, 54, label, 34, 64, Align::Centre, two ? 0.74 : 1.0);
+        // A French court card also says what it counts (J 8, Q 9, K 10), under a smaller index.
+        const bool court = !SuitSymbols::Italian(s) && value >= 8;
+        TextPath(cr, Font::Black, court ? 46 : 54, label, 34, court ? 55 : 64, Align::Centre, two ? 0.74 : 1.0);
         if (label == "6" || label == "9") cairo_rectangle(cr, 22, 70, 24, 3.5);  // tells 6 from an upturned 9
         Set(cr, SuitSymbols::Ink(s));
         cairo_fill(cr);
         const bool slim = s == Suit::Swords || s == Suit::Batons;
         // Slim suits lie diagonally so the small index symbol keeps some weight.
-        SuitSymbols::Draw(cr, s, 34, 94, slim ? 44 : 30, slim ? -0.62 : 0, false);
+        SuitSymbols::Draw(cr, s, 34, court ? 77 : 94, slim ? 44 : court ? 24 : 30, slim ? -0.62 : 0, false);
+        if (court) CountMark(cr, s, value, 34, 99);
         cairo_restore(cr);
     }
 }

@@ -546,8 +546,9 @@ void FigurePainter::FrenchBust(cairo_t* cr, Suit s, int value) {
     const Costume c = CostumeOf(s);
     const Look l = LookOf(s, value);
     cairo_save(cr);
-    cairo_translate(cr, 138, 80);
-    cairo_scale(cr, 23, 23);
+    // Each half holds the whole bust, head to waist, clear of the frame and the middle line.
+    cairo_translate(cr, 136, 96);
+    cairo_scale(cr, 20.5, 20.5);
     FaceKit::HairBack(cr, l.face);
     FaceKit::Neck(cr, l.face, 0.4);
     Prop(cr, l.role, s, 3.0, value == 9 ? 0.0 : -1.0, 8.0);

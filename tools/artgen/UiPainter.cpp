@@ -314,6 +314,35 @@ void AvatarFrame(cairo_t* cr, int s, Colour c) {
     Stroke(cr, Hex(0xFFFFFF, 0.55), 3);
 }
 
+// The frame around the chosen deck or table: a green outline with a soft outer glow.
+void SelectFrame(cairo_t* cr, int s) {
+    Canvas glow(s, s);
+    RoundedRect(glow.cr(), 8, 8, s - 16, s - 16, 20);
+    Stroke(glow.cr(), Hex(0x7CF29A, 0.9), 8);
+    Blur(glow.surface(), 5);
+    cairo_set_source_surface(cr, glow.surface(), 0, 0);
+    cairo_paint(cr);
+    RoundedRect(cr, 8, 8, s - 16, s - 16, 20);
+    Stroke(cr, Hex(0x2E9E4C), 6);
+    RoundedRect(cr, 8, 8, s - 16, s - 16, 20);
+    Stroke(cr, Hex(0xC8F7D2), 1.5);
+}
+
+void CheckBadge(cairo_t* cr, int s) {
+    const double m = s / 2.0;
+    SoftShadow(cr, s, s, 0, 2, 3, Hex(0x000000, 0.4), [m](cairo_t* cc) { Circle(cc, m, m, m - 4); });
+    Circle(cr, m, m, m - 4);
+    SetLinear(cr, 0, 0, 0, s, {{0, Hex(0x5CCB75)}, {1, Hex(0x2A8A42)}});
+    cairo_fill_preserve(cr);
+    Stroke(cr, Hex(0xFFFFFF), 3);
+    cairo_move_to(cr, m - s * 0.2, m + s * 0.02);
+    cairo_line_to(cr, m - s * 0.05, m + s * 0.17);
+    cairo_line_to(cr, m + s * 0.22, m - s * 0.15);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    Stroke(cr, Hex(0xFFFFFF), s * 0.1);
+}
+
 // The badge on a locked choice that a short video unlocks: a play button on an orange coin.
 void AdBadge(cairo_t* cr, int s) {
     const double m = s / 2.0;
@@ -562,6 +591,8 @@ void UiPainter::Add(Pictures& out) {
     Add(out, "UI/frame_green", 128, 128, [](cairo_t* c) { AvatarFrame(c, 128, Hex(0x3FAE5A)); });
     Add(out, "UI/frame_orange", 128, 128, [](cairo_t* c) { AvatarFrame(c, 128, Hex(0xF08A24)); });
     Add(out, "UI/ad_badge", 64, 64, [](cairo_t* c) { AdBadge(c, 64); });
+    Add(out, "UI/select_frame", 96, 96, [](cairo_t* c) { SelectFrame(c, 96); }, Border{34, 34, 34, 34});
+    Add(out, "UI/check_badge", 56, 56, [](cairo_t* c) { CheckBadge(c, 56); });
     Add(out, "UI/crown", 120, 100, [](cairo_t* c) { Crown(c, 120, 100); });
     Add(out, "UI/star_on", 72, 72, [](cairo_t* c) { Star(c, 72, true); });
     Add(out, "UI/star_off", 72, 72, [](cairo_t* c) { Star(c, 72, false); });

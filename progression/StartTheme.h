@@ -1,0 +1,32 @@
+#pragma once
+// StartTheme: the new player's first choice of card deck, before the first game. Each tap
+// switches the deck at once, so the cards already dealt show the choice; confirming lets the
+// first game go on with the offer of the guide.
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+
+namespace scopa {
+
+class Panel;
+class ViewSelection;
+
+class StartTheme : public engine::Component<StartTheme> {
+public:
+    static inline StartTheme* single = nullptr;
+    std::vector<engine::Ref<ViewSelection>> selections;  // one per deck
+    int id = 0;                                          // the deck picked
+    engine::Ref<Panel> panelBehaviour;
+
+    void Awake() override { single = this; }
+    void OnDestroy() override;
+    void OnEnable() override;
+
+    void Open();
+    void OnClickView(int deck);
+    void Confirm();
+    void Close();
+};
+
+}  // namespace scopa

@@ -1,0 +1,115 @@
+#include "progression/ThemePanel.h"
+
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "engine/Resources.h"
+#include "presentation/AudioManager.h"
+#include "presentation/Panel.h"
+#include "progression/CardViewCtrl.h"
+#include "services/AdManager.h"
+#include "services/FlurryMsg.h"
+
+namespace scopa {
+
+namespace {
+void ShowOnly(std::vector<engine::Ref<engine::Node>>& markers, int id) {
+    for (size_t i = 0; i < markers.size(); ++i)
+        if (markers[i]) markers[i]->SetActive(static_cast<int>(i) == id);
+}
+}  // namespace
+
+const char* ThemePanel::BackgroundName(int id) {
+    static const char* const names[] = {"Green", "Blue", "Red"};
+    return id >= 0 && id < CardViewCtrl::kBackgroundCount ? names[id] : names[0];
+}
+
+const char* ThemePanel::DeckName(int id) { return id == 1 ? "English" : "Italian"; }
+
+void ThemePanel::Start() {
+    // The previews follow the table whenever its background changes.
+    token_ = CardViewCtrl::onBackgroundChange().Subscribe([this] { OnBackgroundChange(); });
+    OnBackgroundChange();
+}
+
+void ThemePanel::OnDestroy() {
+    if (token_) CardViewCtrl::onBackgroundChange().Unsubscribe(token_);
+    token_ = 0;
+    if (single == this) single = nullptr;
+}
+
+void ThemePanel::OnEnable() {
+    InitBG();
+    int bg = CardViewCtrl::background_id();
+    // A chosen background that reads as locked (only a hand-edited store has one) is shown as
+    // chosen, without asking for an advert each time the panel opens.
+    if (CardViewCtrl::GetBGUnlock(bg)) OnClickBG(bg);
+    else MarkBG(bg);
+    OnClickView(CardViewCtrl::cardview_id());
+    OnBackgroundChange();
+}
+
+void ThemePanel::Update() {
+    if (engine::Input::BackKeyDown()) Close();
+}
+
+void ThemePanel::Open() {
+    if (panelBehaviour) panelBehaviour->Open();
+    if (settingsPanel) settingsPanel->quickClose = false;
+}
+
+void ThemePanel::Close() {
+    if (!panelBehaviour || !panelBehaviour->isOpen()) return;
+    AudioManager::PlayClick();
+    engine::Ref<Panel> settings = settingsPanel;
+    panelBehaviour->Close([settings] {
+        if (settings) settings->quickClose = true;
+    });
+}
+
+void ThemePanel::InitBG() {
+    for (int i = 0; i < CardViewCtrl::kBackgroundCount; ++i) {
+        bool locked = !CardViewCtrl::GetBGUnlock(i);
+        size_t k = static_cast<size_t>(i);
+        if (k < adSfx.size() && adSfx[k]) adSfx[k]->SetActive(locked);
+        if (k < lockSfx.size() && lockSfx[k]) lockSfx[k]->SetActive(locked);
+    }
+}
+
+void ThemePanel::MarkBG(int id) { ShowOnly(selectSfx, id); }
+
+void ThemePanel::OnClickBG(int id) {
+    if (id < 0 || id >= CardViewCtrl::kBackgroundCount) return;
+    if (!CardViewCtrl::GetBGUnlock(id)) {
+        watchID = id;
+        AdManager::UserChoseToWatchAd(AdManager::kBackground);
+        return;
+    }
+    MarkBG(id);
+    if (id != CardViewCtrl::background_id()) {
+        CardViewCtrl::SetBackgoundID(id);
+        FlurryMsg::Report_Background(BackgroundName(id));
+    }
+}
+
+void ThemePanel::OnClickView(int id) {
+    if (id < 0 || id >= CardViewCtrl::kDeckCount) return;
+    ShowOnly(viewSfx, id);
+    if (id != CardViewCtrl::cardview_id()) {
+        CardViewCtrl::SetViewID(id);
+        FlurryMsg::Report_CardDeck(DeckName(id));
+    }
+}
+
+void ThemePanel::UnlockBG_Callback() {
+    if (watchID < 0 || watchID >= CardViewCtrl::kBackgroundCount) return;
+    CardViewCtrl::UnlockBG(watchID);
+    InitBG();
+}
+
+void ThemePanel::OnBackgroundChange() {
+    engine::Sprite current = engine::Resources::LoadSprite(CardViewCtrl::BackgroundPath(CardViewCtrl::background_id()));
+    for (auto& preview : BGs)
+        if (preview) preview->sprite = current;
+}
+
+}  // namespace scopa

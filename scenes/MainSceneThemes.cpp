@@ -1,0 +1,154 @@
+// The look of the table: the theme panel behind the settings panel's change-look button
+// (both card decks and the three backgrounds) and the new player's first deck choice.
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/Resources.h"
+#include "presentation/Panel.h"
+#include "progression/CardViewCtrl.h"
+#include "progression/StartTheme.h"
+#include "progression/ThemePanel.h"
+#include "progression/ViewSelection.h"
+#include "scenes/MainScene.h"
+#include "scenes/SceneKit.h"
+#include "services/SettingPanel.h"
+
+namespace scopa {
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kInk{0.24f, 0.16f, 0.08f, 1};
+constexpr Color kSoftInk{0.42f, 0.3f, 0.18f, 1};
+constexpr Vec2 kPreviewCard{84, 143};
+
+// Three cards of a deck fanned out, the settebello in front.
+void DeckPreview(Node* parent, int deck) {
+    const std::string folder = "CardTexture/" + CardViewCtrl::cardview[static_cast<size_t>(deck)] + "/";
+    struct Fanned {
+        const char* card;
+        float x, y, angle;
+    };
+    const Fanned fan[] = {{"h1", -58, 4, 14}, {"s10", 58, 4, -14}, {"d7", 0, 14, 0}};
+    for (const Fanned& f : fan) {
+        Node* shadow = kit::Picture(parent, std::string("shadow_") + f.card, "UI/card_shadow", {f.x, f.y - 4},
+                                    {kPreviewCard.x * 1.1f, kPreviewCard.y * 1.06f});
+        shadow->localEulerAngles.z = f.angle;
+        Node* card = kit::Picture(parent, f.card, folder + f.card, {f.x, f.y}, kPreviewCard);
+        card->localEulerAngles.z = f.angle;
+    }
+}
+
+Node* SelectionFrame(Node* parent, Vec2 size) {
+    Node* frame = kit::Picture(parent, "selected", "UI/select_frame", {0, 0}, size);
+    kit::Picture(frame, "check", "UI/check_badge", {size.x / 2 - 18, size.y / 2 - 18}, {48, 48});
+    return frame;
+}
+
+Node* Caption(Node* parent, const std::string& key, Vec2 at, float width, float size = 26) {
+    return kit::KeyLabel(parent, "caption", key, size, at, {width, 40}, kInk, true);
+}
+
+const char* const kDeckKeys[] = {"ThemeItalian", "ThemeFrench"};
+const char* const kBackgroundKeys[] = {"BgGreen", "BgBlue", "BgRed"};
+
+}  // namespace
+
+ThemePanel* BuildThemePanel(Node* canvas, SettingPanel* settings) {
+    Node* n = kit::Make(canvas, "ThemePanel", {0, 0}, {720, 1260});
+    kit::Mask(n, "shade", {0, 0, 0, 0.55f});
+    Node* body = kit::Make(n, "body", {0, 0}, {660, 1090});
+    auto* panel = n->AddComponent<Panel>();
+    panel->panel = body;
+    panel->quickClose = false;  // the theme panel's own back key closes it and restores the settings'
+    auto* theme = n->AddComponent<ThemePanel>();
+    theme->panelBehaviour = panel;
+    if (settings) theme->settingsPanel = settings->panelBehaviour;
+    kit::Picture(body, "frame", "UI/panel", {0, 0}, {660, 1090});
+    kit::KeyLabel(body, "title", "ChangeLook", 42, {0, 482}, {480, 60}, kInk, true);
+    Ref<ThemePanel> self = theme;
+    Node* close = kit::Button(body, "close", "UI/btn_round", {272, 482}, {64, 64}, [self] {
+        if (self) self->Close();
+    });
+    kit::Picture(close, "icon", "UI/icon_close", {0, 0}, {34, 34});
+
+    // The decks, shown on the table they will be played on.
+    Node* cards = kit::KeyLabel(body, "cardsTitle", "ThemeCards", 30, {-150, 405}, {300, 44}, kInk, true);
+    cards->text->align = TextAlign::Left;
+    Node* felt = kit::Picture(body, "BGs_0", "bg/底1", {0, 245}, {600, 270});
+    theme->BGs.emplace_back(felt);
+    for (int deck = 0; deck < CardViewCtrl::kDeckCount; ++deck) {
+        float x = deck == 0 ? -150.0f : 150.0f;
+        Node* button = kit::Button(body, "view_" + std::to_string(deck), "", {x, 245}, {280, 250}, [self, deck] {
+            if (self) self->OnClickView(deck);
+        });
+        DeckPreview(kit::Make(button, "fan", {0, 22}), deck);
+        Caption(button, kDeckKeys[deck], {0, -96}, 260)->text->color = Color::White();
+        button->Find("caption")->text->shadow = true;
+        theme->viewSfx.emplace_back(SelectionFrame(button, {280, 250}));
+    }
+
+    // The tables.
+    Node* tables = kit::KeyLabel(body, "tablesTitle", "ThemeTable", 30, {-150, 70}, {300, 44}, kInk, true);
+    tables->text->align = TextAlign::Left;
+    const Vec2 thumb{160, 280};
+    for (int bg = 0; bg < CardViewCtrl::kBackgroundCount; ++bg) {
+        float x = -200.0f + 200.0f * static_cast<float>(bg);
+        Node* button = kit::Button(body, "bg_" + std::to_string(bg), CardViewCtrl::BackgroundPath(bg), {x, -120}, thumb,
+                                   [self, bg] {
+                                       if (self) self->OnClickBG(bg);
+                                   });
+        Node* locked = kit::Picture(button, "lockSfx", "UI/rounded", {0, 0}, thumb);
+        locked->color = {0, 0, 0, 0.45f};
+        kit::Picture(locked, "lock", "UI/icon_lock", {0, 10}, {70, 70});
+        theme->lockSfx.emplace_back(locked);
+        theme->adSfx.emplace_back(kit::Picture(button, "adSfx", "UI/ad_badge", {thumb.x / 2 - 22, -thumb.y / 2 + 22}, {60, 60}));
+        theme->selectSfx.emplace_back(SelectionFrame(button, thumb + Vec2{16, 16}));
+        Caption(button, kBackgroundKeys[bg], {0, -thumb.y / 2 - 28}, 180);
+    }
+    Node* hint = kit::KeyLabel(body, "hint", "ThemeUnlockHint", 21, {0, -355}, {560, 40}, kSoftInk);
+    hint->text->wrap = true;
+    kit::LabelledButton(body, "done", "UI/btn_green", {0, -455}, {260, 84}, "Close", [self] {
+        if (self) self->Close();
+    });
+    n->SetActive(false);
+    return theme;
+}
+
+StartTheme* BuildStartTheme(Node* canvas) {
+    Node* n = kit::Make(canvas, "StartTheme", {0, 0}, {720, 1260});
+    kit::Mask(n, "shade", {0, 0, 0, 0.6f});
+    Node* body = kit::Make(n, "body", {0, 0}, {660, 780});
+    auto* panel = n->AddComponent<Panel>();
+    panel->panel = body;
+    panel->quickClose = false;  // the first choice is made, not dismissed
+    auto* start = n->AddComponent<StartTheme>();
+    start->panelBehaviour = panel;
+    kit::Picture(body, "frame", "UI/panel", {0, 0}, {660, 780});
+    kit::KeyLabel(body, "title", "ChooseDeck", 42, {0, 322}, {560, 60}, kInk, true);
+    Node* note = kit::KeyLabel(body, "note", "ChooseDeckNote", 23, {0, 268}, {560, 40}, kSoftInk);
+    note->text->wrap = true;
+    Ref<StartTheme> self = start;
+    for (int deck = 0; deck < CardViewCtrl::kDeckCount; ++deck) {
+        float x = deck == 0 ? -150.0f : 150.0f;
+        Node* button = kit::Button(body, "selections_" + std::to_string(deck), "UI/rounded", {x, 20}, {280, 330},
+                                   [self, deck] {
+                                       if (self) self->OnClickView(deck);
+                                   });
+        button->color = {0.45f, 0.3f, 0.15f, 0.14f};
+        DeckPreview(kit::Make(button, "fan", {0, 30}), deck);
+        Caption(button, kDeckKeys[deck], {0, -128}, 260, 28);
+        auto* selection = button->AddComponent<ViewSelection>();
+        selection->frame = SelectionFrame(button, {296, 346});
+        start->selections.emplace_back(selection);
+    }
+    kit::LabelledButton(body, "confirm", "UI/btn_green", {0, -290}, {300, 90}, "Confirm", [self] {
+        if (self) self->Confirm();
+    });
+    n->SetActive(false);
+    return start;
+}
+
+}  // namespace scopa
