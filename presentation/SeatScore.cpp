@@ -18,7 +18,7 @@ void SeatScore::Update() {
     int i = d->SeatIndex(seat.get());
     PlayerInfo* holder = (d->playerMode == GameMode::Player4 && i >= 2) ? d->players[static_cast<size_t>(i - 2)].get() : seat.get();
     int score = holder ? holder->winPoint : 0;
-    int target = ScoreRules::TargetOf(d->Mode);
+    int target = ScoreRules::ScoreToWin(d->Mode, d->playerMode == GameMode::Player4);
     if (score == shown_ && target == target_) return;
     shown_ = score;
     target_ = target;

@@ -1,6 +1,6 @@
 #pragma once
 // SeatScore: the match score beside a seat's avatar during a match to 11 or 21 points, as
-// "points/target". Partners show their side's score.
+// "points/score that wins" (12 and 22 in the four-player game). Partners show their side's score.
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 

@@ -16,6 +16,7 @@
 #include "presentation/CardCatcher.h"
 #include "presentation/CanvasScale.h"
 #include "presentation/LanguageSprite.h"
+#include "presentation/PartnerMark.h"
 #include "presentation/SeatScore.h"
 #include "presentation/scopatext.h"
 #include "progression/Background.h"
@@ -81,6 +82,10 @@ PlayerInfo* BuildSeat(Node* canvas, const SeatPlace& place, Node* cardPref, Vec2
     Node* headFrame = kit::Picture(seatNode, "headFrame", "UI/glow", place.head, {128, 128});
     headFrame->color = {0, 0, 0, 0.35f};
     seat->head = kit::Picture(seatNode, "head", "Head/头像1", place.head, {92, 92});
+    auto* partner = kit::Make(seatNode, "partnerMark")->AddComponent<PartnerMark>();
+    partner->seat = seat;
+    partner->ring = kit::Picture(partner->node(), "ring", "UI/ring", place.head, {108, 108});
+    partner->ring->SetActive(false);
     auto* score = kit::Make(seatNode, "seatScore")->AddComponent<SeatScore>();
     Node* chip = kit::Picture(score->node(), "chip", "UI/rounded", place.head + Vec2{0, -58}, {92, 30});
     chip->color = {0, 0, 0, 0.55f};

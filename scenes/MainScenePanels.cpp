@@ -39,9 +39,15 @@ namespace {
 constexpr Color kInk{0.24f, 0.16f, 0.08f, 1};        // dark brown text on the parchment panels
 constexpr Color kCream{1.0f, 0.96f, 0.86f, 1};
 constexpr float kLine = 50;                            // one line of the results table
-constexpr float kAvatarRow = 120;
-const Vec2 kListPos1{0, -100};  // bottom of the category block, panel-local
-const Vec2 kListPos2{0, -150};  // top of the totals block
+constexpr float kAvatarRow = 130;  // the avatars, the crown above them and the "You" tag below
+const Vec2 kListPos1{0, -160};  // bottom of the category block, panel-local
+const Vec2 kListPos2{0, -210};  // top of the totals block
+// The result picture's place, above the crown of the top avatar row.
+constexpr float kHeadingY = 410;
+// The options panel's question marks, and how far above its row a help bubble's centre sits:
+// its tail's tip then just clears the top of the "?".
+constexpr float kQuestMarkX = -40;
+constexpr float kBubbleLift = 135;
 
 Node* Row(Node* parent, const std::string& name, float width, float fontSize, Color color, bool bold = true) {
     Node* n = kit::Label(parent, name, "", fontSize, {0, 0}, {width, kLine}, color, bold);
@@ -73,16 +79,30 @@ PlayerScoreUI* BuildSideView(Node* panel, int index) {
     ui->icon2_1 = kit::Picture(two1, "icon2_1", "Head/头像1", {-22, 10}, {64, 64});
     Node* two2 = kit::Make(avatars, "two2");
     ui->icon2_2 = kit::Picture(two2, "icon2_2", "Head/头像1", {22, -14}, {64, 64});
-    Node* crown = kit::Picture(avatars, "crown", "UI/crown", {0, 64}, {72, 60});
+    Node* crown = kit::Picture(avatars, "crown", "UI/crown", {0, 58}, {72, 60});
     crown->SetActive(false);
     ui->crown = {crown};
+    if (index == 0) {
+        // The human's column, named under its avatars.
+        Node* tag = kit::Picture(avatars, "you", "UI/rounded", {0, -52}, {112, 26});
+        tag->color = {0.93f, 0.72f, 0.22f, 1};
+        kit::KeyLabel(tag, "label", "You", 19, {0, 0}, {106, 26}, {0.2f, 0.12f, 0.02f, 1}, true);
+        ui->you = tag;
+    }
 
-    ui->text_coin = Row(list1, "text_coin", 110, 32, Color::White());
-    ui->text_point = Row(list1, "text_point", 110, 32, Color::White());
-    ui->text_cardcount = Row(list1, "text_cardcount", 110, 32, Color::White());
-    ui->text_stebello = Row(list1, "text_stebello", 110, 32, Color::White());
+    // A category's cell carries a plate behind its number when the side earned the point.
+    auto cell = [&](const std::string& name) {
+        Node* n = Row(list1, name, 100, 32, Color::White());
+        n->sprite = Resources::LoadSprite("UI/rounded");
+        n->color = Color::Clear();
+        return n;
+    };
+    ui->text_coin = cell("text_coin");
+    ui->text_point = cell("text_point");
+    ui->text_cardcount = cell("text_cardcount");
+    ui->text_stebello = cell("text_stebello");
     ui->text_scopa = Row(list1, "text_scopa", 110, 32, Color::White());
-    ui->text_rebello = Row(list1, "text_rebello", 110, 32, Color::White());
+    ui->text_rebello = cell("text_rebello");
     ui->text_napola = Row(list1, "text_napola", 110, 32, Color::White());
     Node* roundRow = kit::Make(list2, "roundPointRow", {0, 0}, {110, kLine});
     ui->text_roundPoint = Row(roundRow, "text_roundPoint", 110, 32, kCream);
@@ -140,18 +160,19 @@ EndScoreTitle* BuildTitleBlock(Node* panel, EndPanel* endPanel) {
 void BuildExplanation(Node* panel, EndPanel* endPanel) {
     Node* box = kit::Make(panel, "shuoming", {0, 0}, {720, 1260});
     kit::Mask(box, "mask", {0, 0, 0, 0.6f});
-    kit::Picture(box, "frame", "UI/panel", {0, 0}, {640, 900});
-    kit::KeyLabel(box, "title", "ScoringTitle", 40, {0, 385}, {560, 60}, kInk, true);
-    auto* s = box->AddComponent<JiesuanShuoming>();
-    Ref<Node>* paragraphs[] = {&s->score1, &s->score2, &s->score3, &s->score4, &s->score5};
-    for (int i = 0; i < 5; ++i) {
-        Node* p = kit::Label(box, "score" + std::to_string(i + 1), "", 25, {0, 270.0f - 138.0f * i}, {560, 130}, kInk);
-        p->text->wrap = true;
-        p->text->align = TextAlign::Left;
-        *paragraphs[i] = p;
-    }
+    // The frame reaches below the results panel's buttons, so that none shows under it.
+    Node* body = kit::Make(box, "body", {0, -120}, {640, 800});
+    auto* panelBehaviour = box->AddComponent<Panel>();
+    panelBehaviour->panel = body;
+    kit::Picture(body, "frame", "UI/panel", {0, 0}, {640, 800});
+    kit::KeyLabel(body, "title", "ScoringTitle", 40, {0, 335}, {560, 60}, kInk, true);
+    // One flowing text, so that the paragraphs are spaced alike whatever their length.
+    Node* text = kit::Label(body, "text", "", 25, {0, 10}, {560, 560}, kInk);
+    text->text->wrap = true;
+    text->text->align = TextAlign::Left;
+    box->AddComponent<JiesuanShuoming>()->text = text;
     Ref<EndPanel> panelRef = endPanel;
-    ButtonWithLabel(box, "close", "UI/btn_orange", {0, -390}, {220, 72}, "Close", [panelRef] {
+    ButtonWithLabel(body, "close", "UI/btn_orange", {0, -330}, {220, 72}, "Close", [panelRef] {
         if (panelRef) panelRef->CloseShuoming();
     });
     box->SetActive(false);
@@ -165,11 +186,12 @@ ParticleEmitter* Particles(Node* parent, const std::string& name, Vec2 at, const
 }
 
 WinAnim* BuildVictory(Node* panel) {
-    Node* n = kit::Make(panel, "winAnim", {0, 395});
+    // Narrow enough to leave the explanation's "?" at the left of the avatars uncovered.
+    Node* n = kit::Make(panel, "winAnim", {0, kHeadingY});
     auto* w = n->AddComponent<WinAnim>();
-    w->backLight = kit::Picture(n, "backLight", "UI/back_light", {0, 0}, {460, 460});
+    w->backLight = kit::Picture(n, "backLight", "UI/back_light", {0, 0}, {400, 400});
     w->backLight->color = {1, 0.9f, 0.5f, 0.8f};
-    w->burstStars = kit::Picture(n, "burstStars", "UI/burst_stars", {0, 0}, {420, 420});
+    w->burstStars = kit::Picture(n, "burstStars", "UI/burst_stars", {0, 0}, {360, 360});
 
     // Sparkles behind the title, confetti from both sides and a star burst when it lands.
     const std::vector<Color> confetti = {{1, 0.82f, 0.3f, 1}, {0.9f, 0.3f, 0.3f, 1}, {0.35f, 0.75f, 1, 1},
@@ -177,7 +199,7 @@ WinAnim* BuildVictory(Node* panel) {
     ParticleSettings sparkle;
     sparkle.sprite = Resources::LoadSprite("UI/particle_star");
     sparkle.rate = 14, sparkle.lifeMin = 0.6f, sparkle.lifeMax = 1.2f, sparkle.speedMin = 10, sparkle.speedMax = 40;
-    sparkle.area = {340, 120}, sparkle.sizeStart = 26, sparkle.sizeEnd = 6, sparkle.alphaEnd = 0;
+    sparkle.area = {320, 110}, sparkle.sizeStart = 26, sparkle.sizeEnd = 6, sparkle.alphaEnd = 0;
     sparkle.colorStart = {1, 0.95f, 0.7f, 1}, sparkle.colorEnd = {1, 0.8f, 0.3f, 1};
     ParticleSettings side;
     side.sprite = Resources::LoadSprite("UI/confetti");
@@ -192,8 +214,8 @@ WinAnim* BuildVictory(Node* panel) {
     burst.burst = 40, burst.lifeMin = 0.5f, burst.lifeMax = 0.9f, burst.speedMin = 160, burst.speedMax = 360;
     burst.sizeStart = 18, burst.sizeEnd = 4, burst.colorStart = {1, 0.9f, 0.5f, 1}, burst.colorEnd = {1, 0.6f, 0.2f, 1};
     w->p1 = Particles(n, "p1", {0, 0}, sparkle);
-    w->p2 = Particles(n, "p2", {-330, -200}, left);
-    w->p3 = Particles(n, "p3", {330, -200}, right);
+    w->p2 = Particles(n, "p2", {-330, -420}, left);
+    w->p3 = Particles(n, "p3", {330, -420}, right);
     Node* win = kit::Make(n, "win");
     win->AddComponent<LanguageSprite>()->key = "VICTORY";
     w->win = win;
@@ -206,12 +228,14 @@ SwitchBtn* BuildSwitch(Node* parent, const std::string& name, Vec2 at, const std
                        float choiceWidth, const std::vector<std::function<void()>>& clicks) {
     float n = static_cast<float>(keys.size());
     Node* row = kit::Make(parent, name, at, {choiceWidth * n + 16, 66});
-    kit::Picture(row, "track", "UI/switch_track", {0, 0}, {choiceWidth * n + 16, 66})->color = {0.45f, 0.33f, 0.22f, 1};
+    // A light recess, so that the dark labels of the choices not taken read on it.
+    kit::Picture(row, "track", "UI/switch_track", {0, 0}, {choiceWidth * n + 16, 66})->color = {0.45f, 0.33f, 0.22f, 0.5f};
     auto* sw = row->AddComponent<SwitchBtn>();
     for (size_t i = 0; i < keys.size(); ++i) {
         float x = (static_cast<float>(i) - (n - 1) / 2) * choiceWidth;
         Node* choice = kit::Button(row, "btns_" + std::to_string(i), "UI/switch_on", {x, 0}, {choiceWidth - 6, 54}, clicks[i]);
-        Node* label = kit::KeyLabel(row, "texts_" + std::to_string(i), keys[i], 27, {x, 1}, {choiceWidth - 18, 50},
+        // Clear of the pill's rounded ends; a longer translation is set smaller.
+        Node* label = kit::KeyLabel(row, "texts_" + std::to_string(i), keys[i], 26, {x, 1}, {choiceWidth - 30, 50},
                                     SwitchBtn::kIdle, true);
         sw->btns.emplace_back(choice);
         sw->texts.emplace_back(label);
@@ -227,10 +251,10 @@ EndPanel* BuildResultsPanel(Node* canvas) {
     kit::Mask(n, "mask", {0, 0, 0, 0.55f});
     panel->frame = kit::Picture(n, "frame", "UI/panel_dark", {0, -20}, {680, 1060});
     panel->winAnim = BuildVictory(n);
-    Node* anchor = kit::Make(n, "resultAnchor", {0, 505});
+    Node* anchor = kit::Make(n, "resultAnchor", {0, kHeadingY + EndPanel::kResultY});
     panel->resultText = kit::Picture(anchor, "resultText", "Sprite/English/A DRAW!", {0, EndPanel::kResultY});
     panel->resultText->SetActive(false);
-    panel->heading = kit::KeyLabel(n, "heading", "RoundOver", 54, {0, 395}, {600, 80}, {1, 0.86f, 0.35f, 1}, true);
+    panel->heading = kit::KeyLabel(n, "heading", "RoundOver", 54, {0, kHeadingY}, {600, 80}, {1, 0.86f, 0.35f, 1}, true);
     panel->heading->text->shadow = true;
     panel->heading->SetActive(false);
     panel->followTitle = {anchor, panel->heading, panel->winAnim->node()};
@@ -275,19 +299,25 @@ Option* BuildOptionsPanel(Node* canvas) {
                                {call(&Option::OnClickQuick), call(&Option::OnClickClassical), call(&Option::OnClickCustom)});
     o->preset1 = kit::KeyLabel(body, "preset1", "PresetQuickNote", 22, {0, 305}, {580, 36}, kInk);
     o->preset2 = kit::KeyLabel(body, "preset2", "PresetClassicalNote", 22, {0, 272}, {580, 36}, kInk);
+    // The custom preset's own note, where the other two stand.
+    o->presetCustom = kit::KeyLabel(body, "presetCustom", "PresetCustomNote", 22, {0, 288}, {560, 70}, kInk);
+    o->presetCustom->text->wrap = true;
+    o->presetCustom->SetActive(false);
 
-    auto rowTitle = [&](const std::string& name, const std::string& key, float y) {
-        // The title stops short of the question marks; a longer translation is set smaller.
-        Node* l = kit::KeyLabel(body, name, key, 29, {-190, y}, {200, 60}, kInk, true);
+    auto rowTitle = [&](const std::string& name, const std::string& key, float y, float width) {
+        // The title stops short of the question mark or the switch; a longer translation is set smaller.
+        Node* l = kit::KeyLabel(body, name, key, 29, {-290 + width / 2, y}, {width, 60}, kInk, true);
         l->text->align = TextAlign::Left;
         return l;
     };
-    rowTitle("playersTitle", "Players", 185);
-    o->playerSwitch = BuildSwitch(body, "playerSwitch", {118, 185}, {"Players2", "Players3", "Players4"}, 112,
+    // Three choices of 124 units end where the variant switches end.
+    constexpr float kThreeWay = 124, kThreeWayX = 288 - (3 * kThreeWay + 16) / 2;
+    rowTitle("playersTitle", "Players", 185, 180);
+    o->playerSwitch = BuildSwitch(body, "playerSwitch", {kThreeWayX, 185}, {"Players2", "Players3", "Players4"}, kThreeWay,
                                   {callInt(&Option::OnClickPlayerCount, 2), callInt(&Option::OnClickPlayerCount, 3),
                                    callInt(&Option::OnClickPlayerCount, 4)});
-    rowTitle("lengthTitle", "MatchLength", 90);
-    o->winModeSwitch = BuildSwitch(body, "winModeSwitch", {118, 90}, {"OneRound", "Points11", "Points21"}, 112,
+    rowTitle("lengthTitle", "MatchLength", 90, 180);
+    o->winModeSwitch = BuildSwitch(body, "winModeSwitch", {kThreeWayX, 90}, {"OneRound", "Points11", "Points21"}, kThreeWay,
                                    {callInt(&Option::OnClickGameMode, 0), callInt(&Option::OnClickGameMode, 1),
                                     callInt(&Option::OnClickGameMode, 2)});
 
@@ -302,8 +332,8 @@ Option* BuildOptionsPanel(Node* canvas) {
                                 {"napolaBtn", "Napola", &Option::OnClickNapola, &Option::napolaBtn}};
     for (int i = 0; i < 3; ++i) {
         float y = -30.0f - 95.0f * static_cast<float>(i);
-        rowTitle(std::string(variants[i].name) + "Title", variants[i].key, y);
-        kit::Button(body, "questMark_" + std::to_string(i), "UI/icon_question", {-40, y}, {46, 46},
+        rowTitle(std::string(variants[i].name) + "Title", variants[i].key, y, 210);
+        kit::Button(body, "questMark_" + std::to_string(i), "UI/icon_question", {kQuestMarkX, y}, {46, 46},
                     callInt(&Option::OnClickQuestMark, i))
             ->color = {0.55f, 0.38f, 0.2f, 1};
         // Choice 0 is on and choice 1 off; both flip the pending flag.
@@ -321,9 +351,10 @@ Option* BuildOptionsPanel(Node* canvas) {
     o->mask = mask;
     for (int i = 0; i < 3; ++i) {
         float y = -30.0f - 95.0f * static_cast<float>(i);
-        // The bubble's tail points down at its row.
-        Node* bubble = kit::Picture(body, "msgObj_" + std::to_string(i), "UI/speech", {20, y + 120}, {560, 190});
-        Node* text = kit::Label(bubble, "text", "", 23, {0, 8}, {510, 160}, kInk);
+        // Above its row, with the tail down at the "?" that opened it.
+        Node* bubble = kit::Picture(body, "msgObj_" + std::to_string(i), "UI/bubble", {20, y + kBubbleLift}, {560, 160});
+        kit::Picture(bubble, "tail", "UI/bubble_tail", {kQuestMarkX - 20, -80 + 4 - 16}, {40, 32});
+        Node* text = kit::Label(bubble, "text", "", 23, {0, 0}, {510, 140}, kInk);
         text->text->wrap = true;
         bubble->raycastTarget = true;
         bubble->AddComponent<engine::Button>()->onClick.Subscribe(call(&Option::OnClickMask));

@@ -9,6 +9,7 @@
 #include "match/PlayerInfo.h"
 #include "presentation/AudioManager.h"
 #include "presentation/LanguageSprite.h"
+#include "presentation/Panel.h"
 #include "progression/HistoryData.h"
 #include "progression/Profile.h"
 #include "progression/ProfileData.h"
@@ -40,15 +41,6 @@ constexpr float kButtonFade = 0.3f;
 constexpr float kWinButtonDelay = 0.75f;  // the victory animation plays first
 constexpr float kRankUpDelay = 4.5f;
 constexpr float kColumnPitch = 125;
-
-void ColourCell(const Ref<Node>& label, Outcome o) {
-    if (!label || !label->text) return;
-    label->text->color = o == Outcome::Won ? PlayerScoreUI::kWon : o == Outcome::Tied ? PlayerScoreUI::kTied : PlayerScoreUI::kLost;
-}
-void ColourCount(const Ref<Node>& label, int value) {
-    if (!label || !label->text) return;
-    label->text->color = value > 0 ? PlayerScoreUI::kWon : PlayerScoreUI::kTied;
-}
 }  // namespace
 
 void EndPanel::Awake() {
@@ -158,13 +150,7 @@ void EndPanel::SetPanel(std::vector<PlayerScore>& sides) {
         sides[i].AddWinPoint(p);
         if (i >= dataInterfaces.size() || !dataInterfaces[i]) continue;
         PlayerScoreUI& view = *dataInterfaces[i];
-        ColourCell(view.text_coin, awards[i].coin);
-        ColourCell(view.text_point, awards[i].point);
-        ColourCell(view.text_cardcount, awards[i].cardcount);
-        ColourCell(view.text_stebello, awards[i].stebello);
-        ColourCell(view.text_rebello, awards[i].rebello);
-        ColourCount(view.text_scopa, sides[i].scopa);
-        ColourCount(view.text_napola, sides[i].napola);
+        view.PaintAwards(awards[i], sides[i].scopa, sides[i].napola);
         view.SetPlayerData(sides[i]);
     }
     for (size_t i = 0; i < dataInterfaces.size(); ++i)
@@ -299,12 +285,14 @@ void EndPanel::ShowAnim() {
 }
 
 void EndPanel::ShowButton(float dt) {
+    // Only the button that applies: a resumed panel has not been through ShowAnim.
+    if (nextGame) nextGame->SetActive(false);
+    if (nextRound) nextRound->SetActive(false);
     if (playerWin == ScoreRules::kAnotherRound) {
         if (nextRound) {
             nextRound->SetActive(true);
             nextRound->alpha = 1;
         }
-        if (nextGame) nextGame->SetActive(false);
         return;
     }
     if (!resultText) return;
@@ -339,11 +327,15 @@ void EndPanel::Close() {
 }
 
 void EndPanel::OpenShuoming() {
-    if (shuoming) shuoming->SetActive(true);
+    if (!shuoming) return;
+    if (auto* p = shuoming->GetComponent<Panel>()) p->Open();
+    else shuoming->SetActive(true);
 }
 
 void EndPanel::CloseShuoming() {
-    if (shuoming) shuoming->SetActive(false);
+    if (!shuoming) return;
+    if (auto* p = shuoming->GetComponent<Panel>()) p->Close();
+    else shuoming->SetActive(false);
 }
 
 void EndPanel::SetPreviousPoint(const std::vector<PlayerSaveData>& records) {

@@ -6,17 +6,20 @@
 
 namespace scopa {
 
+std::array<const char*, 5> JiesuanShuoming::ParagraphKeys(bool diamonds) {
+    return {diamonds ? "ScoreDescribe1_Diamond" : "ScoreDescribe1", "ScoreDescribe2", "ScoreDescribe3",
+            diamonds ? "ScoreDescribe4_Diamond" : "ScoreDescribe4", "ScoreDescribe5"};
+}
+
 void JiesuanShuoming::OnEnable() {
-    bool diamonds = CardViewCtrl::cardview_id() != 0;
+    if (!text) return;
     auto& loc = Localization::instance();
-    auto set = [&](engine::Ref<engine::Node>& label, const char* key) {
-        if (label) label->SetText(loc.GetStringByKey(key));
-    };
-    set(score1, diamonds ? "ScoreDescribe1_Diamond" : "ScoreDescribe1");
-    set(score2, "ScoreDescribe2");
-    set(score3, "ScoreDescribe3");
-    set(score4, diamonds ? "ScoreDescribe4_Diamond" : "ScoreDescribe4");
-    set(score5, "ScoreDescribe5");
+    std::string all;
+    for (const char* key : ParagraphKeys(CardViewCtrl::cardview_id() != 0)) {
+        if (!all.empty()) all += "\n\n";
+        all += loc.GetStringByKey(key);
+    }
+    text->SetText(all);
 }
 
 }  // namespace scopa

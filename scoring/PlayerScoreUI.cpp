@@ -4,6 +4,7 @@
 #include "match/Dealer.h"
 #include "match/GameConstants.h"
 #include "match/PlayerInfo.h"
+#include "presentation/LocalizedLabel.h"
 #include "scoring/PlayerScore.h"
 #include "session/Option.h"
 
@@ -18,6 +19,25 @@ void SetParentActive(const engine::Ref<Node>& n, bool on) {
 void CopySprite(const engine::Ref<Node>& icon, PlayerInfo* seat) {
     if (icon && seat && seat->head) icon->sprite = seat->head->sprite;
 }
+void NameTag(const engine::Ref<Node>& tag, const char* key) {
+    if (!tag) return;
+    Node* label = tag->Find("label");
+    auto* text = label ? label->GetComponent<LocalizedLabel>() : nullptr;
+    if (!text || text->key == key) return;
+    text->key = key;
+    text->Refresh();
+}
+void PaintOutcome(const engine::Ref<Node>& label, Outcome o) {
+    if (!label || !label->text) return;
+    bool won = o == Outcome::Won;
+    label->text->color = won ? PlayerScoreUI::kWon : o == Outcome::Tied ? PlayerScoreUI::kTied : PlayerScoreUI::kLost;
+    label->text->bold = won;
+    label->color = won ? PlayerScoreUI::kWonPlate : engine::Color::Clear();
+}
+void PaintCount(const engine::Ref<Node>& label, int value) {
+    if (!label || !label->text) return;
+    label->text->color = value > 0 ? PlayerScoreUI::kWon : PlayerScoreUI::kTied;
+}
 }  // namespace
 
 void PlayerScoreUI::SetIcon(PlayerInfo* player) {
@@ -25,6 +45,7 @@ void PlayerScoreUI::SetIcon(PlayerInfo* player) {
     SetParentActive(icon2_2, false);
     SetParentActive(icon1_1, true);
     CopySprite(icon1_1, player);
+    NameTag(you, "You");
 }
 
 void PlayerScoreUI::SetIcon(PlayerInfo* player1, PlayerInfo* player2) {
@@ -33,6 +54,7 @@ void PlayerScoreUI::SetIcon(PlayerInfo* player1, PlayerInfo* player2) {
     SetParentActive(icon1_1, false);
     CopySprite(icon2_1, player1);
     CopySprite(icon2_2, player2);
+    NameTag(you, "YourSide");
 }
 
 void PlayerScoreUI::SetPlayerData(PlayerScore& data) {
@@ -55,6 +77,16 @@ void PlayerScoreUI::SetPlayerData(PlayerScore& data) {
     text_napola->SetActive(napolaOn);
     data.roundPoint = data.winPoint - data.lastPoint;
     data.lastPoint = data.winPoint;
+}
+
+void PlayerScoreUI::PaintAwards(const SideAward& award, int scopa, int napola) {
+    PaintOutcome(text_coin, award.coin);
+    PaintOutcome(text_point, award.point);
+    PaintOutcome(text_cardcount, award.cardcount);
+    PaintOutcome(text_stebello, award.stebello);
+    PaintOutcome(text_rebello, award.rebello);
+    PaintCount(text_scopa, scopa);
+    PaintCount(text_napola, napola);
 }
 
 void PlayerScoreUI::SetWin(bool b) {

@@ -113,6 +113,8 @@ int ScoreRules::WinJudgePointMode(const std::vector<int>& s, bool fourPlayers, i
 
 int ScoreRules::TargetOf(const std::string& mode) { return mode == "Point21" ? kPointsTarget21 : kPointsTarget11; }
 
+int ScoreRules::ScoreToWin(const std::string& mode, bool fourPlayers) { return TargetOf(mode) + (fourPlayers ? 1 : 0); }
+
 Decision ScoreRules::Decide(const std::string& mode, const std::vector<int>& seatScores, bool fourPlayers) {
     Decision d;
     if (mode != "OneRound") {

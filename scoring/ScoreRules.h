@@ -49,6 +49,9 @@ public:
     // or -1 when the match goes on. Four players must exceed the target; fewer must reach it.
     static int WinJudgePointMode(const std::vector<int>& seatScores, bool fourPlayers, int target);
     static int TargetOf(const std::string& mode);
+    // The match score that wins a points match when it is the only one so high: the target,
+    // or one more in the four-player game, where a side must exceed it.
+    static int ScoreToWin(const std::string& mode, bool fourPlayers);
     static Decision Decide(const std::string& mode, const std::vector<int>& seatScores, bool fourPlayers);
 };
 

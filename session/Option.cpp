@@ -100,6 +100,12 @@ void Option::UnlockAll() {
         if (*s) (*s)->SetActive(true);
 }
 
+void Option::ShowPresetNotes(bool custom) {
+    if (preset1) preset1->SetActive(!custom);
+    if (preset2) preset2->SetActive(!custom);
+    if (presetCustom) presetCustom->SetActive(custom);
+}
+
 void Option::StandardMode() {
     option_standmode = true;
     option_customMode = false;
@@ -120,8 +126,7 @@ void Option::StandardMode() {
     for (auto* s : {&assoBtn, &rebelloBtn, &napolaBtn})
         if (*s) (*s)->SetActive(false);
     if (presetBtn) presetBtn->SetButtonOn(1);
-    if (preset1) preset1->SetActive(true);
-    if (preset2) preset2->SetActive(true);
+    ShowPresetNotes(false);
 }
 
 void Option::CustomMode() {
@@ -135,8 +140,7 @@ void Option::CustomMode() {
     option_mode = Mode_custom;
     UnlockAll();
     if (presetBtn) presetBtn->SetButtonOn(2);
-    if (preset1) preset1->SetActive(false);
-    if (preset2) preset2->SetActive(false);
+    ShowPresetNotes(true);
 }
 
 void Option::QuickMode() {
@@ -147,8 +151,7 @@ void Option::QuickMode() {
     option_mode = GameMode::OneRound;
     if (winModeSwitch) winModeSwitch->SetActive(false);
     if (presetBtn) presetBtn->SetButtonOn(0);
-    if (preset1) preset1->SetActive(true);
-    if (preset2) preset2->SetActive(true);
+    ShowPresetNotes(false);
 }
 
 void Option::GetCustomOption() {

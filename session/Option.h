@@ -21,6 +21,7 @@ public:
     engine::Ref<SwitchBtn> assoBtn, rebelloBtn, napolaBtn;
     engine::Ref<SwitchBtn> playerSwitch, winModeSwitch, presetBtn;
     engine::Ref<engine::Node> preset1, preset2;
+    engine::Ref<engine::Node> presetCustom;  // the custom preset's note, shown in their place
     bool isCustomMode = false;
     bool isStandardMode = false;
     int option_playerCount = 2;
@@ -79,6 +80,7 @@ public:
 
 private:
     void UnlockAll();
+    void ShowPresetNotes(bool custom);
     void ShowOnSwitches(int players, const std::string& mode, bool asso, bool rebello, bool napola);
 };
 

@@ -355,7 +355,8 @@ TEST_F(GameTablesTest, TheKeysTheCodeLooksUpExistInBothLanguagesWithTheSameField
                                      "4Players", "ScoreDescribe1_Diamond", "ScoreDescribe4_Diamond", "Describe_AceTakeAll",
                                      "Describe_Rebella", "Describe_Napola", "Describe_Rebella_Diamond",
                                      "Describe_Napola_Diamond", "Coins", "Diamonds", "Lv", "RankTop", "RankTopDetail",
-                                     "RankProgress", "RankDone", "RankLocked", "RankPoints", "RankUpPoint", "RankUpNew"};
+                                     "RankProgress", "RankDone", "RankLocked", "RankPoints", "RankUpPoint", "RankUpNew",
+                                     "You", "YourSide"};
     for (int tier = 0; tier < 6; ++tier) used.push_back("RankTier" + std::to_string(tier));
     for (int i = 1; i <= 8; ++i) used.push_back("Guide_Step" + std::to_string(i));
     for (int i = 1; i <= 5; ++i) used.push_back("ScoreDescribe" + std::to_string(i));

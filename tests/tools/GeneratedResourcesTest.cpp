@@ -83,7 +83,7 @@ std::vector<Expected> ExpectedPictures() {
         {"deck_stack", {256, 462}}, {"white", {16, 16}}, {"btn_round", {96, 96}}, {"glow", {128, 128}},
         {"back_light", {512, 512}}, {"burst_stars", {512, 512}}, {"particle_dot", {32, 32}},
         {"particle_star", {32, 32}}, {"confetti", {12, 20}}, {"badge_circle", {48, 48}}, {"crown", {120, 100}},
-        {"star_on", {72, 72}}, {"star_off", {72, 72}}};
+        {"star_on", {72, 72}}, {"star_off", {72, 72}}, {"bubble_tail", {40, 32}}, {"ring", {128, 128}}};
     for (const auto& [name, size] : ui) all.push_back({"UI/" + name, size.first, size.second});
     for (const char* icon : {"settings", "options", "profile", "question", "close", "check", "cross"})
         all.push_back({std::string("UI/icon_") + icon, 64, 64});
@@ -102,7 +102,7 @@ std::vector<Expected> ExpectedPictures() {
 const std::set<std::string> kNineSlices = {
     "UI/panel", "UI/panel_dark", "UI/banner", "UI/speech", "UI/row", "UI/btn_green", "UI/btn_orange",
     "UI/btn_blue", "UI/btn_red", "UI/switch_track", "UI/switch_on", "UI/bar_frame", "UI/bar_fill", "UI/rounded",
-    "UI/select_frame"};
+    "UI/select_frame", "UI/bubble"};
 
 struct Wav {
     bool ok = false;

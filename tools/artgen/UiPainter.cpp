@@ -85,6 +85,38 @@ void Speech(cairo_t* cr, int w, int h) {
     Stroke(cr, Hex(0xFFFDF7), 5);
 }
 
+// A bubble without a tail, and the tail on its own: the scene puts the tail under whatever
+// the bubble speaks of. The tail's top rows are bubble-coloured and cover the bubble's edge.
+void Bubble(cairo_t* cr, int w, int h) {
+    RoundedRect(cr, 2, 2, w - 4, h - 4, 26);
+    Set(cr, Hex(0xFFFDF7));
+    cairo_fill_preserve(cr);
+    Stroke(cr, Hex(0x3A3A46), 3);
+}
+
+void BubbleTail(cairo_t* cr, int w, int h) {
+    cairo_move_to(cr, 2, 0);
+    cairo_line_to(cr, w / 2.0, h - 3);
+    cairo_line_to(cr, w - 2, 0);
+    cairo_close_path(cr);
+    Set(cr, Hex(0xFFFDF7));
+    cairo_fill(cr);
+    cairo_move_to(cr, 2, 0);
+    cairo_line_to(cr, w / 2.0, h - 3);
+    cairo_line_to(cr, w - 2, 0);
+    Stroke(cr, Hex(0x3A3A46), 3);
+    cairo_rectangle(cr, 4, 0, w - 8, 5);
+    Set(cr, Hex(0xFFFDF7));
+    cairo_fill(cr);
+}
+
+void Ring(cairo_t* cr, int s) {
+    Circle(cr, s / 2.0, s / 2.0, s / 2.0 - 6);
+    cairo_set_line_width(cr, 9);
+    Set(cr, Hex(0xFFFFFF));
+    cairo_stroke(cr);
+}
+
 void Row(cairo_t* cr, int w, int h) {
     RoundedRect(cr, 0, 0, w, h, 12);
     Set(cr, Hex(0xFFFFFF, 0.35));
@@ -563,6 +595,9 @@ void UiPainter::Add(Pictures& out) {
     Add(out, "UI/panel_dark", 160, 160, [](cairo_t* c) { PanelDark(c, 160, 160); }, Border{40, 40, 40, 40});
     Add(out, "UI/banner", 400, 96, [](cairo_t* c) { Banner(c, 400, 96); }, Border{72, 34, 72, 34});
     Add(out, "UI/speech", 200, 140, [](cairo_t* c) { Speech(c, 200, 140); }, Border{70, 64, 40, 36});
+    Add(out, "UI/bubble", 160, 120, [](cairo_t* c) { Bubble(c, 160, 120); }, Border{36, 36, 36, 36});
+    Add(out, "UI/bubble_tail", 40, 32, [](cairo_t* c) { BubbleTail(c, 40, 32); });
+    Add(out, "UI/ring", 128, 128, [](cairo_t* c) { Ring(c, 128); });
     Add(out, "UI/row", 64, 48, [](cairo_t* c) { Row(c, 64, 48); }, Border{20, 20, 20, 20});
     const std::pair<const char*, Colour> buttons[] = {{"UI/btn_green", Hex(0x3FAE5A)},
                                                       {"UI/btn_orange", Hex(0xF08A24)},

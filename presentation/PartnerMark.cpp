@@ -1,0 +1,20 @@
+#include "presentation/PartnerMark.h"
+
+#include "engine/Node.h"
+#include "match/Dealer.h"
+#include "match/GameConstants.h"
+#include "match/PlayerInfo.h"
+
+namespace scopa {
+
+engine::Color PartnerMark::SideColour(int seatIndex) { return seatIndex % 2 == 0 ? kOurSide : kTheirSide; }
+
+void PartnerMark::Update() {
+    Dealer* d = Dealer::single;
+    if (!ring) return;
+    int i = d && seat && d->playerMode == GameMode::Player4 ? d->SeatIndex(seat.get()) : -1;
+    if (ring->activeSelf() != (i >= 0)) ring->SetActive(i >= 0);
+    if (i >= 0) ring->color = SideColour(i);
+}
+
+}  // namespace scopa
