@@ -23,7 +23,7 @@ void NameTag(const engine::Ref<Node>& tag, const char* key) {
     if (!tag) return;
     Node* label = tag->Find("label");
     auto* text = label ? label->GetComponent<LocalizedLabel>() : nullptr;
-    if (!text || text->key == key) return;
+    if (!text) return;
     text->key = key;
     text->Refresh();
 }

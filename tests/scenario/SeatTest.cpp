@@ -1,8 +1,11 @@
-// The seats: the human's idle reminder on the virtual clock, and the computer seats' avatars.
+// The seats: the human's idle reminder on the virtual clock, the computer seats' avatars, and
+// what sits beside every avatar: the match score chip and, in the four-player game, the side's ring.
 #include <gtest/gtest.h>
 
 #include "TableSetup.h"
 #include "engine/Time.h"
+#include "presentation/PartnerMark.h"
+#include "presentation/SeatScore.h"
 #include "session/MPlayerPrefs.h"
 
 using namespace scopa;
@@ -105,5 +108,45 @@ TEST(Avatars, NeverTheHumansOwn) {
     // Only a draw that hit the human's avatar is drawn again from all twelve.
     EXPECT_GT(inOwnRange, drawn * 8 / 10);
 }
+
+struct ChipCase {
+    const char* name;
+    int players;
+    const char* mode;
+    const char* chip;  // what every seat's chip reads at the start, or null when it is hidden
+    bool rings;
+};
+
+class SeatMarksTest : public ::testing::TestWithParam<ChipCase> {};
+
+// A four-player side must pass the target, so its chips aim one higher; partners wear the
+// same ring, the human's side in one colour and the other side in another.
+TEST_P(SeatMarksTest, ChipsShowTheScoreThatWinsAndPartnersShareARing) {
+    const ChipCase& c = GetParam();
+    scenario::GameFixture g(5);
+    Dealer* d = scenario::DealWithoutPlay(g, c.players, c.mode);
+    g.Step();
+    for (size_t i = 0; i < d->players.size(); ++i) {
+        SCOPED_TRACE("seat " + std::to_string(i));
+        engine::Node* seat = d->players[i]->node();
+        auto* score = seat->GetComponentInChildren<SeatScore>();
+        auto* mark = seat->GetComponentInChildren<PartnerMark>();
+        ASSERT_TRUE(score && mark);
+        EXPECT_EQ(score->chip->activeInHierarchy(), c.chip != nullptr);
+        if (c.chip) EXPECT_EQ(score->label->text->text, c.chip);
+        EXPECT_EQ(mark->ring->activeInHierarchy(), c.rings);
+        if (c.rings) EXPECT_EQ(mark->ring->color, i % 2 == 0 ? PartnerMark::kOurSide : PartnerMark::kTheirSide);
+    }
+}
+
+const ChipCase kChipCases[] = {
+    {"TwoPlayersToEleven", 2, "Point11", "0/11", false},
+    {"ThreePlayersToTwentyOne", 3, "Point21", "0/21", false},
+    {"FourPlayersToEleven", 4, "Point11", "0/12", true},
+    {"FourPlayersToTwentyOne", 4, "Point21", "0/22", true},
+    {"FourPlayersSingleRound", 4, "OneRound", nullptr, true},
+};
+INSTANTIATE_TEST_SUITE_P(Tables, SeatMarksTest, ::testing::ValuesIn(kChipCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

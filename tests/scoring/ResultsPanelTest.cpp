@@ -1,21 +1,26 @@
 // The results panel after a real round end on the table scene: what every side view shows
 // and in which colour, which lines and views are visible, the crown, the result picture, the
-// buttons and their timing, the banner delays, and a points match that goes on round after
-// round with the same side records.
+// buttons and their timing, the banner delays, a points match that goes on round after
+// round with the same side records, and the scoring explanation.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "scenario/GameFixture.h"
+#include "scenario/ScreenRect.h"
+#include "engine/Input.h"
+#include "engine/SceneManager.h"
 #include "engine/Audio.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
 #include "presentation/LanguageSprite.h"
+#include "presentation/Localization.h"
 #include "scoring/EndPanel.h"
 #include "scoring/EndScoreTitle.h"
+#include "scoring/JiesuanShuoming.h"
 #include "scoring/PlayerScoreUI.h"
 #include "scoring/RoundRig.h"
 #include "scoring/WinAnim.h"
@@ -27,6 +32,7 @@ namespace {
 using engine::Node;
 using scenario::MatchOptions;
 using scenario::Piles;
+using scenario::ScreenRect;
 
 constexpr double kFrame = 1.0 / 60.0 + 1e-6;  // one frame, and the rounding of the clock
 
@@ -133,6 +139,31 @@ TEST_P(PanelLayoutTest, ViewsLinesCrownAndPicture) {
     EXPECT_EQ(panel->winAnim->node()->activeSelf(), c.playerWin == 1);
     EXPECT_EQ(engine::Audio::CountOneShots("gameWin"), c.playerWin == 1 ? 1 : 0);
     EXPECT_EQ(engine::Audio::CountOneShots("gameLose"), c.playerWin == -1 ? 1 : 0);
+
+    // The human's column is named, as one seat or as a side.
+    PlayerScoreUI& mine = *panel->dataInterfaces[0];
+    ASSERT_TRUE(mine.you);
+    EXPECT_TRUE(mine.you->activeInHierarchy());
+    EXPECT_EQ(mine.you->Find("label")->text->text, Localization::instance().GetStringByKey(four ? "YourSide" : "You"));
+    for (size_t i = 1; i < 4; ++i) EXPECT_FALSE(panel->dataInterfaces[i]->you);
+
+    // Once the entrance is over, the crown stands clear of whatever is shown above the table,
+    // and the victory burst leaves the explanation's "?" free.
+    g.RunFor(4);
+    const Node* above[] = {panel->heading.get(), picture, panel->winAnim->win.get()};
+    for (size_t i = 0; i < sides; ++i) {
+        const Node* crown = panel->dataInterfaces[i]->crown[0].get();
+        if (!crown->activeInHierarchy()) continue;
+        for (const Node* n : above)
+            if (n->activeInHierarchy())
+                EXPECT_FALSE(ScreenRect::Of(crown).Overlaps(ScreenRect::Of(n)))
+                    << "crown " << ScreenRect::Of(crown) << " and " << n->name << " " << ScreenRect::Of(n);
+    }
+    const Node* explain = g.Find("Canvas/EndPanel/dataTitle/list1/head/explain");
+    ASSERT_NE(explain, nullptr);
+    if (c.playerWin == 1)
+        for (const Node* n : {panel->winAnim->burstStars.get(), panel->winAnim->backLight.get()})
+            EXPECT_FALSE(ScreenRect::Of(explain).Overlaps(ScreenRect::Of(n))) << n->name;
 }
 
 const LayoutCase kLayoutCases[] = {
@@ -193,6 +224,12 @@ TEST_P(PanelCellsTest, ValuesAndColoursOfEverySideView) {
         for (auto& [what, cell] : cells) {
             EXPECT_EQ(cell.first->text->text, cell.second->text) << what;
             EXPECT_EQ(cell.first->text->color, cell.second->color) << what;
+            // An earned point is also marked by a plate and bold figures, for who cannot tell
+            // the green from the red.
+            if (cell.first == v.text_scopa.get() || cell.first == v.text_napola.get()) continue;
+            bool earned = cell.second->color == G;
+            EXPECT_EQ(cell.first->color, earned ? PlayerScoreUI::kWonPlate : engine::Color::Clear()) << what;
+            EXPECT_EQ(cell.first->text->bold, earned) << what;
         }
         EXPECT_EQ(v.text_roundPoint->text->text, e.roundPoint);
         EXPECT_EQ(v.text_lastPoint->text->text, e.lastPoint);
@@ -365,6 +402,63 @@ TEST(PointsMatch, NextRoundGoesOnWithTheSameSideRecordsUntilTheMatchEnds) {
     EXPECT_TRUE(Dealer::state_gaming);
     for (auto& p : panel->Datalist) EXPECT_EQ(p.winPoint, 0);
     for (auto& seat : d->players) EXPECT_EQ(seat->winPoint, 0);
+}
+
+// ----------------------------------------------------------------------------- the explanation
+
+// The "?" opens it over the results; the back key closes it as it closes every other panel,
+// and so does its own button. Its frame hides the panel's buttons below it.
+TEST(ScoringExplanation, OpensFromTheQuestionMarkAndClosesByTheBackKeyOrItsButton) {
+    scenario::GameFixture g(11);
+    PlayRound(g, {2, "Point11"}, scenario::TwoSeatsEven());
+    EndPanel* panel = EndPanel::single;
+    ASSERT_EQ(panel->playerWin, 100);
+    g.RunFor(3);
+    Node* box = panel->shuoming.get();
+    for (bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "back key" : "close button");
+        g.Tap(g.Find("Canvas/EndPanel/dataTitle/list1/head/explain"));
+        g.RunFor(0.4);
+        ASSERT_TRUE(box->activeSelf());
+        ScreenRect frame = ScreenRect::Of(box->Find("body/frame"));
+        for (const Node* button : {panel->nextRound.get(), panel->nextGame.get()})
+            EXPECT_TRUE(frame.Contains(ScreenRect::Of(button))) << button->name << " " << ScreenRect::Of(button);
+        if (byKey) {
+            engine::Input::KeyDown(engine::Key::Back);
+            g.Step();
+        } else {
+            g.Tap(box->Find("body/close"));
+        }
+        g.RunFor(0.4);
+        EXPECT_FALSE(box->activeSelf());
+        EXPECT_TRUE(panel->node()->activeSelf()) << "the results stay";
+        EXPECT_TRUE(panel->nextRound->activeSelf());
+    }
+}
+
+// The five paragraphs, in order, a blank line apart; the French deck names its diamonds.
+TEST(ScoringExplanation, FiveParagraphsABlankLineApartForEitherDeck) {
+    const std::vector<std::string> keys[] = {
+        {"ScoreDescribe1", "ScoreDescribe2", "ScoreDescribe3", "ScoreDescribe4", "ScoreDescribe5"},
+        {"ScoreDescribe1_Diamond", "ScoreDescribe2", "ScoreDescribe3", "ScoreDescribe4_Diamond", "ScoreDescribe5"}};
+    for (int deck : {0, 1}) {
+        SCOPED_TRACE(deck);
+        scenario::GameFixture g(1, false);
+        MPlayerPrefs::SetInt("CardView_ID", deck);
+        engine::SceneManager::LoadScene("Main");
+        g.Step();
+        EndPanel::single->node()->SetActive(true);
+        EndPanel::single->OpenShuoming();
+        g.Step();
+        std::string expected;
+        for (auto& key : keys[deck]) {
+            std::string paragraph = Localization::instance().GetStringByKey(key);
+            ASSERT_FALSE(paragraph.empty()) << key;
+            expected += (expected.empty() ? "" : "\n\n") + paragraph;
+        }
+        const Node* text = EndPanel::single->shuoming->GetComponent<JiesuanShuoming>()->text.get();
+        EXPECT_EQ(text->text->text, expected);
+    }
 }
 
 }  // namespace

@@ -224,6 +224,26 @@ TEST(WinJudge, OneRoundListsEverySeatSharingTheTop) {
     EXPECT_EQ(ScoreRules::WinJudgeOneRound({1, 3, 2}), (std::vector<int>{1}));
 }
 
+// The score shown as the one to reach is the lowest that, alone at the top, ends the match.
+TEST(WinJudge, ScoreToWinIsTheLowestThatEndsTheMatch) {
+    struct Row {
+        const char* mode;
+        int players, toWin;
+    };
+    const Row rows[] = {{"Point11", 2, 11}, {"Point11", 3, 11}, {"Point11", 4, 12},
+                        {"Point21", 2, 21}, {"Point21", 3, 21}, {"Point21", 4, 22}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.mode) + " " + std::to_string(r.players));
+        bool four = r.players == 4;
+        EXPECT_EQ(ScoreRules::ScoreToWin(r.mode, four), r.toWin);
+        std::vector<int> scores(static_cast<size_t>(r.players), 0);
+        scores[0] = r.toWin - 1;
+        EXPECT_EQ(ScoreRules::WinJudgePointMode(scores, four, ScoreRules::TargetOf(r.mode)), -1);
+        scores[0] = r.toWin;
+        EXPECT_EQ(ScoreRules::WinJudgePointMode(scores, four, ScoreRules::TargetOf(r.mode)), 0);
+    }
+}
+
 TEST(WinJudge, EveryLengthButTwentyOneAimsAtEleven) {
     EXPECT_EQ(ScoreRules::TargetOf("Point21"), 21);
     EXPECT_EQ(ScoreRules::TargetOf("Point11"), 11);

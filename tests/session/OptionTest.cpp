@@ -5,23 +5,28 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "match/ChoseBanner.h"
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
 #include "presentation/Card.h"
 #include "presentation/Localization.h"
 #include "scenario/GameFixture.h"
+#include "scenario/ScreenRect.h"
 #include "scoring/EndScoreTitle.h"
 #include "scoring/EndPanel.h"
 #include "scoring/RoundRig.h"
 #include "session/GameControl.h"
 #include "session/MPlayerPrefs.h"
+#include "session/OptionBtn.h"
 #include "session/SwitchBtn.h"
 
 namespace scopa {
@@ -302,6 +307,58 @@ TEST_F(OptionPanelTest, HelpBubblesUseTheDiamondTextsWithTheSecondDeck) {
     }
 }
 
+// Each bubble's tail comes down to the "?" that opened it, just short of its top.
+TEST_F(OptionPanelTest, HelpBubbleTailsPointAtTheirQuestionMarks) {
+    OpenPanel();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        std::string n = std::to_string(i);
+        Tap("questMark_" + n);
+        Node* mark = g.Find(kBody + std::string("questMark_") + n);
+        Node* tail = g.Find(kBody + std::string("msgObj_") + n + "/tail");
+        ASSERT_TRUE(tail && tail->activeInHierarchy());
+        auto m = scenario::ScreenRect::Of(mark), t = scenario::ScreenRect::Of(tail);
+        EXPECT_NEAR((t.x0 + t.x1) / 2, (m.x0 + m.x1) / 2, 1);
+        EXPECT_GE(t.y0, m.y1);
+        EXPECT_LT(t.y0 - m.y1, 10);
+        Tap("mask");
+    }
+}
+
+// The quick and classical presets explain both; the custom preset has a note of its own in
+// their place, so that no empty band is left.
+TEST_F(OptionPanelTest, EveryPresetShowsItsNote) {
+    OpenPanel();
+    Option* o = Option::single;
+    for (int preset : {0, 2, 1, 2, 0}) {
+        SCOPED_TRACE(preset);
+        Tap("presetBtn/btns_" + std::to_string(preset));
+        bool custom = preset == 2;
+        EXPECT_EQ(o->preset1->activeSelf(), !custom);
+        EXPECT_EQ(o->preset2->activeSelf(), !custom);
+        EXPECT_EQ(o->presetCustom->activeSelf(), custom);
+    }
+    EXPECT_FALSE(o->presetCustom->text->text.empty());
+}
+
+// Every choice's label stops well inside its pill, in the options and the settings panels, so
+// that a long translation is set smaller before it touches the pill's ends.
+TEST(Switches, LabelsStayInsideTheirPills) {
+    scenario::GameFixture g(1);
+    g.Step();
+    auto switches = g.world->sceneRoot()->GetComponentsInChildren<SwitchBtn>(true);
+    ASSERT_GE(switches.size(), 10u);
+    for (SwitchBtn* s : switches) {
+        ASSERT_EQ(s->texts.size(), s->btns.size());
+        for (size_t k = 0; k < s->texts.size(); ++k) {
+            SCOPED_TRACE(s->node()->name + " " + std::to_string(k));
+            auto label = scenario::ScreenRect::Of(s->texts[k].get()), pill = scenario::ScreenRect::Of(s->btns[k].get());
+            EXPECT_GE(label.x0 - pill.x0, 10);
+            EXPECT_GE(pill.x1 - label.x1, 10);
+        }
+    }
+}
+
 TEST_F(OptionPanelTest, AQuestionMarkWhileABubbleIsOpenOnlyCloses) {
     OpenPanel();
     Option* o = Option::single;
@@ -353,6 +410,35 @@ TEST(OptionButton, DoesNothingWhileCardsAreDealt) {
     g.Tap(button);
     EXPECT_TRUE(Option::single->node()->activeSelf());
     EXPECT_TRUE(GameControl::pause);
+}
+
+// While it does nothing the button says so: dimmed through the deal, and a tap shakes it.
+TEST(OptionButton, IsDimmedWhileCardsAreDealtAndShakesWhenTapped) {
+    scenario::GameFixture g(8);
+    g.Step();
+    Dealer* d = Dealer::single;
+    Node* button = g.Find("Canvas/TopUI/OptionBtn");
+    const float rest = button->localPosition.x;
+    g.RunFor(OptionBtn::kDimTime + 1.0 / 60);
+    ASSERT_TRUE(d->sendingcard);
+    EXPECT_FLOAT_EQ(button->alpha, OptionBtn::kLockedAlpha);
+
+    g.Tap(button);
+    float widest = 0;
+    double end = engine::Time::time + OptionBtn::kShakeTime + 2.0 / 60;
+    while (engine::Time::time < end) {
+        widest = std::max(widest, std::fabs(button->localPosition.x - rest));
+        g.Step();
+    }
+    ASSERT_TRUE(d->sendingcard) << "the deal must outlast the shake";
+    EXPECT_GT(widest, OptionBtn::kShakeWidth / 2);
+    EXPECT_LE(widest, OptionBtn::kShakeWidth);
+    EXPECT_FLOAT_EQ(button->localPosition.x, rest);
+    EXPECT_FALSE(Option::single->node()->activeSelf());
+
+    ASSERT_TRUE(g.RunUntil([&] { return !d->sendingcard; }));
+    g.RunFor(OptionBtn::kDimTime + 1.0 / 60);
+    EXPECT_FLOAT_EQ(button->alpha, 1);
 }
 
 // While the panel is open a computer seat whose turn comes waits; the back key resumes it.

@@ -314,6 +314,36 @@ const EndCase kEndCases[] = {
 INSTANTIATE_TEST_SUITE_P(TableSizes, ResumeAtRoundEndTest, ::testing::ValuesIn(kEndCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A record of a round's end is resumed whether or not that round decided the match (a round
+// end is saved before it is scored): the panel offers the one button that applies.
+TEST(ResumeAtRoundEnd, OnlyTheButtonThatApplies) {
+    struct Row {
+        const char* name;
+        scenario::Piles (*deal)();
+        int playerWin;
+    };
+    // The bottom seat sweeps with eight scopas: 4 + 8 = 12 ends a match to 11; 1 each goes on.
+    const Row rows[] = {{"decided", [] { return scenario::Sweep(2, 0, 8); }, 1},
+                        {"goes on", [] { return scenario::TwoSeatsEven(); }, 100}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        auto g = std::make_unique<GameFixture>(17);
+        g->Step();
+        scenario::StartMatch({2, "Point11"});
+        ASSERT_TRUE(scenario::WaitForHumansTurn(*g));
+        scenario::EndRoundWith(r.deal());
+        GameControl::SaveData(GameState::ROUND_END);
+        g = Restart(std::move(g), Record());
+        EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0);
+        g->RunFor(3);
+        EndPanel* panel = EndPanel::single;
+        ASSERT_TRUE(panel->node()->activeSelf());
+        EXPECT_EQ(panel->playerWin, r.playerWin);
+        EXPECT_EQ(panel->nextGame->activeSelf(), r.playerWin != 100);
+        EXPECT_EQ(panel->nextRound->activeSelf(), r.playerWin == 100);
+    }
+}
+
 // ----------------------------------------------------------------------------- a new match
 
 struct NewMatchCase {
