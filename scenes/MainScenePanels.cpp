@@ -40,10 +40,12 @@ constexpr Color kInk{0.24f, 0.16f, 0.08f, 1};        // dark brown text on the p
 constexpr Color kCream{1.0f, 0.96f, 0.86f, 1};
 constexpr float kLine = 50;                            // one line of the results table
 constexpr float kAvatarRow = 130;  // the avatars, the crown above them and the "You" tag below
-const Vec2 kListPos1{0, -160};  // bottom of the category block, panel-local
-const Vec2 kListPos2{0, -210};  // top of the totals block
-// The result picture's place, above the crown of the top avatar row.
-constexpr float kHeadingY = 410;
+// Low enough for the result picture above the crowns, high enough that with two lines hidden
+// the totals still end above the buttons.
+const Vec2 kListPos1{0, -130};  // bottom of the category block, panel-local
+const Vec2 kListPos2{0, -180};  // top of the totals block
+// The result picture's place: its foot just clears the crown of the avatar row.
+constexpr float kHeadingY = 428;
 // The options panel's question marks, and how far above its row a help bubble's centre sits:
 // its tail's tip then just clears the top of the "?".
 constexpr float kQuestMarkX = -40;
@@ -79,7 +81,7 @@ PlayerScoreUI* BuildSideView(Node* panel, int index) {
     ui->icon2_1 = kit::Picture(two1, "icon2_1", "Head/头像1", {-22, 10}, {64, 64});
     Node* two2 = kit::Make(avatars, "two2");
     ui->icon2_2 = kit::Picture(two2, "icon2_2", "Head/头像1", {22, -14}, {64, 64});
-    Node* crown = kit::Picture(avatars, "crown", "UI/crown", {0, 58}, {72, 60});
+    Node* crown = kit::Picture(avatars, "crown", "UI/crown", {0, 55}, {64, 53});
     crown->SetActive(false);
     ui->crown = {crown};
     if (index == 0) {

@@ -169,6 +169,8 @@ void GameControl::InitSaveEnd() {
         panel->Show();
         panel->SetIcons(d->players);
         panel->GameResult(d->players, false);
+        // A round that decided the match shows its victory or its result picture again.
+        panel->WinAnim();
         panel->ShowButton(0);
     }
 }

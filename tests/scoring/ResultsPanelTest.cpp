@@ -159,6 +159,11 @@ TEST_P(PanelLayoutTest, ViewsLinesCrownAndPicture) {
                 EXPECT_FALSE(ScreenRect::Of(crown).Overlaps(ScreenRect::Of(n)))
                     << "crown " << ScreenRect::Of(crown) << " and " << n->name << " " << ScreenRect::Of(n);
     }
+    // The table ends above the buttons, whichever lines it shows.
+    const Node* lastLine = panel->dataTitle->winPoint.get();
+    for (const Node* button : {panel->nextRound.get(), panel->nextGame.get()})
+        EXPECT_FALSE(ScreenRect::Of(lastLine).Overlaps(ScreenRect::Of(button)))
+            << ScreenRect::Of(lastLine) << " and " << button->name << " " << ScreenRect::Of(button);
     const Node* explain = g.Find("Canvas/EndPanel/dataTitle/list1/head/explain");
     ASSERT_NE(explain, nullptr);
     if (c.playerWin == 1)
