@@ -81,11 +81,12 @@ PlayerInfo* BuildSeat(Node* canvas, const SeatPlace& place, Node* cardPref, Vec2
     seat->turnGlow = glow;
     Node* headFrame = kit::Picture(seatNode, "headFrame", "UI/glow", place.head, {128, 128});
     headFrame->color = {0, 0, 0, 0.35f};
-    seat->head = kit::Picture(seatNode, "head", "Head/头像1", place.head, {92, 92});
+    // Under the avatar, so that the human's rank badge stays on top of it.
     auto* partner = kit::Make(seatNode, "partnerMark")->AddComponent<PartnerMark>();
     partner->seat = seat;
     partner->ring = kit::Picture(partner->node(), "ring", "UI/ring", place.head, {108, 108});
     partner->ring->SetActive(false);
+    seat->head = kit::Picture(seatNode, "head", "Head/头像1", place.head, {92, 92});
     auto* score = kit::Make(seatNode, "seatScore")->AddComponent<SeatScore>();
     Node* chip = kit::Picture(score->node(), "chip", "UI/rounded", place.head + Vec2{0, -58}, {92, 30});
     chip->color = {0, 0, 0, 0.55f};
