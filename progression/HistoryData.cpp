@@ -12,6 +12,7 @@
 #include "services/AdjustEventReport.h"
 #include "services/FlurryMsg.h"
 #include "session/Option.h"
+#include "session/SwitchBtn.h"
 
 namespace scopa {
 
@@ -171,6 +172,9 @@ void HistoryData::OpenTab(int tab) {
     SetLabel(title, Localization::instance().GetStringByKey(t.titleKey));
     for (int i = 0; i < 3; ++i)
         if (const auto& b = this->*TabOf(i).button) b->color = i == tab ? engine::Color::White() : engine::Color{1, 1, 1, 0};
+    for (size_t i = 0; i < tabTexts.size(); ++i)
+        if (tabTexts[i] && tabTexts[i]->text)
+            tabTexts[i]->text->color = static_cast<int>(i) == tab ? engine::Color::White() : SwitchBtn::kIdle;
     bool playingHere = Dealer::state_gaming && Dealer::single && Dealer::single->playerMode == t.mode;
     StatsPage p = StatsPage::Of(record, playingHere);
     SetLabel(gamesWon_text, p.gamesWon);

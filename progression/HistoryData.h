@@ -4,6 +4,7 @@
 // end and by the match flow at every new match); the component is the statistics page of
 // the profile panel, with one tab per table size.
 #include <string>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
@@ -17,6 +18,7 @@ public:
 
     engine::Ref<engine::Node> title;
     engine::Ref<engine::Node> B2P, B3P, B4P;  // the tabs; each picture's tint marks the selected one
+    std::vector<engine::Ref<engine::Node>> tabTexts;  // their captions, light on the selected tab
     engine::Ref<engine::Node> gamesWon_text, roundsComplete_text, avePoint_text, maxPoint_text, scopa_text,
         stebello_text, rebello_text, napopa_text, lastWin, lastWinCount, maxWinCount;
     int listNum = 0;  // the tab shown last: 0 two players, 1 three, 2 four

@@ -56,13 +56,6 @@ Node* Row(Node* parent, const std::string& name, float width, float fontSize, Co
     return n;
 }
 
-Node* ButtonWithLabel(Node* parent, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size,
-                      const std::string& key, std::function<void()> onClick) {
-    Node* b = kit::Button(parent, name, sprite, at, size, std::move(onClick));
-    kit::KeyLabel(b, "label", key, 30, {0, 2}, {size.x - 24, size.y - 10}, Color::White(), true)->text->shadow = true;
-    return b;
-}
-
 PlayerScoreUI* BuildSideView(Node* panel, int index) {
     Node* view = kit::Make(panel, "dataInterfaces_" + std::to_string(index), {0, 0}, {120, 600});
     auto* ui = view->AddComponent<PlayerScoreUI>();
@@ -174,7 +167,7 @@ void BuildExplanation(Node* panel, EndPanel* endPanel) {
     text->text->align = TextAlign::Left;
     box->AddComponent<JiesuanShuoming>()->text = text;
     Ref<EndPanel> panelRef = endPanel;
-    ButtonWithLabel(body, "close", "UI/btn_orange", {0, -330}, {220, 72}, "Close", [panelRef] {
+    kit::LabelledButton(body, "close", "UI/btn_orange", {0, -330}, {220, 72}, "Close", [panelRef] {
         if (panelRef) panelRef->CloseShuoming();
     });
     box->SetActive(false);
@@ -228,19 +221,11 @@ WinAnim* BuildVictory(Node* panel) {
 
 SwitchBtn* BuildSwitch(Node* parent, const std::string& name, Vec2 at, const std::vector<std::string>& keys,
                        float choiceWidth, const std::vector<std::function<void()>>& clicks) {
-    float n = static_cast<float>(keys.size());
-    Node* row = kit::Make(parent, name, at, {choiceWidth * n + 16, 66});
-    // A light recess, so that the dark labels of the choices not taken read on it.
-    kit::Picture(row, "track", "UI/switch_track", {0, 0}, {choiceWidth * n + 16, 66})->color = {0.45f, 0.33f, 0.22f, 0.5f};
-    auto* sw = row->AddComponent<SwitchBtn>();
-    for (size_t i = 0; i < keys.size(); ++i) {
-        float x = (static_cast<float>(i) - (n - 1) / 2) * choiceWidth;
-        Node* choice = kit::Button(row, "btns_" + std::to_string(i), "UI/switch_on", {x, 0}, {choiceWidth - 6, 54}, clicks[i]);
-        // Clear of the pill's rounded ends; a longer translation is set smaller.
-        Node* label = kit::KeyLabel(row, "texts_" + std::to_string(i), keys[i], 26, {x, 1}, {choiceWidth - 30, 50},
-                                    SwitchBtn::kIdle, true);
-        sw->btns.emplace_back(choice);
-        sw->texts.emplace_back(label);
+    kit::ChoiceRow row = kit::Choices(parent, name, at, keys, choiceWidth, clicks);
+    auto* sw = row.row->AddComponent<SwitchBtn>();
+    for (size_t i = 0; i < row.buttons.size(); ++i) {
+        sw->btns.emplace_back(row.buttons[i]);
+        sw->texts.emplace_back(row.captions[i]);
     }
     return sw;
 }
@@ -263,10 +248,10 @@ EndPanel* BuildResultsPanel(Node* canvas) {
     panel->dataTitle = BuildTitleBlock(n, panel);
     for (int i = 0; i < 4; ++i) panel->dataInterfaces.emplace_back(BuildSideView(n, i));
     Ref<EndPanel> self = panel;
-    panel->nextRound = ButtonWithLabel(n, "nextRound", "UI/btn_green", {0, -470}, {300, 84}, "NextRound", [self] {
+    panel->nextRound = kit::LabelledButton(n, "nextRound", "UI/btn_green", {0, -470}, {300, 84}, "NextRound", [self] {
         if (self) self->NextRound();
     });
-    panel->nextGame = ButtonWithLabel(n, "nextGame", "UI/btn_green", {0, -470}, {300, 84}, "NewGame", [self] {
+    panel->nextGame = kit::LabelledButton(n, "nextGame", "UI/btn_green", {0, -470}, {300, 84}, "NewGame", [self] {
         if (self) self->NewGame();
     });
     BuildExplanation(n, panel);
@@ -343,8 +328,8 @@ Option* BuildOptionsPanel(Node* canvas) {
                                               {call(variants[i].click), call(variants[i].click)});
     }
 
-    ButtonWithLabel(body, "back", "UI/btn_orange", {-135, -430}, {220, 80}, "Back", call(&Option::OnClickBack));
-    ButtonWithLabel(body, "done", "UI/btn_green", {135, -430}, {220, 80}, "Done", call(&Option::OnClickDone));
+    kit::LabelledButton(body, "back", "UI/btn_orange", {-135, -430}, {220, 80}, "Back", call(&Option::OnClickBack));
+    kit::LabelledButton(body, "done", "UI/btn_green", {135, -430}, {220, 80}, "Done", call(&Option::OnClickDone));
 
     // Help bubbles over a mask that closes them.
     Node* mask = kit::Mask(body, "mask", {0, 0, 0, 0.25f});
@@ -465,8 +450,8 @@ SettingPanel* BuildSettingsPanel(Node* canvas) {
         title->text->align = TextAlign::Left;
         s->*(rows[i].field) = BuildSwitch(body, rows[i].name, {120, y}, rows[i].choices, 150, {call(rows[i].click), call(rows[i].click)});
     }
-    ButtonWithLabel(body, "changeLook", "UI/btn_blue", {0, -175}, {380, 84}, "ChangeLook", call(&SettingPanel::ChangeInterface));
-    ButtonWithLabel(body, "done", "UI/btn_green", {0, -315}, {240, 80}, "Close", call(&SettingPanel::OnClickDone));
+    kit::LabelledButton(body, "changeLook", "UI/btn_blue", {0, -175}, {380, 84}, "ChangeLook", call(&SettingPanel::ChangeInterface));
+    kit::LabelledButton(body, "done", "UI/btn_green", {0, -315}, {240, 80}, "Close", call(&SettingPanel::OnClickDone));
     n->SetActive(false);
     return s;
 }

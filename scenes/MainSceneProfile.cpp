@@ -121,6 +121,7 @@ HistoryData* BuildStatsPage(Node* body) {
     h->B2P = tabs.buttons[0];
     h->B3P = tabs.buttons[1];
     h->B4P = tabs.buttons[2];
+    for (Node* caption : tabs.captions) h->tabTexts.emplace_back(caption);
     h->title = kit::Label(page, "title", "", 32, {0, 180}, {560, 50}, kInk, true);
 
     struct Line {

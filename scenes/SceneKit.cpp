@@ -5,6 +5,7 @@
 #include "engine/Resources.h"
 #include "presentation/ButtonAnim.h"
 #include "presentation/LocalizedLabel.h"
+#include "session/SwitchBtn.h"
 
 namespace scopa::kit {
 
@@ -66,13 +67,15 @@ ChoiceRow Choices(Node* parent, const std::string& name, Vec2 at, const std::vec
     float n = static_cast<float>(keys.size());
     ChoiceRow out;
     out.row = Make(parent, name, at, {choiceWidth * n + 16, 66});
-    Picture(out.row, "track", "UI/switch_track", {0, 0}, {choiceWidth * n + 16, 66})->color = {0.45f, 0.33f, 0.22f, 1};
+    // A light recess, so that the dark labels of the choices not taken read on it.
+    Picture(out.row, "track", "UI/switch_track", {0, 0}, {choiceWidth * n + 16, 66})->color = {0.45f, 0.33f, 0.22f, 0.5f};
     for (size_t i = 0; i < keys.size(); ++i) {
         float x = (static_cast<float>(i) - (n - 1) / 2) * choiceWidth;
         out.buttons.push_back(Button(out.row, btnPrefix + "_" + std::to_string(i), "UI/switch_on", {x, 0},
                                      {choiceWidth - 6, 54}, i < clicks.size() ? clicks[i] : std::function<void()>()));
-        out.captions.push_back(KeyLabel(out.row, textPrefix + "_" + std::to_string(i), keys[i], 27, {x, 1},
-                                        {choiceWidth - 18, 50}, Color{0.88f, 0.81f, 0.69f, 1}, true));
+        // Clear of the pill's rounded ends; a longer translation is set smaller.
+        out.captions.push_back(KeyLabel(out.row, textPrefix + "_" + std::to_string(i), keys[i], 26, {x, 1},
+                                        {choiceWidth - 30, 50}, SwitchBtn::kIdle, true));
     }
     return out;
 }

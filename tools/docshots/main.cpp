@@ -1,5 +1,5 @@
 // docshots: draws the screenshots of the README (a game in progress, the capture choice, the
-// results, the options and the profile with its sub-panels) offscreen, by playing the real
+// results, the options, the profile with its sub-panels and the look of the table) offscreen, by playing the real
 // table scene with the store of a player who has some matches behind them.
 //   docshots OUTPUT_DIR
 #include <cstdio>
@@ -22,7 +22,9 @@
 #include "scenes/Scenes.h"
 #include "progression/HeadPanel.h"
 #include "progression/Profile.h"
+#include "progression/ThemePanel.h"
 #include "scoring/EndPanel.h"
+#include "services/SettingPanel.h"
 #include "session/MPlayerPrefs.h"
 #include "session/Option.h"
 
@@ -90,7 +92,10 @@ void SeedProfile() {
     set("RankingPoint", 13);
     set("MaxRankingPoint", 14);
     for (int i = 0; i < 12; ++i) MPlayerPrefs::SetBool("UnlockHeadIcon_" + std::to_string(i), i == 0 || i == 3 || i == 6);
-    set("HeadIcon_ID", 0);  // the avatar changes before the profile shots, so the deals stay those of a new store
+    set("HeadIcon_ID", 0);
+    MPlayerPrefs::SetBool("UnlockBackground_0", true);
+    MPlayerPrefs::SetBool("UnlockBackground_1", true);  // the blue table was unlocked by an advert
+    MPlayerPrefs::SetBool("UnlockBackground_2", false);  // the avatar changes before the profile shots, so the deals stay those of a new store
 }
 
 }  // namespace
@@ -169,5 +174,27 @@ int main(int argc, char** argv) {
         Profile::single->OnClickMask();
         s.RunFor(0.4);
     }
+    Profile::single->Close();
+    s.RunFor(0.4);
+
+    // The look of the table, from the settings panel; then the French deck on the blue table.
+    s.Tap(s.world.FindNode("Canvas/TopUI/settingBtn"));
+    s.RunFor(0.4);
+    s.Tap(s.world.FindNode("Canvas/SettingPanel/body/changeLook"));
+    s.RunFor(0.6);
+    s.Save("themes.png");
+    s.Tap(s.world.FindNode("Canvas/ThemePanel/body/view_1"));
+    s.Tap(s.world.FindNode("Canvas/ThemePanel/body/bg_1"));
+    ThemePanel::single->Close();
+    s.RunFor(0.4);
+    SettingPanel::single->Close();
+    s.RunFor(0.4);
+    d->player_main->isAi = true;
+    d->NewGame(2, "Point11");
+    s.RunUntil([&] { return d->baseCard.size() <= 22 && d->GetTableCardCount() >= 4; }, 60);
+    d->player_main->isAi = false;
+    s.RunUntil([&] { return d->player_main->myTurn; });
+    s.RunFor(0.6);
+    s.Save("table_french.png");
     return 0;
 }
