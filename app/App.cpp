@@ -7,6 +7,7 @@
 
 #include "app/BackendFactory.h"
 #include "app/CommandLine.h"
+#include "app/DesktopServices.h"
 #include "app/GameStatics.h"
 #include "app/ScriptRunner.h"
 #include "app/Simulation.h"
@@ -76,6 +77,8 @@ int RunGame(const CommandLine& cl) {
         return 2;
     }
 
+    std::string dataDir = cl.dataDir.empty() ? PrefStore::DefaultDataDir() : cl.dataDir;
+    InstallDesktopServices(dataDir, !cl.headless && !VideoDriverIsOffscreen());
     int status = 0;
     {
         engine::World world;
@@ -113,6 +116,7 @@ int RunGame(const CommandLine& cl) {
             status = status ? status : 2;
         }
     }
+    RemoveDesktopServices();
     return status;
 }
 

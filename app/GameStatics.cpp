@@ -6,7 +6,11 @@
 #include "progression/HeadPanel.h"
 #include "progression/HistoryData.h"
 #include "progression/RankMenu.h"
+#include "platform/Platform.h"
 #include "progression/TargetPanel.h"
+#include "services/AdManager.h"
+#include "services/FireBaseInit.h"
+#include "services/FlurryMsg.h"
 #include "session/GameControl.h"
 #include "session/GameData.h"
 #include "session/GameSettings.h"
@@ -25,6 +29,10 @@ void ResetGameStatics() {
     RankMenu::ResetStatics();
     TargetPanel::ResetStatics();
     HeadPanel::ResetStatics();
+    FlurryMsg::ResetStatics();
+    FireBaseInit::ResetStatics();
+    AdManager::ResetStatics();
+    Platform::Reset();  // a test's recorders end with its world
     GameControl::ResetStatics();
 }
 

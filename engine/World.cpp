@@ -7,6 +7,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Input.h"
+#include "engine/MainThread.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 
@@ -37,6 +38,7 @@ World::~World() {
     updaters_.clear();
     pendingStart_.clear();
     for (auto& f : onTeardown) f();
+    MainThread::Clear();  // work for the scene just torn down
     Input::Reset();
     current = previous_;
 }
@@ -52,8 +54,9 @@ void World::Frame(double dt) {
     DispatchPointer();
     // 4. Start, then Update
     RunBehaviours();
-    // 5. coroutines, 6. delayed calls, 7. tweens
+    // 5. coroutines, 6. work handed over from other threads, then delayed calls, 7. tweens
     scheduler_.RunCoroutines(Time::time, Time::frameCount);
+    MainThread::Drain();
     scheduler_.RunInvokes(Time::time);
     tweens_.Run(Time::time);
     // 8. removal of destroyed nodes

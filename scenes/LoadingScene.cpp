@@ -1,6 +1,7 @@
 #include "engine/Node.h"
 #include "presentation/AudioManager.h"
 #include "progression/Background.h"
+#include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 #include "services/FlurryNetwork.h"
@@ -23,6 +24,7 @@ void BuildLoadingScene(Node* root) {
 
     kit::KeyLabel(canvas, "loading", "Loading", 30, {0, -310}, {400, 50}, {1, 0.96f, 0.86f, 1}, true);
     kit::Make(root, "AudioManager")->AddComponent<AudioManager>();
+    BuildServices(root);
 
     Node* loaderNode = kit::Make(canvas, "Loader");
     auto* loader = loaderNode->AddComponent<Loader>();

@@ -133,6 +133,7 @@ void BuildMainScene(Node* root) {
     Node* audio = kit::Make(root, "AudioManager");
     audio->AddComponent<AudioManager>();
     kit::Make(root, "TimeScript")->AddComponent<TimeScript>();
+    BuildServices(root);
 
     Node* bg = kit::Make(canvas, "Background", {0, 0}, {720, 1260});
     bg->coverWindow = true;
@@ -216,7 +217,9 @@ void BuildMainScene(Node* root) {
     BuildThemePanel(canvas, settings);
     BuildProfilePanel(canvas);
     BuildStartTheme(canvas);
+    BuildRatePanel(canvas);
     BuildToasts(canvas);
+    BuildRewardCard(canvas);
 
     // The logic, after the panels: the options panel is awake before the game control.
     Node* logic = kit::Make(canvas, "logic");

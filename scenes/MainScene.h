@@ -14,6 +14,8 @@ class HeadIcon;
 class Option;
 class Profile;
 class RankUpAnim;
+class RatePanel;
+class RewardCard;
 class SettingPanel;
 class StartTheme;
 class ThemePanel;
@@ -42,6 +44,11 @@ RankUpAnim* BuildRankUpAnim(engine::Node* parent, engine::Node* canvas);
 // panel, and the new player's first deck choice.
 ThemePanel* BuildThemePanel(engine::Node* canvas, SettingPanel* settings);
 StartTheme* BuildStartTheme(engine::Node* canvas);
+// The services, built by MainSceneServices.cpp: the process-long owners of the adverts and
+// analytics (both scenes build them; a later copy gives way), the reward card, the rating prompt.
+void BuildServices(engine::Node* root);
+RewardCard* BuildRewardCard(engine::Node* canvas);
+RatePanel* BuildRatePanel(engine::Node* canvas);
 // Makes the human seat's avatar a button that opens the profile, with the rank badge.
 void BuildSeatHeadIcon(engine::Node* head, HeadIcon* icon);
 

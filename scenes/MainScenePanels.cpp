@@ -420,13 +420,13 @@ void BuildToasts(Node* canvas) {
 SettingPanel* BuildSettingsPanel(Node* canvas) {
     Node* n = kit::Make(canvas, "SettingPanel", {0, 0}, {720, 1260});
     kit::Mask(n, "shade", {0, 0, 0, 0.55f});
-    Node* body = kit::Make(n, "body", {0, 0}, {600, 820});
+    Node* body = kit::Make(n, "body", {0, 0}, {600, 960});
     auto* panelBehaviour = n->AddComponent<Panel>();
     panelBehaviour->panel = body;
     auto* s = n->AddComponent<SettingPanel>();
     s->panelBehaviour = panelBehaviour;
-    kit::Picture(body, "frame", "UI/panel", {0, 0}, {600, 820});
-    kit::KeyLabel(body, "title", "Settings", 44, {0, 350}, {520, 64}, kInk, true);
+    kit::Picture(body, "frame", "UI/panel", {0, 0}, {600, 960});
+    kit::KeyLabel(body, "title", "Settings", 44, {0, 418}, {520, 64}, kInk, true);
     Ref<SettingPanel> self = s;
     auto call = [self](void (SettingPanel::*f)()) {
         return [self, f] {
@@ -445,13 +445,17 @@ SettingPanel* BuildSettingsPanel(Node* canvas) {
                         {"animeSwitch", "Speed", {"SpeedNormal", "SpeedFast"}, &SettingPanel::AnimeEffect, &SettingPanel::animeSwitch},
                         {"langSwitch", "Language", {"LanguageEnglish", "LanguageItalian"}, &SettingPanel::Language, &SettingPanel::langSwitch}};
     for (int i = 0; i < 4; ++i) {
-        float y = 235.0f - 100.0f * static_cast<float>(i);
+        float y = 305.0f - 96.0f * static_cast<float>(i);
         Node* title = kit::KeyLabel(body, std::string(rows[i].name) + "Title", rows[i].key, 30, {-155, y}, {220, 60}, kInk, true);
         title->text->align = TextAlign::Left;
         s->*(rows[i].field) = BuildSwitch(body, rows[i].name, {120, y}, rows[i].choices, 150, {call(rows[i].click), call(rows[i].click)});
     }
-    kit::LabelledButton(body, "changeLook", "UI/btn_blue", {0, -175}, {380, 84}, "ChangeLook", call(&SettingPanel::ChangeInterface));
-    kit::LabelledButton(body, "done", "UI/btn_green", {0, -315}, {240, 80}, "Close", call(&SettingPanel::OnClickDone));
+    kit::LabelledButton(body, "changeLook", "UI/btn_blue", {0, -95}, {400, 84}, "ChangeLook", call(&SettingPanel::ChangeInterface));
+    kit::LabelledButton(body, "rules", "UI/btn_blue", {0, -195}, {400, 84}, "RuleIntroduce", call(&SettingPanel::RuleIntroduce));
+    // The privacy page is a quiet link, not a call to action.
+    Node* privacy = kit::Button(body, "privacy", "", {0, -282}, {400, 56}, call(&SettingPanel::Policy));
+    kit::KeyLabel(privacy, "label", "Privacy", 26, {0, 0}, {400, 50}, {0.2f, 0.35f, 0.62f, 1}, true);
+    kit::LabelledButton(body, "done", "UI/btn_green", {0, -385}, {240, 80}, "Close", call(&SettingPanel::OnClickDone));
     n->SetActive(false);
     return s;
 }

@@ -306,7 +306,9 @@ void EndPanel::ShowButton(float dt) {
         Tween::Fade(button, 1, kButtonFade)
             .Delay(self->playerWin == 1 ? kWinButtonDelay : 0)
             .OnStart([button] { button->SetActive(true); })
-            .OnComplete([] { RatePanel::Open(); });
+            .OnComplete([] {
+                if (RatePanel::single) RatePanel::single->Open();
+            });
     });
 }
 

@@ -1,13 +1,41 @@
 #pragma once
-// AdManager: the rewarded-advert front end. The advertising client is not connected yet:
-// asking for an advert shows nothing and grants nothing.
+// AdManager: the front end of the rewarded adverts that the avatar and theme panels call.
+// It shows a loaded advert, or a short hint when none is ready; when the client reports an
+// advert watched to its reward (from the client's thread), the reward is handed over to the
+// game's thread and goes to the panel that asked last.
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+
 namespace scopa {
 
-class AdManager {
+class ADController;
+
+class AdManager : public engine::Component<AdManager> {
 public:
-    static constexpr int kHeadIcon = 0;   // reward: the avatar the avatar panel remembered
-    static constexpr int kBackground = 1; // reward: the background the theme panel remembered
-    static void UserChoseToWatchAd(int) {}
+    static inline AdManager* single = nullptr;
+    static constexpr int kHeadIcon = 0;    // reward: the avatar the avatar panel remembered
+    static constexpr int kBackground = 1;  // reward: the background the theme panel remembered
+
+    engine::Ref<ADController> adm;
+    bool teststate = true;  // the debug answer of rewardedAdIsLoaded inside a development environment
+    int callbackID = 0;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    // The player asked for an advert for reward `callbackID`.
+    static void UserChoseToWatchAd(int callbackID);
+    bool rewardedAdIsLoaded() const;
+    // The client's finished-with-reward event, on the game's thread.
+    void RewardListener_OnFinishWithReward();
+
+    // Desktop builds never run inside a development environment; an editor build would say so.
+    static constexpr bool kInDevelopmentEnvironment = false;
+
+    static void ResetStatics() { single = nullptr; }
+
+private:
+    void Grant();
 };
 
 }  // namespace scopa

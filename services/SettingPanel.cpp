@@ -1,12 +1,16 @@
 #include "services/SettingPanel.h"
 
 #include "presentation/AudioManager.h"
+#include "match/Dealer.h"
+#include "platform/Platform.h"
 #include "presentation/Panel.h"
 #include "progression/ThemePanel.h"
 #include "services/FlurryMsg.h"
+#include "services/StoreListing.h"
 #include "session/GameControl.h"
 #include "session/GameSettings.h"
 #include "session/SwitchBtn.h"
+#include "tutorial/GuideManager.h"
 
 namespace scopa {
 
@@ -77,6 +81,23 @@ void SettingPanel::Language() {
 void SettingPanel::ChangeInterface() {
     if (ThemePanel::single) ThemePanel::single->Open();
     AudioManager::PlayClick();
+}
+
+void SettingPanel::RuleIntroduce() {
+    if (Dealer::state_guide) {
+        GameControl::SetPause(false);
+        Close();
+        return;
+    }
+    if (GuideManager::single) GuideManager::single->OpenCheckPanel();
+    Close();
+    GameControl::SetPause(false);
+    AudioManager::PlayClick();
+}
+
+void SettingPanel::Policy() {
+    AudioManager::PlayClick();
+    Platform::urls().Open(StoreListing::PrivacyUrl());
 }
 
 void SettingPanel::OnClickDone() {

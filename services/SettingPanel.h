@@ -1,7 +1,7 @@
 #pragma once
 // SettingPanel: the settings pop-up — sound effects, music, game speed and language, each a
-// two-way switch that writes its setting at once — and the way to the theme panel. The game
-// is paused while it is open.
+// two-way switch that writes its setting at once — and the ways to the theme panel, the
+// guided game and the privacy page. The game is paused while it is open.
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 
@@ -29,6 +29,8 @@ public:
     void AnimeEffect();
     void Language();
     void ChangeInterface();
+    void RuleIntroduce();
+    void Policy();
     void OnClickDone();
 };
 

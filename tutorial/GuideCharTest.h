@@ -6,6 +6,7 @@ class GuideCharTest {
 public:
     static void Report_RoundEnd() {}
     static void InitTest() {}
+    static void Report_VideoAds() {}
 };
 
 }  // namespace scopa

@@ -26,6 +26,7 @@ public:
     void HideHighLight(bool) {}
     void EndGuide() {}
     void CheckGuide() {}
+    void OpenCheckPanel() {}
 };
 
 }  // namespace scopa

@@ -27,6 +27,7 @@
 #include "scoring/EndPanel.h"
 #include "scoring/FinishAnim.h"
 #include "scoring/RoundRig.h"
+#include "services/RatePanel.h"
 #include "session/GameControl.h"
 #include "session/GameSettings.h"
 #include "session/MPlayerPrefs.h"
@@ -126,6 +127,11 @@ TEST(ProfileScenario, AFirstMatchToElevenFeedsTheProfile) {
 
     // A new match, then the profile from the avatar: the match being played is not counted.
     ASSERT_TRUE(g.RunUntil([&] { return panel->nextGame->activeSelf() && panel->nextGame->alpha >= 1; }, 20));
+    // The first finished match asks for a rating, over the results; not now.
+    g.RunFor(0.4);
+    ASSERT_TRUE(RatePanel::single->node()->activeSelf());
+    g.Tap(RatePanel::single->laterBtn.get());
+    g.RunFor(0.4);
     g.Tap(panel->nextGame.get());
     ASSERT_TRUE(scenario::WaitForHumansTurn(g));
     EXPECT_EQ(Stored("2Player_GamesStart"), 2);

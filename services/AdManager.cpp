@@ -1,0 +1,96 @@
+#include "services/AdManager.h"
+
+#include <exception>
+
+#include "engine/Log.h"
+#include "engine/MainThread.h"
+#include "engine/Node.h"
+#include "engine/SceneManager.h"
+#include "platform/Platform.h"
+#include "presentation/HintObject.h"
+#include "presentation/Localization.h"
+#include "progression/HeadPanel.h"
+#include "progression/ThemePanel.h"
+#include "services/ADController.h"
+#include "services/FlurryMsg.h"
+#include "session/GameData.h"
+#include "tutorial/GuideCharTest.h"
+
+namespace scopa {
+
+namespace {
+constexpr float kHintDelay = 1;
+
+AdClient* Client(const AdManager& m) {
+    if (m.adm && m.adm->configclient) return m.adm->configclient.get();
+    return &Platform::ads();
+}
+}  // namespace
+
+void AdManager::Start() {
+    if (single && single != this) {
+        engine::Destroy(node());
+        return;
+    }
+    single = this;
+    engine::SceneManager::DontDestroyOnLoad(node());
+    Client(*this)->On(AdClient::AdEvent::FinishWithReward, [] {
+        engine::MainThread::Post([] {
+            if (AdManager::single) AdManager::single->RewardListener_OnFinishWithReward();
+        });
+    });
+}
+
+void AdManager::OnDestroy() {
+    if (single != this) return;
+    single = nullptr;
+    Client(*this)->On(AdClient::AdEvent::FinishWithReward, nullptr);
+}
+
+bool AdManager::rewardedAdIsLoaded() const {
+    if (GameData::TestMode && kInDevelopmentEnvironment) return teststate;
+    return Client(*this)->IsRewardLoaded();
+}
+
+void AdManager::UserChoseToWatchAd(int id) {
+    AdManager* m = single;
+    if (!m) return;
+    m->callbackID = id;
+    if (GameData::TestMode && kInDevelopmentEnvironment) {
+        m->Grant();
+        return;
+    }
+    if (m->rewardedAdIsLoaded()) {
+        Client(*m)->ShowRewardAd();
+        return;
+    }
+    if (HintObject* hint = HintObject::single) {
+        hint->SetText(Localization::instance().GetStringByKey("AD_Loaded_Failed"));
+        hint->Show(kHintDelay);
+    }
+}
+
+void AdManager::Grant() {
+    if (callbackID == kBackground) {
+        if (ThemePanel::single) ThemePanel::single->UnlockBG_Callback();
+    } else if (callbackID == kHeadIcon) {
+        if (HeadPanel::single) HeadPanel::single->UnlockHeadIcon_Callback();
+    }
+}
+
+void AdManager::RewardListener_OnFinishWithReward() {
+    try {
+        GuideCharTest::Report_VideoAds();
+        if (callbackID == kBackground) {
+            Grant();
+            FlurryMsg::Report_VedioAds("Background");
+        } else if (callbackID == kHeadIcon) {
+            Grant();
+            FlurryMsg::Report_VedioAds("Avatar");
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("advert reward: ") + e.what());
+    }
+}
+
+}  // namespace scopa
