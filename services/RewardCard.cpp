@@ -15,7 +15,7 @@ namespace {
 LocalAdClient* LocalClient() { return dynamic_cast<LocalAdClient*>(&Platform::ads()); }
 }  // namespace
 
-void RewardCard::Start() {
+void RewardCard::Awake() {
     if (LocalAdClient* c = LocalClient()) c->SetPresenter(this);
 }
 

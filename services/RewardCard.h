@@ -19,7 +19,7 @@ public:
     float remaining = 0;               // seconds of countdown left
     bool showing = false;
 
-    void Start() override;
+    void Awake() override;  // the card waits hidden, so it registers before it is first shown
     void OnDestroy() override;
     void Update() override;
 

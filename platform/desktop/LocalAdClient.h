@@ -18,7 +18,7 @@ namespace scopa {
 class LocalAdClient : public AdClient, public std::enable_shared_from_this<LocalAdClient> {
 public:
     // `loadSeconds` < 0 keeps the advert from ever loading (tests of the "not ready" path).
-    explicit LocalAdClient(double loadSeconds = 0.5);
+    explicit LocalAdClient(double loadSeconds = 0.05);
     ~LocalAdClient() override;
 
     void Initialize(std::function<void()> initialized) override;
