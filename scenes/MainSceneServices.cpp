@@ -86,12 +86,16 @@ RatePanel* BuildRatePanel(Node* canvas) {
         lit->alpha = 0;
         rate->stars.emplace_back(lit);
     }
-    rate->rateBtn = kit::LabelledButton(body, "rateBtn", "UI/btn_green", {0, -170}, {260, 84}, "RateNow", [self] {
-        if (self) self->OnRateBtnClick();
-    });
-    rate->laterBtn = kit::LabelledButton(body, "laterBtn", "UI/btn_orange", {0, -170}, {260, 84}, "RateLater", [self] {
+    rate->laterBtn = kit::LabelledButton(body, "laterBtn", "UI/btn_orange", {-135, -170}, {240, 84}, "RateLater", [self] {
         if (self) self->CloseRatePanel();
     });
+    rate->rateBtn = kit::LabelledButton(body, "rateBtn", "UI/btn_green", {135, -170}, {240, 84}, "RateNow", [self] {
+        if (self) self->OnRateBtnClick();
+    });
+    Node* close = kit::Button(body, "close", "UI/btn_round", {248, 228}, {60, 60}, [self] {
+        if (self) self->CloseRatePanel();
+    });
+    kit::Picture(close, "icon", "UI/icon_close", {0, 0}, {32, 32});
     n->SetActive(false);
     return rate;
 }

@@ -22,9 +22,10 @@ void RatePanel::OnDestroy() {
 }
 
 void RatePanel::OnEnable() {
+    // Nothing is chosen for the player: rating before a star is tapped only shakes the panel.
+    rate = 0;
     RatePoint(0);
-    // Nothing is chosen for the player: the rate button waits for a star.
-    if (rateBtn) rateBtn->SetActive(false);
+    if (rateBtn) rateBtn->SetActive(true);
     if (laterBtn) laterBtn->SetActive(true);
 }
 

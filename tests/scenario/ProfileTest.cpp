@@ -24,6 +24,7 @@
 #include "progression/RankUpAnim.h"
 #include "progression/lightSpot.h"
 #include "scenario/GameFixture.h"
+#include "scenario/PlayMatch.h"
 #include "scoring/EndPanel.h"
 #include "scoring/FinishAnim.h"
 #include "scoring/RoundRig.h"
@@ -50,42 +51,13 @@ std::string StatValue(scenario::GameFixture& g, const std::string& row) { return
 
 int Stored(const std::string& key) { return MPlayerPrefs::GetInt(key); }
 
-// What side 0 earned in each round, read when the round has been scored.
-struct RoundRecord {
-    int roundPoint, scopa, stebello, rebello, winPoint, playerWin;
-};
-
-// Plays the start-up's classical match (two players, to 11) by taps to its end.
-std::vector<RoundRecord> PlayFirstMatch(scenario::GameFixture& g, int& expBefore) {
-    std::vector<RoundRecord> rounds;
-    EndPanel* panel = EndPanel::single;
-    Dealer::afterRound = [&rounds, panel] {
-        const PlayerScore& s = panel->Datalist[0];
-        rounds.push_back({s.roundPoint, s.scopa, s.stebello, s.rebello, s.winPoint, panel->playerWin});
-    };
-    g.Step();
-    expBefore = ProfileData::exp();
-    Dealer* d = Dealer::single;
-    auto ended = [&] { return !rounds.empty() && rounds.back().playerWin != ScoreRules::kAnotherRound; };
-    double limit = engine::Time::time + 5000;
-    while (!ended() && engine::Time::time < limit) {
-        if (panel->node()->activeSelf() && panel->nextRound->activeSelf()) g.Tap(panel->nextRound.get());
-        else if (d->choseBanner->node()->activeSelf()) g.Tap(g.Find("Canvas/choseBanner/layout/group_0"));
-        else if (scenario::HumansTurn() && !d->player_main->HandCard.empty()) scenario::PlayHumanCard(g);
-        else g.Step();
-    }
-    Dealer::afterRound = nullptr;
-    EXPECT_TRUE(ended()) << "the match did not end";
-    return rounds;
-}
-
 TEST(ProfileScenario, AFirstMatchToElevenFeedsTheProfile) {
     scenario::GameFixture g(5);
     int expBefore = -1;
-    std::vector<RoundRecord> rounds = PlayFirstMatch(g, expBefore);
+    std::vector<scenario::RoundRecord> rounds = scenario::PlayFirstMatch(g, expBefore);
     ASSERT_FALSE(rounds.empty());
     ASSERT_EQ(expBefore, 0);
-    const RoundRecord& last = rounds.back();
+    const scenario::RoundRecord& last = rounds.back();
     const bool won = last.playerWin == 1;
     ASSERT_TRUE(won || last.playerWin == -1) << "a match to 11 has a winner";
 
