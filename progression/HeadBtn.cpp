@@ -30,25 +30,18 @@ void HeadBtn::BeLocked() {
     if (adbtn) adbtn->SetActive(true);
 }
 
-void HeadBtn::BeSelected() {
+void HeadBtn::ShowFree(const engine::Sprite& framePicture) {
     if (frame) {
         frame->SetActive(true);
-        frame->sprite = frame_green;
+        frame->sprite = framePicture;
     }
     Tint(headicon, engine::Color::White());
     Tint(bg, engine::Color::White());
     if (adbtn) adbtn->SetActive(false);
 }
 
-void HeadBtn::Unlocked() {
-    if (frame) {
-        frame->SetActive(true);
-        frame->sprite = frame_orange;
-    }
-    Tint(headicon, engine::Color::White());
-    Tint(bg, engine::Color::White());
-    if (adbtn) adbtn->SetActive(false);
-}
+void HeadBtn::BeSelected() { ShowFree(frame_green); }
+void HeadBtn::Unlocked() { ShowFree(frame_orange); }
 
 void HeadBtn::OnClick() {
     if (selected()) return;

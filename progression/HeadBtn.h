@@ -24,6 +24,9 @@ public:
     void OnClick();
 
     static constexpr float kLocked = 0.7f;
+
+private:
+    void ShowFree(const engine::Sprite& framePicture);  // chosen or free: framed, undimmed
 };
 
 }  // namespace scopa

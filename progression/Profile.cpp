@@ -71,41 +71,22 @@ void Profile::ShowMask() {
     if (intermask) intermask->SetActive(true);
 }
 
-void Profile::OnClickRank() {
-    if (rankMenu) {
-        if (rankMenu->isOpen()) {
-            rankMenu->Close();
+template <class SubPanel>
+void Profile::Toggle(SubPanel* sub) {
+    if (sub) {
+        if (sub->isOpen()) {
+            sub->Close();
         } else {
-            rankMenu->Open();
+            sub->Open();
             ShowMask();
         }
     }
     AudioManager::PlayClick();
 }
 
-void Profile::OnClickTarget() {
-    if (targetPanel) {
-        if (targetPanel->isOpen()) {
-            targetPanel->Close();
-        } else {
-            targetPanel->Open();
-            ShowMask();
-        }
-    }
-    AudioManager::PlayClick();
-}
-
-void Profile::OnClickHead() {
-    if (headPanel) {
-        if (headPanel->isOpen()) {
-            headPanel->Close();
-        } else {
-            headPanel->Open();
-            ShowMask();
-        }
-    }
-    AudioManager::PlayClick();
-}
+void Profile::OnClickRank() { Toggle(rankMenu.get()); }
+void Profile::OnClickTarget() { Toggle(targetPanel.get()); }
+void Profile::OnClickHead() { Toggle(headPanel.get()); }
 
 void Profile::OnClickMask() {
     if (rankMenu) rankMenu->Close();

@@ -50,6 +50,9 @@ public:
 
 private:
     void ShowMask();
+    // Closes the sub-panel when it is shown, else opens it over the intermask.
+    template <class SubPanel>
+    void Toggle(SubPanel* sub);
 };
 
 }  // namespace scopa

@@ -33,23 +33,17 @@ void Place(Node* n, float y, float alpha) {
 
 }  // namespace
 
-void RankUpAnim::SetTempData() {
-    temp_point = RankMenu::rankpoint();
-    temp_max = RankMenu::maxPoint();
-    temp_rankLev = RankMenu::GetRankLevel(temp_max);
-    temp_lev = RankMenu::GetIconLevel(temp_max);
-    temp_type = RankMenu::GetIconType(temp_max);
-    Draw(icon_temp.get(), temp_point, temp_max);
+void RankUpAnim::Record(int& point, int& max, int& rankLev, int& lev, int& type, RankIcon* icon) {
+    point = RankMenu::rankpoint();
+    max = RankMenu::maxPoint();
+    rankLev = RankMenu::GetRankLevel(max);
+    lev = RankMenu::GetIconLevel(max);
+    type = RankMenu::GetIconType(max);
+    Draw(icon, point, max);
 }
 
-void RankUpAnim::SetNowData() {
-    now_point = RankMenu::rankpoint();
-    now_max = RankMenu::maxPoint();
-    now_rankLev = RankMenu::GetRankLevel(now_max);
-    now_lev = RankMenu::GetIconLevel(now_max);
-    now_type = RankMenu::GetIconType(now_max);
-    Draw(icon_up.get(), now_point, now_max);
-}
+void RankUpAnim::SetTempData() { Record(temp_point, temp_max, temp_rankLev, temp_lev, temp_type, icon_temp.get()); }
+void RankUpAnim::SetNowData() { Record(now_point, now_max, now_rankLev, now_lev, now_type, icon_up.get()); }
 
 void RankUpAnim::RankUp(float delay) { Invoke(kInvokeName, delay, [this] { RankUpAnimation(); }); }
 

@@ -28,6 +28,10 @@ public:
     static constexpr float kNewLevelWait = 0.5f;
     static constexpr float kNewLevelHold = 1.5f;
     static constexpr float kFadeOut = 0.3f;
+
+private:
+    // Reads the stored rank into one state's figures and draws its badge.
+    static void Record(int& point, int& max, int& rankLev, int& lev, int& type, RankIcon* icon);
 };
 
 }  // namespace scopa
