@@ -31,7 +31,6 @@ namespace {
 constexpr double kDefaultHeadlessSeconds = 10.0;
 
 void Prepare(const CommandLine& cl) {
-    engine::Resources::SetRoot(engine::Resources::DefaultRoot());
     std::string dir = cl.dataDir.empty() ? PrefStore::DefaultDataDir() : cl.dataDir;
     if (!PrefStore::Open(dir)) engine::Log::Error("preferences kept in memory only: cannot use " + dir);
     uint64_t seed = cl.seed ? *cl.seed
@@ -68,7 +67,10 @@ int RunGame(const CommandLine& cl) {
         std::string err;
         backend = MakeWindowBackend(VideoDriverIsOffscreen(), err);
         if (!backend) {
-            std::fprintf(stderr, "scopa: cannot open a window: %s (try --headless)\n", err.c_str());
+            std::fprintf(stderr,
+                         "scopa: cannot open a window: %s; run with --headless for none, or with "
+                         "SDL_VIDEODRIVER=offscreen to draw the frames in memory\n",
+                         err.c_str());
             return 1;
         }
     }
@@ -76,6 +78,7 @@ int RunGame(const CommandLine& cl) {
         std::fprintf(stderr, "scopa: --screenshot needs the SDL backend (leave out --headless)\n");
         return 2;
     }
+    Prepare(cl);
 
     std::string dataDir = cl.dataDir.empty() ? PrefStore::DefaultDataDir() : cl.dataDir;
     InstallDesktopServices(dataDir, !cl.headless && !VideoDriverIsOffscreen());
@@ -133,10 +136,25 @@ int App::Main(int argc, char** argv) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
+    if (cl->version) {
+        std::printf("scopa %s\n", SCOPA_VERSION);
+        return 0;
+    }
     try {
         if (cl->simulate) engine::Log::SetStderrLevel(engine::LogLevel::Warning);
-        Prepare(*cl);
-        int status = cl->simulate ? Simulation::Run(*cl) : RunGame(*cl);
+        // Without its pictures the game would run on as a black window.
+        engine::Resources::SetRoot(engine::Resources::DefaultRoot());
+        if (std::string problem; !engine::Resources::CheckRoot(problem)) {
+            std::fprintf(stderr, "scopa: %s\n", problem.c_str());
+            return 1;
+        }
+        int status = 0;
+        if (cl->simulate) {
+            Prepare(*cl);
+            status = Simulation::Run(*cl);
+        } else {
+            status = RunGame(*cl);
+        }
         PrefStore::Close();
         return status;
     } catch (const std::exception& e) {

@@ -10,6 +10,7 @@ std::unique_ptr<engine::Backend> MakeWindowBackend(bool virtualClock, std::strin
     try {
         engine::SdlBackend::Options o;
         o.title = "Scopa";
+        o.appId = SCOPA_APP_ID;
         o.virtualClock = virtualClock;
         return std::make_unique<engine::SdlBackend>(o);
     } catch (const std::exception& e) {

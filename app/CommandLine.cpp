@@ -19,7 +19,10 @@ const char* CommandLine::Usage() {
            "  --dump FILE        write the state dump at exit\n"
            "  --screenshot FILE  save the last frame as PNG at exit (needs the SDL backend)\n"
            "  --simulate N       play N matches with every seat played by the computer rules\n"
-           "  --help             this text\n";
+           "  --help             this text\n"
+           "  --version          the version of the game\n"
+           "\n"
+           "A value may also follow its option after an equals sign: --seed=5.\n";
 }
 
 namespace {
@@ -39,15 +42,27 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     bool playersGiven = false, modeGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        std::optional<std::string> given;  // the value of "--opt=value"
+        if (size_t eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+            given = a.substr(eq + 1);
+            a.resize(eq);
+        }
         auto value = [&](const char* what) -> const char* {
+            if (given) return given->c_str();
             if (i + 1 >= argc) {
                 error = a + " needs " + what;
                 return nullptr;
             }
             return argv[++i];
         };
+        if (given && (a == "--help" || a == "--version" || a == "--headless")) {
+            error = a + " takes no value";
+            return std::nullopt;
+        }
         if (a == "--help" || a == "-h") {
             c.help = true;
+        } else if (a == "--version") {
+            c.version = true;
         } else if (a == "--headless") {
             c.headless = true;
         } else if (a == "--data-dir") {

@@ -16,8 +16,10 @@ struct CommandLine {
     int players = 2;                // --players
     std::string mode = "OneRound";  // --mode
     bool help = false;
+    bool version = false;
 
-    // Parses argv; on a bad argument returns nullopt and sets `error`.
+    // Parses argv ("--opt value" or "--opt=value"); on a bad argument returns nullopt and
+    // sets `error`.
     static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);
     static const char* Usage();
 };

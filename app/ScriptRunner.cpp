@@ -3,12 +3,12 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "app/StateDump.h"
 #include "engine/Backend.h"
+#include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
@@ -61,14 +61,12 @@ bool ToNumber(const std::string& s, double& out) {
 }  // namespace
 
 std::optional<ScriptRunner> ScriptRunner::Load(const std::string& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
+    auto text = engine::Files::Read(file);
+    if (!text) {
         error = "cannot read the script " + file;
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return FromText(ss.str(), error);
+    return FromText(*text, error);
 }
 
 std::optional<ScriptRunner> ScriptRunner::FromText(const std::string& text, std::string& error) {

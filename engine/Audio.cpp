@@ -8,6 +8,7 @@ namespace {
 struct State {
     AudioBackend* backend = nullptr;
     bool musicPlaying = false;
+    bool paused = false;
     std::string musicClip;
     std::vector<AudioEvent> history;
 };
@@ -23,10 +24,13 @@ void Record(AudioEvent::Kind k, const std::string& clip) {
 }
 }  // namespace
 
-void Audio::SetBackend(AudioBackend* backend) { S().backend = backend; }
+void Audio::SetBackend(AudioBackend* backend) {
+    S().backend = backend;
+    if (backend && S().paused) backend->Pause();
+}
 
 void Audio::PlayOneShot(const AudioClip& clip, float volume) {
-    if (!clip) return;
+    if (!clip || S().paused) return;
     Record(AudioEvent::OneShot, clip.name());
     if (S().backend) S().backend->PlayOneShot(clip, volume);
 }
@@ -45,6 +49,16 @@ void Audio::StopMusic() {
     Record(AudioEvent::MusicStop, S().musicClip);
     if (S().backend) S().backend->StopMusic();
 }
+
+void Audio::SetPaused(bool paused) {
+    if (S().paused == paused) return;
+    S().paused = paused;
+    if (!S().backend) return;
+    if (paused) S().backend->Pause();
+    else S().backend->Resume();
+}
+
+bool Audio::paused() { return S().paused; }
 
 bool Audio::musicPlaying() { return S().musicPlaying; }
 const std::string& Audio::musicClip() { return S().musicClip; }

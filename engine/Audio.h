@@ -1,6 +1,8 @@
 #pragma once
 // Sound output: one-shot effects (which may overlap) and one music source. A backend plays
-// them (SDL_mixer) or only records them (headless); the record is what tests read.
+// them (SDL_mixer) or only records them (headless); the record is what tests read. While
+// the app is away (Application) everything is paused: effects are dropped, and music,
+// started or not, waits to go on where it stood.
 #include <string>
 #include <vector>
 
@@ -14,6 +16,9 @@ public:
     virtual void PlayOneShot(const AudioClip& clip, float volume) = 0;
     virtual void PlayMusic(const AudioClip& clip, bool loop, float volume) = 0;
     virtual void StopMusic() = 0;
+    // Holds every sound where it stands, and lets it go on; music started in between starts held.
+    virtual void Pause() {}
+    virtual void Resume() {}
 };
 
 struct AudioEvent {
@@ -30,6 +35,9 @@ public:
     static void StopMusic();
     static bool musicPlaying();
     static const std::string& musicClip();
+    // Called by Application.
+    static void SetPaused(bool paused);
+    static bool paused();
 
     static const std::vector<AudioEvent>& history();
     static int CountOneShots(const std::string& clip);

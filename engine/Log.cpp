@@ -1,6 +1,6 @@
 #include "engine/Log.h"
 
-#include <cstdio>
+#include <SDL_log.h>
 
 namespace engine {
 
@@ -13,14 +13,14 @@ LogLevel& StderrLevel() {
     static LogLevel level = LogLevel::Info;
     return level;
 }
-const char* Prefix(LogLevel l) {
+SDL_LogPriority Priority(LogLevel l) {
     switch (l) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info: return SDL_LOG_PRIORITY_INFO;
+        case LogLevel::Warning: return SDL_LOG_PRIORITY_WARN;
+        case LogLevel::Error:
         case LogLevel::Silent: break;
     }
-    return "";
+    return SDL_LOG_PRIORITY_ERROR;
 }
 }  // namespace
 
@@ -28,7 +28,7 @@ void Log::Write(LogLevel level, const std::string& s) {
     auto& ring = RingStore();
     ring.push_back({level, s});
     if (ring.size() > kRingSize) ring.pop_front();
-    if (level >= StderrLevel()) std::fprintf(stderr, "[%s] %s\n", Prefix(level), s.c_str());
+    if (level >= StderrLevel()) SDL_LogMessage(SDL_LOG_CATEGORY_APPLICATION, Priority(level), "%s", s.c_str());
 }
 
 void Log::SetStderrLevel(LogLevel level) { StderrLevel() = level; }

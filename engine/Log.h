@@ -1,5 +1,6 @@
 #pragma once
-// Info, warning and error lines to stderr and to an in-memory ring that tests read.
+// Info, warning and error lines to SDL_Log (stderr on the desktop, the system log on
+// Android) and to an in-memory ring that tests read.
 #include <deque>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ public:
     static void Error(const std::string& s) { Write(LogLevel::Error, s); }
     static void Write(LogLevel level, const std::string& s);
 
-    // Lines below this level are kept in the ring but not printed.
+    // Lines below this level are kept in the ring but not handed to SDL_Log.
     static void SetStderrLevel(LogLevel level);
     static const std::deque<LogLine>& Ring();
     static std::vector<std::string> Lines(LogLevel atLeast);

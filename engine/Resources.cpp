@@ -1,13 +1,21 @@
 #include "engine/Resources.h"
 
+#include <SDL_filesystem.h>
+#include <SDL_stdinc.h>
+
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
+
+#ifndef SCOPA_INSTALLED_RESOURCES
+#define SCOPA_INSTALLED_RESOURCES "../share/scopa"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -24,20 +32,29 @@ const std::string& AudioClip::name() const {
 }
 
 namespace {
+struct ManifestEntry {
+    std::string path;
+    int64_t size = 0;
+};
+
 struct Store {
+    bool rootSet = false;
     std::string root;
     std::unordered_map<std::string, Sprite> sprites;
     std::unordered_map<std::string, AudioClip> clips;
     std::unordered_map<std::string, std::array<int, 4>> borders;
+    std::optional<std::vector<ManifestEntry>> manifest;  // read on first use; empty when missing
 };
 Store& S() {
     static Store s;
     return s;
 }
 
+std::string Join(const std::string& root, const std::string& rel) { return (fs::path(root) / rel).string(); }
+
 void ReadBorders(Store& s) {
     s.borders.clear();
-    std::ifstream in(fs::path(s.root) / "sprite_borders.txt");
+    std::istringstream in(Files::Read(Join(s.root, "sprite_borders.txt")).value_or(""));
     std::string line;
     // One line a picture: "<path> <left> <bottom> <right> <top>".
     while (std::getline(in, line)) {
@@ -48,38 +65,86 @@ void ReadBorders(Store& s) {
         if (ls >> path >> b[0] >> b[1] >> b[2] >> b[3]) s.borders[path] = b;
     }
 }
+
+// Paths hold spaces, so the size comes first and the path is the rest of the line.
+std::optional<std::vector<ManifestEntry>> ReadManifest(const std::string& root) {
+    auto text = Files::Read(Join(root, Resources::kManifest));
+    if (!text) return std::nullopt;
+    std::vector<ManifestEntry> entries;
+    std::istringstream in(*text);
+    std::string line;
+    while (std::getline(in, line)) {
+        size_t space = line.find(' ');
+        if (space == std::string::npos || space == 0 || space + 1 == line.size()) continue;
+        ManifestEntry e{line.substr(space + 1)};
+        auto r = std::from_chars(line.data(), line.data() + space, e.size);
+        if (r.ec == std::errc() && r.ptr == line.data() + space) entries.push_back(std::move(e));
+    }
+    std::sort(entries.begin(), entries.end(), [](auto& a, auto& b) { return a.path < b.path; });
+    return entries;
+}
+
+const std::vector<ManifestEntry>& Manifest() {
+    auto& s = S();
+    Resources::root();
+    if (!s.manifest) s.manifest = ReadManifest(s.root).value_or(std::vector<ManifestEntry>{});
+    return *s.manifest;
+}
 }  // namespace
 
 void Resources::SetRoot(const std::string& dir) {
     auto& s = S();
+    s.rootSet = true;
     s.root = dir;
     s.sprites.clear();
     s.clips.clear();
+    s.manifest.reset();
     ReadBorders(s);
 }
 
 const std::string& Resources::root() {
-    if (S().root.empty()) SetRoot(DefaultRoot());
+    if (!S().rootSet) SetRoot(DefaultRoot());
     return S().root;
 }
 
 std::string Resources::DefaultRoot() {
     if (const char* env = std::getenv("SCOPA_RESOURCES"); env && *env) return env;
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        fs::path beside = exe.parent_path() / "resources";
-        if (fs::is_directory(beside)) return beside.string();
-        fs::path up = exe.parent_path().parent_path() / "resources";
-        if (fs::is_directory(up)) return up.string();
+    char* base = SDL_GetBasePath();
+    // No folder of its own (Android): names open the package's assets.
+    if (!base) return "";
+    fs::path dir = fs::path(base).parent_path();  // the base path ends in a slash
+    SDL_free(base);
+    const fs::path installed = (dir / SCOPA_INSTALLED_RESOURCES).lexically_normal();
+    for (const fs::path& candidate : {dir / "resources", installed, dir.parent_path() / "resources"})
+        if (Files::Size((candidate / kManifest).string()) >= 0) return candidate.string();
+    return installed.string();
+}
+
+bool Resources::CheckRoot(std::string& problem) {
+    const std::string& dir = root();
+    const std::string name = dir.empty() ? std::string("of the app package") : dir;
+    auto entries = ReadManifest(dir);
+    if (!entries || entries->empty()) {
+        problem = "the resources folder " + name + " is missing or incomplete: it has no list of its files (" +
+                  kManifest + ")";
+        return false;
     }
-    return "resources";
+    size_t bad = 0;
+    std::string first;
+    for (const ManifestEntry& e : *entries) {
+        if (Files::Size(Join(dir, e.path)) == e.size) continue;
+        if (bad++ == 0) first = e.path;
+    }
+    if (bad == 0) return true;
+    problem = "the resources folder " + name + " is incomplete: " + std::to_string(bad) + " of " +
+              std::to_string(entries->size()) + " files are missing or damaged, " + first + " among them";
+    return false;
 }
 
 bool Resources::ReadPngSize(const std::string& file, int& width, int& height) {
-    std::ifstream in(file, std::ios::binary);
-    unsigned char h[24];
-    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+    auto head = Files::ReadPrefix(file, 24);
+    if (!head || head->size() < 24) return false;
+    const auto* h = reinterpret_cast<const unsigned char*>(head->data());
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (!std::equal(sig, sig + 8, h)) return false;
     auto be32 = [&](int o) {
@@ -96,7 +161,7 @@ Sprite Resources::LoadSprite(const std::string& path) {
     if (auto it = s.sprites.find(path); it != s.sprites.end()) return it->second;
     auto data = std::make_shared<SpriteData>();
     data->path = path;
-    data->file = (fs::path(s.root) / (path + ".png")).string();
+    data->file = Join(s.root, path + ".png");
     Sprite result;
     if (ReadPngSize(data->file, data->width, data->height)) {
         if (auto b = s.borders.find(path); b != s.borders.end())
@@ -110,27 +175,21 @@ Sprite Resources::LoadSprite(const std::string& path) {
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
-    std::ifstream in(fs::path(root()) / path, std::ios::binary);
-    if (!in) {
-        Log::Warning("text resource not found: " + path);
-        return std::nullopt;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    auto text = Files::Read(Join(root(), path));
+    if (!text) Log::Warning("text resource not found: " + path);
+    return text;
 }
 
 std::vector<std::string> Resources::ListFiles(const std::string& folder, const std::string& extension) {
     std::vector<std::string> out;
-    std::error_code ec;
-    fs::path dir = fs::path(root()) / folder;
-    if (!fs::is_directory(dir, ec)) return out;
-    for (auto& entry : fs::directory_iterator(dir, ec)) {
-        if (!entry.is_regular_file()) continue;
-        if (!extension.empty() && entry.path().extension() != extension) continue;
-        out.push_back((fs::path(folder) / entry.path().filename()).generic_string());
+    const std::string prefix = folder.empty() ? std::string() : folder + "/";
+    for (const ManifestEntry& e : Manifest()) {
+        if (e.path.compare(0, prefix.size(), prefix) != 0) continue;
+        std::string name = e.path.substr(prefix.size());
+        if (name.empty() || name.find('/') != std::string::npos) continue;
+        if (!extension.empty() && fs::path(name).extension() != extension) continue;
+        out.push_back(e.path);
     }
-    std::sort(out.begin(), out.end());
     return out;
 }
 
@@ -139,10 +198,9 @@ AudioClip Resources::LoadClip(const std::string& name) {
     root();
     if (auto it = s.clips.find(name); it != s.clips.end()) return it->second;
     AudioClip clip;
-    fs::path file = fs::path(s.root) / "Sound" / (name + ".wav");
-    std::error_code ec;
-    if (fs::is_regular_file(file, ec)) {
-        clip = AudioClip(std::make_shared<AudioClipData>(AudioClipData{name, file.string()}));
+    std::string file = Join(s.root, "Sound/" + name + ".wav");
+    if (Files::Size(file) >= 0) {
+        clip = AudioClip(std::make_shared<AudioClipData>(AudioClipData{name, file}));
     } else {
         Log::Warning("sound not found: " + name);
     }

@@ -1,8 +1,10 @@
 #pragma once
 // Resources by path, exactly as the game names them (non-ASCII folder names included),
-// under one root folder. Pictures are PNG files: LoadSprite reads their size from the file
-// header and caches the result; the backend decodes pixels when it draws. A missing file
-// gives an empty result and one warning.
+// under one root folder, every file read through engine::Files (SDL_RWops). Pictures are PNG
+// files: LoadSprite reads their size from the file header and caches the result; the backend
+// decodes pixels when it draws. A missing file gives an empty result and one warning. The
+// root's manifest (files.txt, written by the build: "<size> <path>" a line) lists its files,
+// since a folder inside an Android package cannot be listed.
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,15 +17,24 @@ namespace engine {
 
 class Resources {
 public:
-    // The folder that holds the resources; also reads its sprite border table.
+    static constexpr const char* kManifest = "files.txt";
+
+    // The folder that holds the resources; also reads its sprite border table. An empty
+    // root opens names as they are (the app package's assets on Android).
     static void SetRoot(const std::string& dir);
     static const std::string& root();
-    // The default root: $SCOPA_RESOURCES, else the resources/ folder beside the executable.
+    // $SCOPA_RESOURCES; else, of the folders beside the executable that hold a manifest,
+    // resources/ (the build tree) or the installed folder (SCOPA_INSTALLED_RESOURCES,
+    // relative to the executable, so a moved installation still finds its own).
     static std::string DefaultRoot();
+    // False, with a one-line reason naming the root, when its manifest is missing or a file
+    // it lists is missing or of another size.
+    static bool CheckRoot(std::string& problem);
 
     static Sprite LoadSprite(const std::string& path);  // "CardTexture/卡牌1/d7" -> .png
     static std::optional<std::string> LoadText(const std::string& path);
-    // Files of a folder (names relative to the root, sorted); empty when the folder is missing.
+    // Files of a folder as the manifest lists them (names relative to the root, sorted);
+    // empty when the folder is missing.
     static std::vector<std::string> ListFiles(const std::string& folder, const std::string& extension = "");
     static AudioClip LoadClip(const std::string& name);  // "click" -> Sound/click.wav
     static size_t CachedSpriteCount();

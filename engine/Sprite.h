@@ -8,7 +8,7 @@ namespace engine {
 
 struct SpriteData {
     std::string path;  // resource path without extension, as the game names it
-    std::string file;  // absolute file name
+    std::string file;  // the file under the resources root, as engine::Files opens it
     int width = 0;
     int height = 0;
     // Nine-slice borders in pixels (left, bottom, right, top); all 0 draws stretched.

@@ -1,5 +1,8 @@
 #include "platform/DeviceLanguage.h"
 
+#include <SDL_locale.h>
+#include <SDL_stdinc.h>
+
 #include <cstdlib>
 #include <map>
 
@@ -21,11 +24,29 @@ std::string DeviceLanguage::FromLocale(const std::string& locale) {
     return it == kNames.end() ? "English" : it->second;
 }
 
-std::string DeviceLanguage::Get() {
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* v = std::getenv(var);
-        if (v && *v) return FromLocale(v);
+namespace {
+const char* Variable(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v ? v : nullptr;
+}
+
+// The language code of the system's first preferred locale ("it"); empty when it names none.
+std::string PreferredLanguage() {
+    std::string code;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language) code = locales[0].language;
+        SDL_free(locales);
     }
+    return code;
+}
+}  // namespace
+
+std::string DeviceLanguage::Get() {
+    // SDL 2 reads only LANG and LANGUAGE, which these two outrank.
+    for (const char* var : {"LC_ALL", "LC_MESSAGES"})
+        if (const char* v = Variable(var)) return FromLocale(v);
+    if (std::string code = PreferredLanguage(); !code.empty()) return FromLocale(code);
+    if (const char* v = Variable("LANG")) return FromLocale(v);
     return "English";
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The device's language as an English word ("English", "Italian", "German", ...). On the
-// desktop it comes from the locale variables LC_ALL, LC_MESSAGES and LANG, in that order.
+// The device's language as an English word ("English", "Italian", "German", ...): the first
+// of the system's preferred languages (SDL_GetPreferredLocales: the device's locale on
+// Android, LANG and LANGUAGE on the desktop), where LC_ALL and LC_MESSAGES, which outrank
+// LANG on the desktop, come first; LANG when SDL names none.
 #include <string>
 
 namespace scopa {

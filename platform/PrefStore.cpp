@@ -1,5 +1,7 @@
 #include "platform/PrefStore.h"
 
+#include <SDL_filesystem.h>
+#include <SDL_stdinc.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -340,7 +342,17 @@ std::optional<T> Get(const std::string& key) {
 
 std::string PrefStore::DefaultDataDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    // Relative values are invalid by the XDG rules and are ignored.
+    // SDL's folder for the app: $XDG_DATA_HOME/scopa or ~/.local/share/scopa on Linux, where
+    // the game has always kept its data, and the app's own storage on a phone. SDL would take
+    // an empty or relative XDG_DATA_HOME as it stands, which the XDG rules say to ignore.
+    if (!xdg || xdg[0] == '/') {
+        if (char* pref = SDL_GetPrefPath("", "scopa")) {
+            std::string dir = pref;
+            SDL_free(pref);
+            while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+            return dir;
+        }
+    }
     if (xdg && xdg[0] == '/') return (fs::path(xdg) / "scopa").string();
     const char* home = std::getenv("HOME");
     std::string base = home && home[0] ? home : "";

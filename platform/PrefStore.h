@@ -21,7 +21,8 @@ public:
 
     static constexpr const char* kFileName = "prefs.sqlite3";
 
-    // $XDG_DATA_HOME/scopa, else ~/.local/share/scopa.
+    // SDL_GetPrefPath's folder, which it creates: on Linux $XDG_DATA_HOME/scopa, else
+    // ~/.local/share/scopa (the same rule, kept where SDL cannot follow it).
     static std::string DefaultDataDir();
 
     // Closes any open file, creates dataDir if needed and loads its store, replacing what

@@ -1,5 +1,6 @@
 #include "session/GameControl.h"
 
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "match/Dealer.h"
@@ -17,10 +18,13 @@ namespace scopa {
 
 void GameControl::Awake() {
     single = this;
+    appPauseToken_ = engine::Application::onPause.Subscribe(OnApplicationPause);
+    OnApplicationPause(engine::Application::paused());
     if (Option::single) Option::single->Init();
 }
 
 void GameControl::OnDestroy() {
+    engine::Application::onPause.Unsubscribe(appPauseToken_);
     if (single == this) single = nullptr;
 }
 
@@ -180,9 +184,18 @@ void GameControl::SetPause(bool b) {
     engine::Log::Info(std::string("pause ") + (b ? "on" : "off"));
 }
 
+void GameControl::OnApplicationPause(bool away) {
+    if (away == away_) return;
+    away_ = away;
+    if (away) pauseBeforeAway_ = pause;
+    SetPause(away || pauseBeforeAway_);
+}
+
 void GameControl::ResetStatics() {
     waitSelect = false;
     pause = false;
+    away_ = false;
+    pauseBeforeAway_ = false;
     saver = DataSaver();
     recordFound_ = false;
 }

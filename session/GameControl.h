@@ -2,10 +2,12 @@
 // GameControl: the start-up of the table scene — it continues the match that was going on
 // when the app was last closed, from the saved record — and the saving of the match at the
 // human's turn, at a round's end and at a match's end. It owns the global pause flag and
-// the flag that holds the first deal while the player makes a choice.
+// the flag that holds the first deal while the player makes a choice, and sets the pause
+// while the app is away (the window lost its focus, the phone went to the background).
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "session/DataSaver.h"
 
@@ -33,6 +35,8 @@ public:
     void InitSaveDealer();
     void InitSaveEnd();
     static void SetPause(bool b);
+    // Away: pause; back: the pause as it was before (a panel left open keeps it).
+    static void OnApplicationPause(bool away);
     static void ResetStatics();
 
 private:
@@ -41,6 +45,9 @@ private:
     void RestoreOptions();
     void RestoreSeats();
     static inline bool recordFound_ = false;  // "Dealer_SaveData" held a usable record
+    static inline bool away_ = false;
+    static inline bool pauseBeforeAway_ = false;
+    engine::HeldToken appPauseToken_;
 };
 
 }  // namespace scopa

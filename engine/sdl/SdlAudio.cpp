@@ -79,6 +79,7 @@ void SdlAudio::PlayMusic(const AudioClip& clip, bool loop, float volume) {
     }
     Mix_VolumeMusic(MixVolume(volume));
     if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) Log::Warning(std::string("cannot play music: ") + Mix_GetError());
+    else if (paused_) Mix_PauseMusic();
 }
 
 void SdlAudio::StopMusic() {
@@ -86,12 +87,14 @@ void SdlAudio::StopMusic() {
 }
 
 void SdlAudio::Pause() {
+    paused_ = true;
     if (!open_) return;
     Mix_Pause(-1);
     Mix_PauseMusic();
 }
 
 void SdlAudio::Resume() {
+    paused_ = false;
     if (!open_) return;
     Mix_Resume(-1);
     Mix_ResumeMusic();

@@ -22,10 +22,8 @@ public:
     void PlayOneShot(const AudioClip& clip, float volume) override;
     void PlayMusic(const AudioClip& clip, bool loop, float volume) override;
     void StopMusic() override;
-
-    // The app going to the background, and back.
-    void Pause();
-    void Resume();
+    void Pause() override;
+    void Resume() override;
 
     bool open() const { return open_; }
 
@@ -36,6 +34,7 @@ private:
     Mix_Chunk* Chunk(const std::string& file);
 
     bool open_ = false;
+    bool paused_ = false;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null: the file could not be decoded
     Mix_Music* music_ = nullptr;
     std::string musicFile_;

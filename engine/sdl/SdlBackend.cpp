@@ -10,11 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/Application.h"
+#include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -48,9 +48,8 @@ void ReportFirstFrame() {
     reported = true;
     double now = Seconds(CLOCK_MONOTONIC), boot = Seconds(CLOCK_BOOTTIME);
     double sinceStart = -1;
-    std::ifstream stat("/proc/self/stat");
-    std::string line;
-    if (std::getline(stat, line)) {
+    std::string line = Files::Read("/proc/self/stat").value_or("");
+    if (!line.empty()) {
         // The command name may hold spaces; the fields after it are counted from its ')'.
         size_t at = line.rfind(')');
         std::istringstream fields(at == std::string::npos ? std::string() : line.substr(at + 1));
@@ -63,10 +62,28 @@ void ReportFirstFrame() {
                  sinceStart * 1000.0);
 }
 
-[[noreturn]] void Fail(const std::string& what) {
-    std::string message = what + ": " + SDL_GetError();
-    Log::Error(message);
-    throw std::runtime_error(message);
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+// SDL falls back to a driver that draws into memory when it finds no display; that is only
+// wanted when SDL_VIDEODRIVER names it.
+bool FellBackToMemory() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return false;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return !asked || !std::strstr(asked, driver);
+}
+
+std::string NoDisplayReason() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland)) return "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
+    return "no display answers (DISPLAY=" + std::string(x11 ? x11 : "") + ", WAYLAND_DISPLAY=" +
+           std::string(wayland ? wayland : "") + ")";
+}
+
+bool IsFullscreenKey(const SDL_Keysym& k) {
+    bool enter = k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER;
+    return k.sym == SDLK_F11 || (enter && (k.mod & KMOD_ALT));
 }
 }  // namespace
 
@@ -79,7 +96,17 @@ SdlBackend::SdlBackend(Options options) : options_(std::move(options)) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_APP_NAME, options_.title.c_str());
+    if (!options_.appId.empty()) {
+        // SDL 2 reads these when it opens the window; a value the user set is kept.
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", options_.appId.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options_.appId.c_str(), 0);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) Fail("cannot start SDL video");
+    if (FellBackToMemory()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        throw NoDisplayError(NoDisplayReason());
+    }
 
     int w = options_.windowWidth, h = options_.windowHeight;
     bool offscreen = Offscreen();
@@ -112,6 +139,14 @@ SdlBackend::SdlBackend(Options options) : options_(std::move(options)) {
         Fail("cannot create a renderer");
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    int minWidth = kMinWindowWidth, minHeight = kMinWindowHeight;
+    SDL_Rect usable;
+    // Never larger than the display allows.
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h < minHeight) {
+        minHeight = usable.h;
+        minWidth = minHeight * 4 / 7;
+    }
+    SDL_SetWindowMinimumSize(window_, minWidth, minHeight);
     SetIcon();
     sceneRenderer_ = std::make_unique<SdlRenderer>(renderer_, options_.softCanvas);
     Resources::SetPreloader([this](const Sprite& s) { sceneRenderer_->textures().Get(s->file); });
@@ -124,6 +159,7 @@ SdlBackend::SdlBackend(Options options) : options_(std::move(options)) {
 }
 
 SdlBackend::~SdlBackend() {
+    Application::SetPaused(false);  // what this window reported goes with it
     Audio::SetBackend(nullptr);
     Resources::SetPreloader(nullptr);
     audio_.reset();
@@ -136,9 +172,9 @@ SdlBackend::~SdlBackend() {
 void SdlBackend::SetIcon() {
     std::string file = options_.icon;
     if (file.empty()) {
-        std::error_code ec;
-        std::string candidate = Resources::root() + "/UI/app_icon.png";
-        if (std::filesystem::is_regular_file(candidate, ec)) file = candidate;
+        const std::string& root = Resources::root();
+        std::string candidate = root.empty() ? "UI/app_icon.png" : root + "/UI/app_icon.png";
+        if (Files::Size(candidate) >= 0) file = candidate;
     }
     if (file.empty()) return;
     if (SDL_Surface* icon = IMG_Load(file.c_str())) {
@@ -160,6 +196,15 @@ void SdlBackend::SetWindowSize(int width, int height) {
     SDL_SetWindowSize(window_, width, height);
     UpdateInputMapping();
 }
+
+void SdlBackend::ToggleFullscreen() {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warning(std::string("cannot switch fullscreen: ") + SDL_GetError());
+    UpdateInputMapping();
+}
+
+void SdlBackend::UpdateAway() { Application::SetPaused(!focused_ || hidden()); }
 
 int64_t SdlBackend::framesDrawn() const { return sceneRenderer_->framesDrawn(); }
 
@@ -184,9 +229,24 @@ void SdlBackend::Handle(const SDL_Event& e) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED: UpdateInputMapping(); break;
-                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_EXPOSED: redraw_ = true; break;
                 case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_RESTORED: redraw_ = true; break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    minimised_ = false;
+                    redraw_ = true;
+                    UpdateAway();
+                    break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    minimised_ = true;
+                    UpdateAway();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    focused_ = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                    UpdateAway();
+                    break;
                 default: break;
             }
             break;
@@ -198,12 +258,12 @@ void SdlBackend::Handle(const SDL_Event& e) {
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             background_ = true;
-            audio_->Pause();
+            UpdateAway();
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             background_ = false;
-            audio_->Resume();
             redraw_ = true;
+            UpdateAway();
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -251,14 +311,16 @@ void SdlBackend::Handle(const SDL_Event& e) {
             }
             break;
         }
-        case SDL_KEYDOWN:
+        case SDL_KEYDOWN: {
             if (e.key.repeat) break;
-            if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK ||
-                e.key.keysym.sym == SDLK_AC_BACK)
+            const SDL_Keysym& k = e.key.keysym;
+            if (IsFullscreenKey(k)) ToggleFullscreen();  // a window key, not one the game sees
+            else if (k.scancode == SDL_SCANCODE_ESCAPE || k.scancode == SDL_SCANCODE_AC_BACK || k.sym == SDLK_AC_BACK)
                 Input::KeyDown(Key::Back);
             else
                 Input::KeyDown(Key::Other);
             break;
+        }
         default: break;
     }
 }
@@ -293,7 +355,7 @@ void SdlBackend::WaitForNextFrame() {
 }
 
 void SdlBackend::Render(World& world) {
-    if (background_) return;
+    if (hidden()) return;
     if (sceneRenderer_->Draw(world, redraw_)) {
         SDL_RenderPresent(renderer_);
         ReportFirstFrame();

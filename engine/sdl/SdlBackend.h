@@ -4,10 +4,13 @@
 // through SDL_mixer, draws each frame (skipping frames in which nothing changed) and writes
 // screenshots. On a virtual clock frames are 1/60 s long and run as fast as possible (for
 // scripts and tests under SDL_VIDEODRIVER=offscreen); otherwise frames follow real time,
-// capped at 60 a second. With SCOPA_REPORT_FIRST_FRAME in the environment, the first
-// presented frame is reported on stderr (to time start-up).
+// capped at 60 a second. The window keeps the desktop's habits: F11 and Alt+Enter toggle
+// fullscreen, and losing the focus, being minimised or (on a phone) going to the background
+// pauses the app (engine::Application). With SCOPA_REPORT_FIRST_FRAME in the environment,
+// the first presented frame is reported on stderr (to time start-up).
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/Backend.h"
@@ -22,10 +25,19 @@ namespace engine {
 class SdlAudio;
 class SdlRenderer;
 
+// SDL found no display and would have fallen back to its offscreen driver, which draws
+// into memory only; that driver is used only when SDL_VIDEODRIVER asks for it.
+struct NoDisplayError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class SdlBackend : public Backend {
 public:
     struct Options {
         std::string title = "Scopa";
+        // The desktop entry's id: the window's class on X11 and app id on Wayland, so that
+        // the desktop shows the installed icon and name for it. Empty: SDL's default.
+        std::string appId;
         bool virtualClock = false;
         // Window icon (PNG); empty: UI/app_icon.png under the resources root, when present.
         std::string icon;
@@ -37,7 +49,12 @@ public:
         bool softCanvas = true;
     };
 
-    // Throws std::runtime_error when SDL cannot open a window or a renderer.
+    // The smallest window (4:7) in which the labels stay legible.
+    static constexpr int kMinWindowWidth = 320;
+    static constexpr int kMinWindowHeight = 560;
+
+    // Throws NoDisplayError without a display, std::runtime_error when SDL cannot open a
+    // window or a renderer.
     SdlBackend();
     explicit SdlBackend(Options options);
     ~SdlBackend() override;
@@ -53,6 +70,7 @@ public:
     bool SaveScreenshot(World& world, const std::string& file) override;
 
     void SetWindowSize(int width, int height);
+    void ToggleFullscreen();
     // From window coordinates (as mouse events give them) to the canvas.
     const CanvasMapping& inputMapping() const { return inputMapping_; }
     // Frames actually drawn (unchanged frames are skipped).
@@ -65,6 +83,9 @@ private:
     void Handle(const SDL_Event& e);
     void UpdateInputMapping();
     void SetIcon();
+    // The app is away while the window has no focus or cannot be seen.
+    void UpdateAway();
+    bool hidden() const { return minimised_ || background_; }
 
     Options options_;
     SDL_Window* window_ = nullptr;
@@ -73,6 +94,8 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     CanvasMapping inputMapping_;
     bool redraw_ = true;
+    bool focused_ = true;
+    bool minimised_ = false;
     bool background_ = false;
     bool quit_ = false;
     bool mouseHeld_ = false;

@@ -30,7 +30,7 @@ struct Result {
 // Runs the program with a clean locale (unless `env` sets one) and no store outside `home`.
 Result RunScopa(const std::string& args, const std::string& env, const enginetest::TempDir& home) {
     std::string errFile = (home / "stderr.txt").string();
-    std::string cmd = "env -u LC_ALL -u LC_MESSAGES -u LANG SCOPA_RESOURCES='" SCOPA_RESOURCE_DIR "' XDG_DATA_HOME='" +
+    std::string cmd = "env -u LC_ALL -u LC_MESSAGES -u LANG -u LANGUAGE SCOPA_RESOURCES='" SCOPA_RESOURCE_DIR "' XDG_DATA_HOME='" +
                       home.str() + "/xdg' HOME='" + home.str() + "' " + env + " '" SCOPA_BINARY "' " + args + " 2>'" +
                       errFile + "'";
     Result r;

@@ -1,8 +1,11 @@
 // Resources by path under a root of the test's own: exact paths (non-ASCII, spaces), the
-// missing-file warnings, the sorted folder listing.
+// missing-file warnings, the folder listing from the root's list of files, and the check of
+// a root against that list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +87,8 @@ TEST_F(ResourcesTest, ListFilesIsSortedFilteredAndEmptyForAMissingFolder) {
         enginetest::WriteFile(root / "Localization/卡牌" / f, "{}");
     std::filesystem::create_directories(root / "Localization/卡牌/sub.json");  // a folder, not a file
     enginetest::WriteFile(root / "Localization/卡牌/sub.json/inner.json", "{}");
+    enginetest::WriteManifest(root.path());
+    Resources::SetRoot(root.str());
 
     const std::vector<std::string> json = {"Localization/卡牌/A.json", "Localization/卡牌/a.json",
                                            "Localization/卡牌/a10.json", "Localization/卡牌/a2.json",
@@ -103,6 +108,73 @@ TEST_F(ResourcesTest, TextLoadsByExactPathAndAMissingOneWarns) {
     EXPECT_EQ(*text, "{\"Coins\": \"Denari\"}\n");
     EXPECT_FALSE(Resources::LoadText("Localization/Italian/missing.json"));
     EXPECT_EQ(Log::Count(LogLevel::Warning), 1);
+}
+
+struct RootCase {
+    const char* name;
+    std::function<void(const enginetest::TempDir&)> spoil;  // after the list was written
+    const char* problem;                                     // empty: the root is complete
+};
+
+void PrintTo(const RootCase& c, std::ostream* os) { *os << c.name; }
+
+class ResourcesRootTest : public ResourcesTest, public ::testing::WithParamInterface<RootCase> {};
+
+TEST_P(ResourcesRootTest, IsCompleteWhenEveryListedFileIsThereWithItsSize) {
+    const RootCase& c = GetParam();
+    enginetest::WritePng(root / "Sprite/Italian/YOU LOSE!.png", 30, 10);
+    enginetest::WriteFile(root / "Localization/Italian/卡牌.json", "{}");
+    enginetest::WriteFile(root / "Sound/click.wav", "RIFF");
+    enginetest::WriteManifest(root.path());
+    c.spoil(root);
+    Resources::SetRoot(root.str());
+    std::string problem;
+    EXPECT_EQ(Resources::CheckRoot(problem), std::string(c.problem).empty());
+    if (std::string(c.problem).empty()) {
+        EXPECT_EQ(problem, "");
+    } else {
+        EXPECT_NE(problem.find("the resources folder " + root.str() + " "), std::string::npos) << problem;
+        EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+    }
+}
+
+const RootCase kRootCases[] = {
+    {"complete", [](auto&) {}, ""},
+    {"an unlisted file besides", [](auto& r) { enginetest::WriteFile(r / "notes.txt", "not needed"); }, ""},
+    {"no list", [](auto& r) { std::filesystem::remove(r / "files.txt"); }, "is missing or incomplete: it has no list"},
+    {"an empty list", [](auto& r) { enginetest::WriteFile(r / "files.txt", ""); }, "it has no list"},
+    {"a file missing", [](auto& r) { std::filesystem::remove(r / "Sprite/Italian/YOU LOSE!.png"); },
+     "is incomplete: 1 of 3 files are missing or damaged, Sprite/Italian/YOU LOSE!.png among them"},
+    {"a file cut short", [](auto& r) { enginetest::WriteFile(r / "Sound/click.wav", "RI"); },
+     "1 of 3 files are missing or damaged, Sound/click.wav among them"},
+    {"every file gone",
+     [](auto& r) {
+         std::filesystem::remove_all(r / "Sprite");
+         std::filesystem::remove_all(r / "Sound");
+         std::filesystem::remove_all(r / "Localization");
+     },
+     "3 of 3 files are missing"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roots, ResourcesRootTest, ::testing::ValuesIn(kRootCases),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             std::replace(n.begin(), n.end(), ' ', '_');
+                             return n;
+                         });
+
+TEST_F(ResourcesTest, AListLineThatIsNotSizeAndPathIsIgnored) {
+    enginetest::WriteFile(root / "Localization/English/a b.json", "{}");
+    enginetest::WriteFile(root / "files.txt",
+                          "2 Localization/English/a b.json\n"
+                          "Localization/English/nosize.json\n"
+                          "x1 Localization/English/badsize.json\n"
+                          "3\n"
+                          "\n");
+    Resources::SetRoot(root.str());
+    EXPECT_EQ(Resources::ListFiles("Localization/English"), std::vector<std::string>{"Localization/English/a b.json"});
+    std::string problem;
+    EXPECT_TRUE(Resources::CheckRoot(problem)) << problem;
 }
 
 }  // namespace

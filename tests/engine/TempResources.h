@@ -1,6 +1,7 @@
 #pragma once
 // A throw-away folder for tests that need files of their own (a resource root, a data
-// directory), and writers for text files and small valid PNG pictures.
+// directory), and writers for text files, small valid PNG pictures and a resource root's
+// list of its files.
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,6 +42,20 @@ inline void WriteFile(const std::filesystem::path& file, const std::string& cont
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     out << content;
+}
+
+// files.txt as the build writes it: "<size> <path>" for every file under `root`, sorted.
+inline void WriteManifest(const std::filesystem::path& root) {
+    std::vector<std::string> lines;
+    for (auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        std::string rel = entry.path().lexically_relative(root).generic_string();
+        if (rel != "files.txt") lines.push_back(rel);
+    }
+    std::sort(lines.begin(), lines.end());
+    std::string text;
+    for (auto& rel : lines) text += std::to_string(std::filesystem::file_size(root / rel)) + " " + rel + "\n";
+    WriteFile(root / "files.txt", text);
 }
 
 inline std::string ReadFile(const std::filesystem::path& file) {

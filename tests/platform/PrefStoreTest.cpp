@@ -250,16 +250,18 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedPrefStoreTest, ::testing::ValuesIn(kDam
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrefStoreDataDirTest, FollowsXdgDataHomeThenHome) {
+    // The folder comes from SDL, which creates it; the rule is the one the game always had.
+    const fs::path base = fs::temp_directory_path() / ("scopa-datadir-" + std::to_string(getpid()));
+    const std::string xdg = (base / "xdg/data").string(), home = (base / "home/ada").string();
     struct Case {
-        const char* xdg;
-        const char* home;
-        const char* expected;
+        std::string xdg;  // "-": unset
+        std::string expected;
     };
     const Case cases[] = {
-        {"/xdg/data", "/home/ada", "/xdg/data/scopa"},
-        {nullptr, "/home/ada", "/home/ada/.local/share/scopa"},
-        {"", "/home/ada", "/home/ada/.local/share/scopa"},
-        {"relative/dir", "/home/ada", "/home/ada/.local/share/scopa"},
+        {xdg, xdg + "/scopa"},
+        {"-", home + "/.local/share/scopa"},
+        {"", home + "/.local/share/scopa"},
+        {"relative/dir", home + "/.local/share/scopa"},
     };
     auto saved = [](const char* name) -> std::optional<std::string> {
         const char* v = std::getenv(name);
@@ -268,14 +270,17 @@ TEST(PrefStoreDataDirTest, FollowsXdgDataHomeThenHome) {
     auto restore = [](const char* name, const std::optional<std::string>& v) {
         v ? setenv(name, v->c_str(), 1) : unsetenv(name);
     };
-    const auto xdg = saved("XDG_DATA_HOME"), home = saved("HOME");
+    const auto savedXdg = saved("XDG_DATA_HOME"), savedHome = saved("HOME");
     for (const Case& c : cases) {
-        c.xdg ? setenv("XDG_DATA_HOME", c.xdg, 1) : unsetenv("XDG_DATA_HOME");
-        setenv("HOME", c.home, 1);
-        EXPECT_EQ(PrefStore::DefaultDataDir(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+        c.xdg == "-" ? unsetenv("XDG_DATA_HOME") : setenv("XDG_DATA_HOME", c.xdg.c_str(), 1);
+        setenv("HOME", home.c_str(), 1);
+        EXPECT_EQ(PrefStore::DefaultDataDir(), c.expected) << c.xdg;
     }
-    restore("XDG_DATA_HOME", xdg);
-    restore("HOME", home);
+    EXPECT_TRUE(fs::is_directory(xdg + "/scopa"));
+    EXPECT_FALSE(fs::exists("relative")) << "a relative XDG_DATA_HOME is ignored, not created";
+    restore("XDG_DATA_HOME", savedXdg);
+    restore("HOME", savedHome);
+    fs::remove_all(base);
 }
 
 }  // namespace

@@ -55,7 +55,9 @@ protected:
     }
     void Write(const std::string& rel, const std::string& content) { WriteFile(root / rel, content); }
     // Reloads the service for what is now on disk.
-    static Localization& Reload() {
+    Localization& Reload() {
+        enginetest::WriteManifest(root.path());
+        engine::Resources::SetRoot(root.str());
         Localization::ResetStatics();
         return Localization::instance();
     }
@@ -180,6 +182,7 @@ protected:
         enginetest::WritePng(root / "Sprite/English/A DRAW!.png", 200, 90);
         enginetest::WritePng(root / "Sprite/Italian/A DRAW!.png", 210, 95);
         enginetest::WritePng(root / "Sprite/English/OnlyEnglish.png", 50, 50);
+        enginetest::WriteManifest(root.path());
         engine::Resources::SetRoot(root.str());
         Localization::instance();
     }

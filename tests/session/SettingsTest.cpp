@@ -29,7 +29,7 @@ namespace {
 using engine::Log;
 using engine::LogLevel;
 
-const char* const kLocaleVars[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+const char* const kLocaleVars[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
 
 // Sets the locale variables for one test and puts the old ones back afterwards.
 class LocaleEnv {
@@ -206,22 +206,28 @@ TEST(DeviceLanguageTest, LocaleNamesBecomeEnglishLanguageNames) {
 
 TEST_F(SettingsTest, TheFirstSetLocaleVariableNamesTheDeviceLanguage) {
     struct Case {
-        const char *lcAll, *lcMessages, *lang;
-        const char* language;
+        const char *lcAll, *lcMessages, *lang, *language;
+        const char* expected;
     };
+    // LANG and LANGUAGE reach the game through the system's preferred languages (SDL).
     const Case cases[] = {
-        {"it_IT.UTF-8", "de_DE", "fr_FR", "Italian"},
-        {nullptr, "de_DE.UTF-8", "it_IT", "German"},
-        {"", "", "it_IT.UTF-8", "Italian"},  // empty counts as unset
-        {"C", nullptr, "it_IT", "English"},
-        {nullptr, nullptr, nullptr, "English"},
+        {"it_IT.UTF-8", "de_DE", "fr_FR", nullptr, "Italian"},
+        {nullptr, "de_DE.UTF-8", "it_IT", nullptr, "German"},
+        {"", "", "it_IT.UTF-8", nullptr, "Italian"},  // empty counts as unset
+        {"C", nullptr, "it_IT", nullptr, "English"},
+        {nullptr, nullptr, nullptr, nullptr, "English"},
+        {nullptr, nullptr, nullptr, "it_IT:en_US", "Italian"},  // the first preferred language
+        {nullptr, nullptr, "de_DE.UTF-8", "it:en", "German"},   // LANG comes first of those
+        {"fr_FR", nullptr, nullptr, "it", "French"},
     };
     for (const Case& c : cases) {
         LocaleEnv::Set("LC_ALL", c.lcAll);
         LocaleEnv::Set("LC_MESSAGES", c.lcMessages);
         LocaleEnv::Set("LANG", c.lang);
-        EXPECT_EQ(DeviceLanguage::Get(), c.language) << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-")
-                                                     << " " << (c.lang ? c.lang : "-");
+        LocaleEnv::Set("LANGUAGE", c.language);
+        EXPECT_EQ(DeviceLanguage::Get(), c.expected)
+            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-")
+            << " " << (c.language ? c.language : "-");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "UiPainter.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -556,7 +557,12 @@ void ParticleStar(cairo_t* cr, int s) {
     cairo_fill(cr);
 }
 
-void AppIcon(cairo_t* cr, int s) {
+// Drawn on a 512 grid and scaled, so that the desktop's icon sizes show the same picture.
+void DrawAppIcon(cairo_t* cr, int size) {
+    constexpr double s = 512;
+    const double k = size / s;
+    cairo_save(cr);
+    cairo_scale(cr, k, k);
     RoundedRect(cr, 0, 0, s, s, s * 0.2);
     SetRadial2(cr, s * 0.4, s * 0.3, 10, s * 0.5, s * 0.5, s * 0.75, {{0, Hex(0x3FA56A)}, {1, Hex(0x0F4A2A)}});
     cairo_fill(cr);
@@ -567,19 +573,22 @@ void AppIcon(cairo_t* cr, int s) {
         int kind;  // 0 Italian back, 1 ace of cups, 2 settebello
     };
     const Fanned fan[] = {{-0.42, 0}, {-0.14, 1}, {0.2, 2}};
+    const int blur = std::max(1, static_cast<int>(std::lround(10 * k)));
     for (const auto& f : fan) {
         cairo_save(cr);
-        const double k = 0.86;
+        const double cardScale = 0.86;
         cairo_translate(cr, s * 0.5, s * 0.86);
         cairo_rotate(cr, f.angle);
-        cairo_translate(cr, -CardPainter::kWidth * k / 2, -CardPainter::kHeight * k);
-        cairo_scale(cr, k, k);
-        SoftShadow(cr, s, s, 4, 8, 10, Hex(0x000000, 0.45), [](cairo_t* c) { CardPainter::Shape(c); });
+        cairo_translate(cr, -CardPainter::kWidth * cardScale / 2, -CardPainter::kHeight * cardScale);
+        cairo_scale(cr, cardScale, cardScale);
+        // The shadow is blurred in device pixels.
+        SoftShadow(cr, size, size, 4 * k, 8 * k, blur, Hex(0x000000, 0.45), [](cairo_t* c) { CardPainter::Shape(c); });
         if (f.kind == 0) CardPainter::ItalianBack(cr);
         else if (f.kind == 1) CardPainter::Face(cr, Suit::Cups, 1);
         else CardPainter::Face(cr, Suit::Coins, 7);
         cairo_restore(cr);
     }
+    cairo_restore(cr);
 }
 
 void Add(Pictures& out, const std::string& path, int w, int h, std::function<void(cairo_t*)> f,
@@ -654,7 +663,9 @@ void UiPainter::Add(Pictures& out) {
         Set(c, Hex(0xFFFFFF));
         cairo_fill(c);
     });
-    Add(out, "UI/app_icon", 512, 512, [](cairo_t* c) { AppIcon(c, 512); });
+    Add(out, "UI/app_icon", 512, 512, [](cairo_t* c) { DrawAppIcon(c, 512); });
 }
+
+void UiPainter::AppIcon(cairo_t* cr, int size) { DrawAppIcon(cr, size); }
 
 }  // namespace artgen

@@ -7,6 +7,8 @@ namespace artgen {
 class UiPainter {
 public:
     static void Add(Pictures& out);
+    // The app icon, size x size pixels (the desktop's icon theme wants several sizes).
+    static void AppIcon(cairo_t* cr, int size);
 };
 
 }  // namespace artgen

@@ -1,6 +1,7 @@
 // artgen: draws every picture of the game.
 //   artgen --out DIR              writes DIR/<path>.png for each picture and DIR/sprite_borders.txt
 //   artgen --contact-sheet FILE   writes one review sheet of all pictures
+//   artgen --icons DIR --icon-sizes 16,32,...   writes DIR/app_icon_<size>.png for the desktop
 //   [--cell N|WxH] sheet cell size, [--only TEXT] limits to paths containing TEXT, [--jobs N]
 #include <algorithm>
 #include <atomic>
@@ -16,11 +17,43 @@
 #include "Catalogue.hpp"
 #include "ContactSheet.hpp"
 #include "Fonts.hpp"
+#include "UiPainter.hpp"
 
 using namespace artgen;
 
+namespace {
+// "16,32,48" → {16, 32, 48}; empty on a bad list.
+std::vector<int> ParseSizes(const std::string& list) {
+    std::vector<int> sizes;
+    for (size_t from = 0; from < list.size();) {
+        size_t to = std::min(list.find(',', from), list.size());
+        int n = std::atoi(list.substr(from, to - from).c_str());
+        if (n <= 0 || n > 4096) return {};
+        sizes.push_back(n);
+        from = to + 1;
+    }
+    return sizes;
+}
+
+bool WriteIcons(const std::filesystem::path& dir, const std::vector<int>& sizes) {
+    bool ok = true;
+    for (int size : sizes) {
+        Canvas canvas(size, size);
+        UiPainter::AppIcon(canvas.cr(), size);
+        cairo_surface_flush(canvas.surface());
+        auto file = dir / ("app_icon_" + std::to_string(size) + ".png");
+        if (cairo_status(canvas.cr()) != CAIRO_STATUS_SUCCESS || !WritePng(canvas.surface(), file)) {
+            std::fprintf(stderr, "artgen: cannot write %s\n", file.string().c_str());
+            ok = false;
+        }
+    }
+    return ok;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
-    std::filesystem::path out, sheet;
+    std::filesystem::path out, sheet, icons;
+    std::vector<int> iconSizes;
     std::string only;
     int cellW = 150, cellH = 150;
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
@@ -36,6 +69,14 @@ int main(int argc, char** argv) {
         if (a == "--out") out = next();
         else if (a == "--contact-sheet") sheet = next();
         else if (a == "--only") only = next();
+        else if (a == "--icons") icons = next();
+        else if (a == "--icon-sizes") {
+            iconSizes = ParseSizes(next());
+            if (iconSizes.empty()) {
+                std::fprintf(stderr, "artgen: --icon-sizes takes a list such as 16,32,48\n");
+                return 2;
+            }
+        }
         else if (a == "--cell") {
             // "N" for square cells or "WxH".
             std::string v = next();
@@ -45,15 +86,29 @@ int main(int argc, char** argv) {
         }
         else if (a == "--jobs") jobs = static_cast<unsigned>(std::max(1, std::stoi(next())));
         else {
-            std::fprintf(stderr, "usage: artgen [--out DIR] [--contact-sheet FILE] [--cell N|WxH] [--only TEXT] [--jobs N]\n");
+            std::fprintf(stderr,
+                         "usage: artgen [--out DIR] [--contact-sheet FILE] [--cell N|WxH] [--only TEXT] [--jobs N]\n"
+                         "              [--icons DIR --icon-sizes LIST]\n");
             return 2;
         }
     }
-    if (out.empty() && sheet.empty()) {
-        std::fprintf(stderr, "artgen: give --out DIR and/or --contact-sheet FILE\n");
+    if (out.empty() && sheet.empty() && icons.empty()) {
+        std::fprintf(stderr, "artgen: give --out DIR, --contact-sheet FILE or --icons DIR\n");
+        return 2;
+    }
+    if (!icons.empty() && iconSizes.empty()) {
+        std::fprintf(stderr, "artgen: --icons needs --icon-sizes\n");
         return 2;
     }
     if (!Fonts::Load()) return 1;
+    if (!icons.empty()) {
+        bool ok = WriteIcons(icons, iconSizes);
+        if (out.empty() && sheet.empty()) {
+            Fonts::Unload();
+            return ok ? 0 : 1;
+        }
+        if (!ok) return 1;
+    }
 
     Pictures all = Catalogue();
     if (!only.empty())
