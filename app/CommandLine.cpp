@@ -129,7 +129,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             c.mode = s;
             modeGiven = true;
         } else {
-            error = "unknown argument \"" + a + "\"";
+            error = "unknown argument \"" + std::string(argv[i]) + "\"";
             return std::nullopt;
         }
     }

@@ -180,22 +180,23 @@ void GameControl::InitSaveEnd() {
 }
 
 void GameControl::SetPause(bool b) {
-    pause = b;
-    engine::Log::Info(std::string("pause ") + (b ? "on" : "off"));
+    gamePause_ = b;
+    pause = b || away_;
+    engine::Log::Info(std::string("pause ") + (b ? "on" : "off") + (away_ ? " (the app is away: paused)" : ""));
 }
 
 void GameControl::OnApplicationPause(bool away) {
     if (away == away_) return;
     away_ = away;
-    if (away) pauseBeforeAway_ = pause;
-    SetPause(away || pauseBeforeAway_);
+    pause = gamePause_ || away_;
+    engine::Log::Info(std::string("pause ") + (pause ? "on" : "off") + (away ? ": the app is away" : ": the app is back"));
 }
 
 void GameControl::ResetStatics() {
     waitSelect = false;
     pause = false;
     away_ = false;
-    pauseBeforeAway_ = false;
+    gamePause_ = false;
     saver = DataSaver();
     recordFound_ = false;
 }

@@ -34,8 +34,9 @@ public:
     void NewDeal();
     void InitSaveDealer();
     void InitSaveEnd();
+    // The game's own pause (a panel is open). While the app is away `pause` stays set
+    // whatever the game asks, so that a panel closing then cannot resume play.
     static void SetPause(bool b);
-    // Away: pause; back: the pause as it was before (a panel left open keeps it).
     static void OnApplicationPause(bool away);
     static void ResetStatics();
 
@@ -45,8 +46,8 @@ private:
     void RestoreOptions();
     void RestoreSeats();
     static inline bool recordFound_ = false;  // "Dealer_SaveData" held a usable record
-    static inline bool away_ = false;
-    static inline bool pauseBeforeAway_ = false;
+    static inline bool away_ = false;      // the app is away (engine::Application)
+    static inline bool gamePause_ = false;  // as SetPause last asked
     engine::HeldToken appPauseToken_;
 };
 

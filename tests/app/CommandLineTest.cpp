@@ -51,6 +51,29 @@ TEST(CommandLineTest, GoodArgumentsSetTheirFields) {
         ASSERT_TRUE(h) << help;
         EXPECT_TRUE(h->help) << help;
     }
+    // A value after an equals sign is the same as the next word; only the first '=' splits.
+    auto equals = Parse("--data-dir=/tmp/a=b --seed=7 --lang=Italian --seconds=2.5 --script=s.txt --simulate=3 "
+                        "--players=4 --mode=Point11",
+                        error);
+    ASSERT_TRUE(equals) << error;
+    EXPECT_EQ(equals->dataDir, "/tmp/a=b");
+    EXPECT_EQ(equals->seed, 7u);
+    EXPECT_EQ(equals->lang, "Italian");
+    EXPECT_EQ(equals->seconds, 2.5);
+    EXPECT_EQ(equals->script, "s.txt");
+    EXPECT_EQ(equals->simulate, 3);
+    EXPECT_EQ(equals->players, 4);
+    EXPECT_EQ(equals->mode, "Point11");
+    auto mixed = Parse("--seed=5 --dump d.json", error);
+    ASSERT_TRUE(mixed) << error;
+    EXPECT_EQ(mixed->seed, 5u);
+    EXPECT_EQ(mixed->dump, "d.json");
+
+    auto version = Parse("--version", error);
+    ASSERT_TRUE(version);
+    EXPECT_TRUE(version->version);
+    EXPECT_FALSE(none->version);
+
     auto zero = Parse("--seconds 0 --seed 0", error);
     ASSERT_TRUE(zero);
     EXPECT_EQ(zero->seconds, 0.0);
@@ -84,6 +107,14 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
         {"--seconds 3s", "--seconds needs"},
         {"--data-dir", "--data-dir needs a folder"},
         {"--dump", "--dump needs a file name"},
+        {"--seed=x", "--seed needs a non-negative whole number, not \"x\""},
+        {"--seed=", "--seed needs a non-negative whole number, not \"\""},
+        {"--lang=French", "--lang takes English or Italian, not \"French\""},
+        {"--headless=yes", "--headless takes no value"},
+        {"--version=2", "--version takes no value"},
+        {"--help=me", "--help takes no value"},
+        {"--frobnicate=1", "unknown argument \"--frobnicate=1\""},
+        {"-h=1", "unknown argument \"-h=1\""},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -1,9 +1,11 @@
-// The scopa program as a user and a test harness run it: its help, its exit statuses, the
-// state dump, the language given on the command line, and a restart on the same data.
+// The scopa program as a user and a test harness run it: its help and version, its exit
+// statuses (no display, no resources), the state dump, the language given on the command
+// line, and a restart on the same data.
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -76,6 +78,62 @@ TEST_F(ProgramTest, HelpPrintsTheUsageAndSucceeds) {
         for (const char* flag : {"--headless", "--script", "--dump", "--simulate", "--players", "--lang"})
             EXPECT_NE(r.out.find(flag), std::string::npos) << flag;
         EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST_F(ProgramTest, VersionPrintsTheVersionAndSucceeds) {
+    Result r = Run("--version");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "scopa " SCOPA_VERSION "\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(ProgramTest, AValueAfterAnEqualsSignIsTheSameAsTheNextWord) {
+    Result spaced = Run("--headless --seconds 2 --seed 5 --data-dir " + File("a") + " --dump " + File("a.json"));
+    Result equals = Run("--headless --seconds=2 --seed=5 --data-dir=" + File("b") + " --dump=" + File("b.json"));
+    ASSERT_EQ(spaced.status, 0) << spaced.err;
+    ASSERT_EQ(equals.status, 0) << equals.err;
+    json a = ReadJson(File("a.json")), b = ReadJson(File("b.json"));
+    EXPECT_NEAR(b["time"].get<double>(), 2.0, 1e-6);
+    EXPECT_EQ(a["match"], b["match"]) << "the same seed deals the same cards";
+}
+
+// A line the player can act on, not a game running unseen.
+TEST_F(ProgramTest, WithoutADisplayTheGameSaysHowToRunAndExitsWithOne) {
+    Result r = Run("--seconds 5 --data-dir " + Data(),
+                   "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR='" + home.str() + "'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    for (const char* part : {"scopa: cannot open a window: no display", "--headless", "SDL_VIDEODRIVER=offscreen"})
+        EXPECT_NE(r.err.find(part), std::string::npos) << part << " in " << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(fs::exists(Data())) << "the store is not touched";
+}
+
+TEST_F(ProgramTest, WithoutItsResourcesTheGameNamesTheFolderAndExitsWithOne) {
+    const std::string unlisted = File("unlisted"), short_ = File("short");
+    enginetest::WritePng(fs::path(unlisted) / "UI/app_icon.png", 8, 8);
+    enginetest::WritePng(fs::path(short_) / "UI/app_icon.png", 8, 8);
+    enginetest::WriteFile(fs::path(short_) / "files.txt", "123 UI/app_icon.png\n90 UI/logo.png\n");
+    struct Case {
+        std::string folder;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {File("nothing-here"), "is missing or incomplete"},
+        {unlisted, "is missing or incomplete: it has no list of its files"},
+        {short_, "is incomplete: 2 of 2 files are missing or damaged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        for (const char* mode : {"--headless", "--simulate 1"}) {
+            Result r = Run(std::string(mode) + " --data-dir " + Data(), "SCOPA_RESOURCES='" + c.folder + "'");
+            EXPECT_EQ(r.status, 1) << mode;
+            EXPECT_EQ(r.err.rfind("scopa: the resources folder " + c.folder + " " + c.problem, 0), 0u) << r.err;
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+            EXPECT_EQ(r.out, "");
+            EXPECT_FALSE(fs::exists(Data()));
+        }
     }
 }
 
