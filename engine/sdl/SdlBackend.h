@@ -95,8 +95,8 @@ private:
     CanvasMapping inputMapping_;
     bool redraw_ = true;
     bool focused_ = true;
-    bool minimised_ = false;
-    bool background_ = false;
+    bool minimised_ = false;   // or hidden
+    bool background_ = false;  // the phone's app in the background
     bool quit_ = false;
     bool mouseHeld_ = false;
     bool fingerHeld_ = false;

@@ -75,6 +75,12 @@ for where in "$prefix" "$work/moved"; do
   ! grep -E '^(WARN|ERROR)' "$work/stderr" || fail "the game installed in $where warned"
   grep -q '"scene": *"Main"' "$work/dump.json" || fail "the game installed in $where did not reach the table"
 done
+# Drawn, too: the pictures, fonts and window icon come from the installed folder.
+(cd / && env -u SCOPA_RESOURCES SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$work/moved/bin/scopa" --seconds 2 \
+  --data-dir "$work/data" --screenshot "$work/shot.png" 2> "$work/stderr") ||
+  fail "the installed game in a window exited with $?: $(cat "$work/stderr")"
+! grep -E '^(WARN|ERROR)' "$work/stderr" || fail "the installed game in a window warned"
+[ -s "$work/shot.png" ] || fail "the installed game drew no frame"
 
 rm "$work/moved/share/scopa/UI/app_icon.png"
 status=0
