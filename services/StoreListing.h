@@ -8,7 +8,7 @@ namespace scopa {
 
 class StoreListing {
 public:
-    static constexpr const char* kApplicationId = "it.scopa.cards";
+    static constexpr const char* kApplicationId = SCOPA_APP_ID;  // the build's one application id
     static std::string ListingUrl();
 
     static constexpr const char* kPrivacyPref = "PrivacyPolicyUrl";
