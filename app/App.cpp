@@ -36,6 +36,7 @@ void Prepare(const CommandLine& cl) {
     uint64_t seed = cl.seed ? *cl.seed
                             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::InitState(seed);
+    GameData::TestMode = cl.testMode;
     if (!cl.lang.empty()) {
         MPlayerPrefs::SetLanguage(cl.lang);
         // The language is chosen: the first start must not replace it by the device's.

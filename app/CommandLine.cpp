@@ -6,7 +6,7 @@
 namespace scopa {
 
 const char* CommandLine::Usage() {
-    return "usage: scopa [--data-dir DIR] [--seed N] [--lang English|Italian]\n"
+    return "usage: scopa [--data-dir DIR] [--seed N] [--lang English|Italian] [--test-mode]\n"
            "             [--headless] [--seconds S] [--script FILE] [--dump FILE] [--screenshot FILE]\n"
            "             [--simulate N [--players 2|3|4] [--mode OneRound|Point11|Point21]]\n"
            "\n"
@@ -19,6 +19,7 @@ const char* CommandLine::Usage() {
            "  --dump FILE        write the state dump at exit\n"
            "  --screenshot FILE  save the last frame as PNG at exit (needs the SDL backend)\n"
            "  --simulate N       play N matches with every seat played by the computer rules\n"
+           "  --test-mode        the debug panel: triple speed, a forced win or loss, open hands\n"
            "  --help             this text\n"
            "  --version          the version of the game\n"
            "\n"
@@ -55,7 +56,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             }
             return argv[++i];
         };
-        if (given && (a == "--help" || a == "--version" || a == "--headless")) {
+        if (given && (a == "--help" || a == "--version" || a == "--headless" || a == "--test-mode")) {
             error = a + " takes no value";
             return std::nullopt;
         }
@@ -63,6 +64,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             c.help = true;
         } else if (a == "--version") {
             c.version = true;
+        } else if (a == "--test-mode") {
+            c.testMode = true;
         } else if (a == "--headless") {
             c.headless = true;
         } else if (a == "--data-dir") {

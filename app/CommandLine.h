@@ -15,6 +15,7 @@ struct CommandLine {
     std::optional<int> simulate;    // --simulate N
     int players = 2;                // --players
     std::string mode = "OneRound";  // --mode
+    bool testMode = false;          // --test-mode: the debug panel, for this run only
     bool help = false;
     bool version = false;
 

@@ -20,7 +20,9 @@
 #include "scenes/Scenes.h"
 #include "scoring/EndPanel.h"
 #include "scoring/ScoreRules.h"
+#include "session/GameData.h"
 #include "session/GameSettings.h"
+#include "session/MPlayerPrefs.h"
 #include "session/Option.h"
 
 namespace scopa {
@@ -42,6 +44,8 @@ bool StepToNextWork(engine::World& world) {
 int Simulation::Run(const CommandLine& cl) {
     // A simulation never touches the player's stored data.
     PrefStore::Close();
+    // A returning player's store: a new one would be offered the guided first game.
+    MPlayerPrefs::SetString(GameData::kInstallVersionKey, SCOPA_VERSION);
     engine::HeadlessBackend backend;
     engine::World world;
     world.onTeardown.push_back(ResetGameStatics);

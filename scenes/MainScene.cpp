@@ -208,6 +208,7 @@ void BuildMainScene(Node* root) {
     captionText->image = kit::Picture(caption, "image", "UI/logo", {0, 0}, {260, 150});
     captionText->playerup = seats[2];
 
+    GuideManager* guide = BuildGuide(canvas, seats[0], table);
     BuildTopBar(canvas);
     FinishAnim* finish = BuildFinishBanner(canvas);
     EndPanel* results = BuildResultsPanel(canvas);
@@ -218,14 +219,17 @@ void BuildMainScene(Node* root) {
     BuildProfilePanel(canvas);
     BuildStartTheme(canvas);
     BuildRatePanel(canvas);
+    BuildGuideCheckPanel(canvas, guide);
     BuildToasts(canvas);
     BuildRewardCard(canvas);
+    BuildTestPanel(canvas);
 
     // The logic, after the panels: the options panel is awake before the game control.
     Node* logic = kit::Make(canvas, "logic");
     Node* dealerNode = kit::Make(logic, "Dealer");
     auto* dealer = dealerNode->AddComponent<Dealer>();
     dealer->Dealer_Guide = dealerNode->AddComponent<Dealer_Guide>();
+    dealer->Dealer_Guide->Dealer = dealer;
     dealer->TableCard = table;
     dealer->catcher = catcher;
     dealer->choseBanner = banner;

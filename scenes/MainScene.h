@@ -10,14 +10,17 @@ namespace scopa {
 
 class EndPanel;
 class FinishAnim;
+class GuideManager;
 class HeadIcon;
 class Option;
+class PlayerInfo;
 class Profile;
 class RankUpAnim;
 class RatePanel;
 class RewardCard;
 class SettingPanel;
 class StartTheme;
+class TableCards;
 class ThemePanel;
 
 
@@ -49,6 +52,12 @@ StartTheme* BuildStartTheme(engine::Node* canvas);
 void BuildServices(engine::Node* root);
 RewardCard* BuildRewardCard(engine::Node* canvas);
 RatePanel* BuildRatePanel(engine::Node* canvas);
+// The guided first game, built by MainSceneGuide.cpp: the mask and the teacher's banners lie
+// over the table, the hands and the capture choice, under the panels; the check panel sits
+// with the panels; the debug panel of the test mode lies over everything.
+GuideManager* BuildGuide(engine::Node* canvas, PlayerInfo* human, TableCards* table);
+void BuildGuideCheckPanel(engine::Node* canvas, GuideManager* guide);
+void BuildTestPanel(engine::Node* canvas);
 // Makes the human seat's avatar a button that opens the profile, with the rank badge.
 void BuildSeatHeadIcon(engine::Node* head, HeadIcon* icon);
 

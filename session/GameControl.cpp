@@ -8,11 +8,13 @@
 #include "match/PlayerInfo.h"
 #include "match/TableCards.h"
 #include "presentation/CardBase.h"
+#include "progression/StartTheme.h"
 #include "scoring/EndPanel.h"
 #include "session/GameData.h"
 #include "session/MPlayerPrefs.h"
 #include "session/Option.h"
 #include "session/TimeScript.h"
+#include "tutorial/GuideManager.h"
 
 namespace scopa {
 
@@ -30,8 +32,8 @@ void GameControl::OnDestroy() {
 
 void GameControl::Start() {
     InitSaveData();
-    // The guided first game is not built yet: a first start goes on like any other.
-    ContinueSaveGame();
+    if (GameData::firstPlay) StartFirstGame();
+    else ContinueSaveGame();
     if (Option::single) Option::single->Init();
 }
 
@@ -66,6 +68,17 @@ void GameControl::ContinueSaveGame() {
     if (state == GameState::PLAYER_TURN) InitSaveDealer();
     else if (state == GameState::ROUND_END) InitSaveEnd();
     else NewDeal();  // GAME_END, GAME_OPTION
+}
+
+void GameControl::StartFirstGame() {
+    // The scripted match is dealt at once and waits for the deck choice and the guide's offer.
+    waitSelect = true;
+    if (GuideManager* guide = GuideManager::single) {
+        guide->StartGuide();
+        guide->PrepareGuide();
+        guide->SetFirstGuide(true);
+    }
+    if (StartTheme::single) StartTheme::single->Open();
 }
 
 void GameControl::StartClassicalMatch() {

@@ -1,9 +1,11 @@
 #pragma once
-// GameControl: the start-up of the table scene — it continues the match that was going on
-// when the app was last closed, from the saved record — and the saving of the match at the
-// human's turn, at a round's end and at a match's end. It owns the global pause flag and
-// the flag that holds the first deal while the player makes a choice, and sets the pause
-// while the app is away (the window lost its focus, the phone went to the background).
+// GameControl: the start-up of the table scene — a new player's first start deals the
+// guided first game and opens the first deck choice; every later start continues the match
+// that was going on when the app was last closed, from the saved record — and the saving
+// of the match at the human's turn, at a round's end and at a match's end. It owns the
+// global pause flag and the flag that holds the first deal while the player makes a choice,
+// and sets the pause while the app is away (the window lost its focus, the phone went to
+// the background).
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -41,6 +43,7 @@ public:
     static void ResetStatics();
 
 private:
+    void StartFirstGame();
     void StartClassicalMatch();
     void StoreRecordOptions();  // the record's match length and variants become the stored options
     void RestoreOptions();

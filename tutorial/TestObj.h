@@ -1,12 +1,29 @@
 #pragma once
-// TestObj: the debug panel's state that the game-speed factor reads (triple speed).
-// The panel itself is not built yet; the flag stays off.
+// TestObj: the debug panel, present only in the debug test mode (--test-mode): triple game
+// speed, a forced win or loss of the match in progress, and every hand turned face up.
+// Its static flag is what the game-speed factor reads.
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+
 namespace scopa {
 
-class TestObj {
+class TestObj : public engine::Component<TestObj> {
 public:
-    static inline bool time3 = false;
+    static inline bool time3 = false;  // triple speed, for this process only
+    engine::Ref<engine::Node> text;    // the speed button's label
+
+    void Awake() override;
+    void Start() override;
+    void Time3();
+    void Win();
+    void Lose();
+    void ShowCard();
+
     static void ResetStatics() { time3 = false; }
+
+private:
+    void EndMatch(int result);
+    void ShowSpeed();
 };
 
 }  // namespace scopa

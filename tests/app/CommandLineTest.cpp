@@ -23,12 +23,12 @@ TEST(CommandLineTest, GoodArgumentsSetTheirFields) {
     std::string error;
     auto none = Parse("", error);
     ASSERT_TRUE(none);
-    EXPECT_FALSE(none->headless || none->help || none->seed || none->seconds || none->simulate);
+    EXPECT_FALSE(none->headless || none->help || none->seed || none->seconds || none->simulate || none->testMode);
     EXPECT_EQ(none->players, 2);
     EXPECT_EQ(none->mode, "OneRound");
 
     auto all = Parse("--data-dir /tmp/d --seed 18446744073709551615 --lang Italian --headless --seconds 2.5 "
-                     "--script s.txt --dump d.json --screenshot p.png",
+                     "--script s.txt --dump d.json --screenshot p.png --test-mode",
                      error);
     ASSERT_TRUE(all) << error;
     EXPECT_EQ(all->dataDir, "/tmp/d");
@@ -39,6 +39,7 @@ TEST(CommandLineTest, GoodArgumentsSetTheirFields) {
     EXPECT_EQ(all->script, "s.txt");
     EXPECT_EQ(all->dump, "d.json");
     EXPECT_EQ(all->screenshot, "p.png");
+    EXPECT_TRUE(all->testMode);
 
     auto sim = Parse("--mode Point21 --players 4 --simulate 3", error);  // order does not matter
     ASSERT_TRUE(sim) << error;

@@ -67,6 +67,12 @@ protected:
         enginetest::WriteFile(home / name, text);
         return File(name);
     }
+    // The data of a player whose first run is over: the game starts straight into a match.
+    void SeedReturningPlayer() const {
+        ASSERT_TRUE(PrefStore::Open(Data()));
+        PrefStore::SetString("Install Version", "1.0.0");
+        PrefStore::Close();
+    }
     enginetest::TempDir home{"program"};
 };
 
@@ -75,7 +81,7 @@ TEST_F(ProgramTest, HelpPrintsTheUsageAndSucceeds) {
         Result r = Run(args);
         EXPECT_EQ(r.status, 0) << args;
         EXPECT_EQ(r.out.rfind("usage: scopa [--data-dir DIR]", 0), 0u) << r.out;
-        for (const char* flag : {"--headless", "--script", "--dump", "--simulate", "--players", "--lang"})
+        for (const char* flag : {"--headless", "--script", "--dump", "--simulate", "--players", "--lang", "--test-mode"})
             EXPECT_NE(r.out.find(flag), std::string::npos) << flag;
         EXPECT_EQ(r.err, "");
     }
@@ -268,6 +274,7 @@ TEST_F(ProgramTest, TheExitDumpHoldsTheDocumentedStateInTreeOrder) {
 }
 
 TEST_F(ProgramTest, DumpsListThePendingDelayedCalls) {
+    SeedReturningPlayer();
     std::string script;
     for (int i = 0; i < 40; ++i) script += "wait 0.25\ndump " + File("d" + std::to_string(i) + ".json") + "\n";
     Result r = Run("--headless --seed 1 --data-dir " + Data() + " --script " + Script("dumps.txt", script));
@@ -338,6 +345,7 @@ TEST_F(ProgramTest, AFirstRunWithoutLangFollowsTheDevice) {
 }
 
 TEST_F(ProgramTest, WhatThePlayerChangesSurvivesARestart) {
+    SeedReturningPlayer();
     // Through the settings panel: sound off, Italian.
     std::string script = Script("settings.txt",
                                 "until Canvas/TopUI/settingBtn active timeout 20\n"
@@ -364,6 +372,25 @@ TEST_F(ProgramTest, WhatThePlayerChangesSurvivesARestart) {
     for (auto& n : after["nodes"])
         if (n["text"].is_string()) texts.insert(n["text"].get<std::string>());
     EXPECT_TRUE(texts.count(TableText("Italian", "Loading"))) << "shown in the stored language";
+}
+
+TEST_F(ProgramTest, TheTestModeShowsTheDebugPanelForItsRunOnly) {
+    auto debugPanel = [](const json& d) {
+        for (auto& n : d["nodes"])
+            if (n["path"] == "Canvas/TestObj") return n["activeInHierarchy"].get<bool>();
+        ADD_FAILURE() << "no debug panel in the scene";
+        return false;
+    };
+    // The second run on the same data: nothing of the test mode was kept.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "with --test-mode" : "the next run, without it");
+        Result r = Run(std::string(run == 0 ? "--test-mode " : "") + "--headless --seconds 3 --seed 1 --data-dir " + Data() +
+                       " --dump " + File("test.json"));
+        ASSERT_EQ(r.status, 0) << r.err;
+        json d = ReadJson(File("test.json"));
+        ASSERT_EQ(d["scene"], "Main");
+        EXPECT_EQ(debugPanel(d), run == 0);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
-// A headless table scene on the virtual clock, with an empty in-memory preference store
-// and a fixed seed: the base of the scenario tests.
+// A headless table scene on the virtual clock, with an in-memory preference store and a
+// fixed seed: the base of the scenario tests. The store is that of a player whose first run
+// is over, so that the game starts as it does every later day; a test of the first run asks
+// for an empty store.
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,18 +19,35 @@
 #include "engine/World.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "platform/PrefStore.h"
+#include "progression/CardViewCtrl.h"
+#include "progression/HeadPanel.h"
 #include "scenes/Scenes.h"
+#include "session/GameData.h"
+#include "session/MPlayerPrefs.h"
 
 namespace scenario {
 
+// What the first-run set-up leaves in a store: its defaults and "Install Version". Does
+// nothing to the store of a player who is not new.
+inline void SeedReturningPlayer() {
+    if (!scopa::GameData::isNewPlayer()) return;
+    scopa::GameData::InitLanguage();
+    scopa::HeadPanel::InitHeadData();
+    scopa::CardViewCtrl::InitBGData();
+    scopa::MPlayerPrefs::SetString(scopa::GameData::kInstallVersionKey, "test");
+}
+
+enum class Store { Returning, Empty };
+
 class GameFixture {
 public:
-    explicit GameFixture(uint64_t seed = 1, bool loadMain = true) {
+    explicit GameFixture(uint64_t seed = 1, bool loadMain = true, Store store = Store::Returning) {
         engine::Log::SetStderrLevel(engine::LogLevel::Error);
         engine::Log::ClearRing();
         engine::Audio::ClearHistory();
         engine::Resources::SetRoot(SCOPA_RESOURCE_DIR);
         scopa::PrefStore::Close();
+        if (store == Store::Returning) SeedReturningPlayer();
         engine::Random::InitState(seed);
         world = std::make_unique<engine::World>();
         world->onTeardown.push_back(scopa::ResetGameStatics);

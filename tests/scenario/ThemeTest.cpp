@@ -131,6 +131,7 @@ protected:
         g_.reset();
         g_ = std::make_unique<scenario::GameFixture>(8, false);
         ASSERT_TRUE(PrefStore::Open(dir_.string()));
+        scenario::SeedReturningPlayer();
         engine::SceneManager::LoadScene("Main");
         ASSERT_TRUE(scenario::WaitForHumansTurn(*g_));
     }

@@ -4,6 +4,7 @@
 #include "BackgroundPainter.hpp"
 #include "BadgePainter.hpp"
 #include "CardPainter.hpp"
+#include "GuidePainter.hpp"
 #include "UiPainter.hpp"
 #include "WordPainter.hpp"
 
@@ -17,6 +18,7 @@ Pictures Catalogue() {
     WordPainter::Add(all);
     UiPainter::Add(all);
     BadgePainter::Add(all);
+    GuidePainter::Add(all);
     return all;
 }
 

@@ -1,0 +1,162 @@
+// The guided first game on the table scene: the mask over the table, the teacher's three
+// banners, the check panel that offers the guide again, and the debug panel of the test mode.
+#include <string>
+
+#include "engine/Node.h"
+#include "match/PlayerInfo.h"
+#include "match/TableCards.h"
+#include "presentation/Panel.h"
+#include "scenes/MainScene.h"
+#include "scenes/SceneKit.h"
+#include "tutorial/GuideBanner.h"
+#include "tutorial/GuideManager.h"
+#include "tutorial/TestObj.h"
+
+namespace scopa {
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kInk{0.24f, 0.16f, 0.08f, 1};
+constexpr Color kSpeechInk{0.16f, 0.16f, 0.2f, 1};
+// Over the top seat: clear of the table's cards and of the human's hand, which the steps lift.
+constexpr float kBannerY = 350;
+constexpr float kWordsSize = 25;
+
+// The offer's answers, hanging from the lower edge of the words.
+Node* Answers(Node* parent, Vec2 at, Ref<GuideManager> guide) {
+    Node* row = kit::Make(parent, "buttons", at);
+    kit::LabelledButton(row, "no", "UI/btn_orange", {-112, 0}, {200, 76}, "No", [guide] {
+        if (guide) guide->OnClickNo();
+    });
+    kit::LabelledButton(row, "yes", "UI/btn_green", {112, 0}, {200, 76}, "Yes", [guide] {
+        if (guide) guide->OnClickYes();
+    });
+    row->SetActive(false);
+    return row;
+}
+
+Node* Words(Node* parent, Vec2 at, Vec2 size, Color color) {
+    Node* t = kit::Label(parent, "text", "", kWordsSize, at, size, color, true);
+    t->text->wrap = true;
+    t->text->align = TextAlign::Left;
+    t->text->lineSpacing = 1.05f;
+    return t;
+}
+
+GuideBanner* Banner(Node* parent, const std::string& name) {
+    Node* n = kit::Make(parent, name, {0, kBannerY}, {700, 440});
+    n->SetActive(false);
+    return n->AddComponent<GuideBanner>();
+}
+
+// A speech bubble whose tail points left, at the teacher.
+Node* Bubble(Node* parent, Vec2 at, Vec2 size, float tailY) {
+    Node* bubble = kit::Picture(parent, "bubble", "UI/bubble", at, size);
+    Node* tail = kit::Picture(parent, "tail", "UI/bubble_tail", {at.x - size.x / 2 - 12, tailY}, {40, 32});
+    tail->localEulerAngles.z = -90;
+    return bubble;
+}
+
+// The plain banner: the words on a parchment with the guide's emblem.
+GuideBanner* PlainBanner(Node* parent, Ref<GuideManager> guide) {
+    GuideBanner* b = Banner(parent, "guideBanner_def");
+    Node* n = b->node();
+    kit::Picture(n, "frame", "UI/panel", {0, 0}, {664, 250});
+    kit::Picture(n, "emblem", "Guide/emblem", {-248, 18}, {124, 124});
+    b->text = Words(n, {66, 12}, {456, 196}, kInk);
+    b->buttons = Answers(n, {66, -124}, guide);
+    return b;
+}
+
+// The teacher in full, beside her speech bubble.
+GuideBanner* FigureBanner(Node* parent, Ref<GuideManager> guide) {
+    GuideBanner* b = Banner(parent, "guideBanner_3d");
+    Node* n = b->node();
+    kit::Picture(n, "teacher", "Guide/teacher", {-238, 0}, {210, 420});
+    Bubble(n, {100, 40}, {468, 260}, 120);
+    b->text = Words(n, {100, 44}, {424, 224}, kSpeechInk);
+    b->buttons = Answers(n, {100, -90}, guide);
+    return b;
+}
+
+// The teacher's portrait beside her speech bubble.
+GuideBanner* HeadBanner(Node* parent, Ref<GuideManager> guide) {
+    GuideBanner* b = Banner(parent, "guideBanner_head");
+    Node* n = b->node();
+    kit::Picture(n, "head", "Guide/teacher_head", {-262, 60}, {150, 150});
+    Bubble(n, {86, 30}, {492, 250}, 60);
+    b->text = Words(n, {86, 34}, {448, 214}, kSpeechInk);
+    b->buttons = Answers(n, {86, -95}, guide);
+    return b;
+}
+
+}  // namespace
+
+GuideManager* BuildGuide(Node* canvas, PlayerInfo* human, TableCards* table) {
+    Node* n = kit::Make(canvas, "Guide");
+    auto* guide = n->AddComponent<GuideManager>();
+    guide->mainPlayer = human;
+    guide->tableCards = table;
+    Node* mask = kit::Mask(n, "mask", {0.02f, 0.03f, 0.03f, 0.62f});
+    mask->SetActive(false);
+    guide->mask = mask;
+    Ref<GuideManager> self = guide;
+    guide->guideBanner_def = PlainBanner(n, self);
+    guide->guideBanner_3d = FigureBanner(n, self);
+    guide->guideBanner_head = HeadBanner(n, self);
+    guide->guideBanner = guide->guideBanner_def;
+    return guide;
+}
+
+void BuildGuideCheckPanel(Node* canvas, GuideManager* guide) {
+    Node* n = kit::Make(canvas, "GuideCheckPanel", {0, 0}, {720, 1260});
+    kit::Mask(n, "shade", {0, 0, 0, 0.55f});
+    Node* body = kit::Make(n, "body", {0, 0}, {600, 640});
+    auto* panel = n->AddComponent<Panel>();
+    panel->panel = body;
+    kit::Picture(body, "frame", "UI/panel", {0, 0}, {600, 640});
+    kit::Picture(body, "head", "Guide/teacher_head", {0, 200}, {170, 170});
+    kit::KeyLabel(body, "title", "Guide_CheckTitle", 40, {0, 70}, {520, 60}, kInk, true);
+    Node* text = kit::KeyLabel(body, "text", "Guide_CheckText", 25, {0, -45}, {520, 150}, kInk);
+    text->text->wrap = true;
+    Ref<GuideManager> self = guide;
+    kit::LabelledButton(body, "no", "UI/btn_orange", {-130, -225}, {220, 80}, "No", [self] {
+        if (self) self->OnClickNo();
+    });
+    kit::LabelledButton(body, "yes", "UI/btn_green", {130, -225}, {220, 80}, "Yes", [self] {
+        if (self) self->OnClickYes();
+    });
+    n->SetActive(false);
+    guide->checkPanel = panel;
+}
+
+void BuildTestPanel(Node* canvas) {
+    Node* n = kit::Make(canvas, "TestObj", {0, 612}, {560, 40});
+    auto* test = n->AddComponent<TestObj>();
+    Ref<TestObj> self = test;
+    struct Item {
+        const char* name;
+        const char* sprite;
+        const char* key;  // empty: the label is set by the panel
+        void (TestObj::*click)();
+    };
+    const Item items[] = {{"time3", "UI/btn_blue", "", &TestObj::Time3},
+                          {"win", "UI/btn_green", "TestWin", &TestObj::Win},
+                          {"lose", "UI/btn_red", "TestLose", &TestObj::Lose},
+                          {"showCard", "UI/btn_orange", "TestShowCards", &TestObj::ShowCard}};
+    for (int i = 0; i < 4; ++i) {
+        const Item& it = items[i];
+        Node* b = kit::Button(n, it.name, it.sprite, {-210.0f + 140.0f * static_cast<float>(i), 0}, {130, 40},
+                              [self, click = it.click] {
+                                  if (self) (self.get()->*click)();
+                              });
+        Node* label = *it.key ? kit::KeyLabel(b, "label", it.key, 19, {0, 1}, {120, 34}, Color::White(), true)
+                              : kit::Label(b, "label", "3X:OFF", 19, {0, 1}, {120, 34}, Color::White(), true);
+        label->text->shadow = true;
+        if (!*it.key) test->text = label;
+    }
+}
+
+}  // namespace scopa

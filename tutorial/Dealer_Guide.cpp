@@ -1,0 +1,61 @@
+#include "tutorial/Dealer_Guide.h"
+
+#include "engine/Node.h"
+#include "match/Dealer.h"
+#include "match/GameConstants.h"
+#include "match/PlayerInfo.h"
+#include "match/TableCards.h"
+#include "presentation/CardBase.h"
+
+namespace scopa {
+
+void Dealer_Guide::NewGame() {
+    ::scopa::Dealer* d = Dealer.get();
+    if (!d) return;
+    d->playerMode = GameMode::Player2;
+    InitPlayer(2);
+    d->TableCard->InitTable();
+    d->CardBase->Init();
+    d->CardBase->node()->SetActive(true);
+    InitCardBase();
+    InitPlayerCard(kCardsPerDeal);
+    InitTableCards(kTableCardsAtDeal);
+    d->Deal();
+}
+
+void Dealer_Guide::InitPlayer(int) {
+    // The match flow's own two-player seating, which counts nothing.
+    if (Dealer) Dealer->InitPlayer(2);
+}
+
+void Dealer_Guide::InitCardBase() {
+    if (!Dealer) return;
+    Dealer->InitCardBase();  // empties the lists and forgets any earlier sweep
+    Dealer->Cardbase = guidecardList;
+    Dealer->baseCard = guidecardList;
+}
+
+void Dealer_Guide::InitPlayerCard(int count) {
+    ::scopa::Dealer* d = Dealer.get();
+    if (!d) return;
+    for (int k = 0; k < count; ++k)
+        for (auto& seat : d->players) {
+            seat->SetMyTurn(false);
+            if (d->baseCard.empty()) return;
+            seat->cardlist.push_back(d->baseCard.front());
+            d->usedCards.push_back(d->baseCard.front());
+            d->baseCard.erase(d->baseCard.begin());
+        }
+}
+
+void Dealer_Guide::InitTableCards(int count) {
+    ::scopa::Dealer* d = Dealer.get();
+    if (!d) return;
+    for (int k = 0; k < count && !d->baseCard.empty(); ++k) {
+        d->AddTableCard(d->baseCard.front());
+        d->usedCards.push_back(d->baseCard.front());
+        d->baseCard.erase(d->baseCard.begin());
+    }
+}
+
+}  // namespace scopa

@@ -1,0 +1,391 @@
+#include "tutorial/GuideManager.h"
+
+#include <algorithm>
+
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "match/Dealer.h"
+#include "match/GameConstants.h"
+#include "match/PlayerInfo.h"
+#include "match/TableCards.h"
+#include "presentation/AudioManager.h"
+#include "presentation/Card.h"
+#include "presentation/CardCatcher.h"
+#include "presentation/Localization.h"
+#include "presentation/Panel.h"
+#include "progression/CardViewCtrl.h"
+#include "progression/HistoryData.h"
+#include "services/FlurryMsg.h"
+#include "session/GameControl.h"
+#include "session/GameSettings.h"
+#include "session/Option.h"
+#include "tutorial/GuideBanner.h"
+#include "tutorial/GuideCharTest.h"
+
+namespace scopa {
+
+using engine::NextFrame;
+using engine::Node;
+using engine::WaitForSeconds;
+
+namespace {
+constexpr int kSteps = 8;
+constexpr int kStep5 = 4;  // the entry of the step that names the coins suit
+constexpr float kBeforeCaptureEnds = 0.05f;  // step 7 appears just before the scopa lands
+
+std::string Text(const std::string& key) { return Localization::instance().GetStringByKey(key); }
+
+// Lays a highlight copy exactly over the card it shows.
+void PlaceOver(Node* copy, const Node* original) {
+    copy->SetPosition(original->position());
+    const Node* parent = copy->parent();
+    copy->localEulerAngles.z = original->worldRotationZ() - (parent ? parent->worldRotationZ() : 0);
+    engine::Vec3 s = original->lossyScale(), p = parent ? parent->lossyScale() : engine::Vec3{1, 1, 1};
+    copy->localScale = {p.x != 0 ? s.x / p.x : 0, p.y != 0 ? s.y / p.y : 0, 1};
+}
+}  // namespace
+
+// ----------------------------------------------------------------------------- lifecycle
+
+void GuideManager::Awake() {
+    single = this;
+    GuideText.clear();
+}
+
+void GuideManager::OnEnable() { SetGuideBanner(); }
+
+void GuideManager::Start() {
+    GuideText.assign(kSteps, "");
+    OnLanguageChange();
+    languageToken_ = GameSettings::onLanguageChange().Subscribe([this] { OnLanguageChange(); });
+    viewToken_ = CardViewCtrl::AddViewChangeCallback([this] { OnViewChange(); });
+}
+
+void GuideManager::Update() {
+    // A copy follows its card, which may still be settling into place.
+    for (size_t i = 0; i < highlightTarget.size() && i < originals_.size(); ++i)
+        if (highlightTarget[i] && highlightTarget[i]->activeSelf() && originals_[i])
+            PlaceOver(highlightTarget[i].get(), originals_[i].get());
+}
+
+void GuideManager::OnDestroy() {
+    if (languageToken_) GameSettings::onLanguageChange().Unsubscribe(languageToken_);
+    if (viewToken_) CardViewCtrl::RemoveCallback(viewToken_);
+    languageToken_ = 0;
+    viewToken_ = 0;
+    if (single == this) single = nullptr;
+}
+
+void GuideManager::SetGuideBanner() {
+    guideBanner = guideBanner_def;
+    if (!GuideCharTest::hasTest()) return;
+    std::string type = GuideCharTest::GetType();
+    if (type == GuideCharTest::Girl3D) guideBanner = guideBanner_3d;
+    else if (type == GuideCharTest::Girl3D_Head) guideBanner = guideBanner_head;
+}
+
+// ----------------------------------------------------------------------------- texts
+
+void GuideManager::OnLanguageChange() {
+    if (GuideText.size() < kSteps) GuideText.resize(kSteps);
+    for (int n = 1; n <= kSteps; ++n) GuideText[static_cast<size_t>(n - 1)] = Text("Guide_Step" + std::to_string(n));
+    OnViewChange();
+}
+
+void GuideManager::OnViewChange() {
+    if (GuideText.size() <= kStep5) return;
+    // The French deck shows the coins suit as diamonds.
+    GuideText[kStep5] = Text(CardViewCtrl::cardview_id() != 0 ? "Guide_Step5_Diamond" : "Guide_Step5");
+}
+
+std::string GuideManager::GetGuideText(int n) const {
+    if (n < 1 || n > static_cast<int>(GuideText.size())) return "";
+    return GuideText[static_cast<size_t>(n - 1)];
+}
+
+void GuideManager::SetGuideText(const std::string& str) {
+    for (auto* b : {&guideBanner_def, &guideBanner_3d, &guideBanner_head})
+        if (*b) (*b)->SetText(str);
+}
+
+// ----------------------------------------------------------------------------- the offer
+
+void GuideManager::CheckGuide() {
+    if (checkPanel && checkPanel->isOpen()) CloseCheckPanel();
+    Show();
+    SetGuideText(Text("Guide_Request"));
+    if (guideBanner) guideBanner->ShowButton();
+}
+
+void GuideManager::OpenCheckPanel() {
+    if (checkPanel) checkPanel->Open();
+}
+
+void GuideManager::CloseCheckPanel() {
+    if (checkPanel) checkPanel->Close();
+}
+
+void GuideManager::OnClickYes() {
+    if (checkPanel && checkPanel->isOpen()) CloseCheckPanel();
+    StartGuide();
+    if (!prepared) {
+        PrepareGuide();
+        prepared = false;
+    }
+    GameControl::SetPause(false);
+    if (guideBanner) guideBanner->HideButton();
+    GameControl::waitSelect = false;
+    AudioManager::PlayClick();
+    FlurryMsg::Report_GuidePlay("yes");
+}
+
+void GuideManager::OnClickNo() {
+    Dealer* d = Dealer::single;
+    if (firstGuide) {
+        // The match already dealt goes on as a classical one: two players, to 11, no variants.
+        Option::SetMode(GameMode::Point11);
+        if (d) {
+            d->Mode = GameMode::Point11;
+            d->isStandardMode = true;
+        }
+        if (Option::single) {
+            Option::single->StandardMode();
+            Option::single->ComfirmOption();
+        }
+        HistoryData::AddGameStart(d && !d->playerMode.empty() ? d->playerMode : GameMode::Player2);
+    }
+    firstGuide = false;
+    AudioManager::PlayClick();
+    if (guideBanner) guideBanner->HideButton();
+    GameControl::SetPause(false);
+    GameControl::waitSelect = false;
+    EndGuide();
+    Hide();
+    if (Dealer::state_gaming) GameControl::SetPause(false);
+    else if (Option::single) Option::single->Open();
+    if (checkPanel && checkPanel->isOpen()) CloseCheckPanel();
+    FlurryMsg::Report_GuidePlay("no");
+}
+
+// ----------------------------------------------------------------------------- running the guide
+
+void GuideManager::StartGuide() {
+    Dealer::state_guide = true;
+    if (Option::single) Option::single->isStandardMode = false;
+    step = 0;
+    StopSteps();
+    ClearHighLights();
+}
+
+void GuideManager::PrepareGuide() {
+    prepared = true;
+    Option::SetAsso(false);
+    Option::SetRebello(false);
+    Option::SetNapola(false);
+    Option::SetMode(GameMode::OneRound);
+    if (Dealer::single) Dealer::single->NewGame(2, GameMode::OneRound);
+    GameControl::SetPause(true);
+}
+
+void GuideManager::SetFirstGuide(bool b) {
+    firstGuide = b;
+    if (b) FlurryMsg::Report_GuideStep("Start");
+}
+
+void GuideManager::EndGuide() {
+    Dealer::state_guide = false;
+    prepared = false;
+    // A step cut short must not leave its mask over the next game.
+    if (running_) Hide();
+    StopSteps();
+    ClearHighLights();
+    if (firstGuide) {
+        if (Option::single) {
+            Option::single->StandardMode();
+            Option::single->ComfirmOption();
+        }
+        firstGuide = false;
+    }
+}
+
+void GuideManager::StopSteps() {
+    StopAllCoroutines();
+    running_ = 0;
+    if (holdingPause_) GameControl::SetPause(false);
+    holdingPause_ = false;
+}
+
+bool GuideManager::Enter(int n) {
+    if (step != n - 1 || running_ != 0) return false;
+    running_ = n;
+    SetGuideText(GetGuideText(n));
+    return true;
+}
+
+void GuideManager::Run(engine::Routine routine) { StartCoroutine(std::move(routine)); }
+
+void GuideManager::Done(int n) {
+    step = n;
+    running_ = 0;
+}
+
+// 1: a capture by equal value, the 6 in hand takes the 6 on the table.
+void GuideManager::Step1() {
+    if (!Enter(1)) return;
+    HighLightHand(2);
+    HighLightTable(4);
+    Run(UntilHandAtMost(1, 2));
+}
+
+// 2: a capture by a sum, the 4 takes the ace and the 3.
+void GuideManager::Step2() {
+    if (!Enter(2)) return;
+    HighLightHand(1);
+    HighLightTable(2);
+    HighLightTable(3);
+    Run(UntilHandAtMost(2, 1));
+}
+
+// 3: the 9 takes the single 9 rather than the 7 and the 2.
+void GuideManager::Step3() {
+    if (!Enter(3)) return;
+    HighLightHand(1);
+    HighLightTable(1);
+    HighLightTable(2);
+    HighLightTable(3);
+    Run(UntilHandAtMost(3, 0));
+}
+
+// 4: the hands are empty and three more cards each are dealt.
+void GuideManager::Step4() {
+    if (!Enter(4)) return;
+    Show();
+    Run(UntilPressed(4, [] {
+        if (Dealer::single) Dealer::single->NextDeal();
+    }));
+}
+
+// 5: the settebello takes the 7 on the table.
+void GuideManager::Step5() {
+    if (!Enter(5)) return;
+    HighLightHand(2);
+    HighLightTable(1);
+    Run(UntilHandAtMost(5, 2));
+}
+
+// 6: the 5 takes the last card on the table, a scopa; step 7 follows its capture.
+void GuideManager::Step6() {
+    if (!Enter(6)) return;
+    Show();
+    HighLightHand(1);
+    Run(SweepStep());
+}
+
+// 7: what a scopa is worth. The computer waits until the player has read it.
+void GuideManager::Step7() {
+    if (!Enter(7)) return;
+    Show();
+    if (!GameControl::pause) {
+        GameControl::SetPause(true);
+        holdingPause_ = true;
+    }
+    Run(UntilPressed(7, [this] {
+        if (holdingPause_) GameControl::SetPause(false);
+        holdingPause_ = false;
+    }));
+}
+
+// 8: the deck is finished; the last capturer takes what lies on the table.
+void GuideManager::Step8() {
+    if (!Enter(8)) return;
+    Show();
+    Run(UntilPressed(8, [] {
+        if (Dealer::single) Dealer::single->NextDeal();
+    }));
+}
+
+engine::Routine GuideManager::UntilHandAtMost(int n, size_t cards) {
+    while (mainPlayer && mainPlayer->HandCard.size() > cards) co_await NextFrame();
+    HideHighLight(true);
+    Done(n);
+}
+
+engine::Routine GuideManager::UntilPressed(int n, std::function<void()> then) {
+    while (!PressedOrDragged()) co_await NextFrame();
+    Done(n);
+    if (then) then();
+    Hide();
+}
+
+engine::Routine GuideManager::SweepStep() {
+    auto first = [this] {
+        return mainPlayer && !mainPlayer->HandCard.empty() && mainPlayer->HandCard.front()
+                   ? mainPlayer->HandCard.front()->card_name
+                   : std::string();
+    };
+    const std::string played = first();
+    while (first() == played) co_await NextFrame();
+    Hide();
+    Dealer* d = Dealer::single;
+    float capture = d && d->catcher ? d->catcher->animDt : 0;
+    co_await WaitForSeconds(std::max(0.0f, (capture - kBeforeCaptureEnds) * GameSettings::sec()));
+    Done(6);
+    Step7();
+}
+
+bool GuideManager::PressedOrDragged() {
+    return engine::Input::AnyKeyDown() ||
+           (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Moved);
+}
+
+// ----------------------------------------------------------------------------- what the steps show
+
+void GuideManager::Show() {
+    if (mask) mask->SetActive(true);
+    if (guideBanner) guideBanner->node()->SetActive(true);
+}
+
+void GuideManager::Hide() {
+    if (mask) mask->SetActive(false);
+    if (guideBanner) guideBanner->node()->SetActive(false);
+}
+
+void GuideManager::HighLightCard(Card* card) {
+    if (!card || !mask) return;
+    Show();
+    Node* copy = engine::Instantiate(*card->node(), mask.get());
+    copy->SetActive(true);
+    PlaceOver(copy, card->node());
+    if (auto* c = copy->GetComponent<Card>()) c->front_state();
+    highlightTarget.emplace_back(copy);
+    originals_.emplace_back(card->node());
+}
+
+void GuideManager::HighLightHand(int position) {
+    if (!mainPlayer) return;
+    auto& hand = mainPlayer->HandCard;
+    if (position >= 1 && position <= static_cast<int>(hand.size())) HighLightCard(hand[static_cast<size_t>(position - 1)].get());
+}
+
+void GuideManager::HighLightTable(int position) {
+    if (!tableCards) return;
+    auto& slots = tableCards->tableCards;
+    if (position < 1 || position > static_cast<int>(slots.size())) return;
+    Card* card = slots[static_cast<size_t>(position - 1)].get();
+    if (card && card->cardenable) HighLightCard(card);
+}
+
+void GuideManager::HideHighLight(bool b) {
+    if (b) Hide();
+    for (auto& copy : highlightTarget)
+        if (copy) copy->SetActive(false);
+}
+
+void GuideManager::ClearHighLights() {
+    for (auto& copy : highlightTarget)
+        if (copy) engine::Destroy(copy.get());
+    highlightTarget.clear();
+    originals_.clear();
+}
+
+}  // namespace scopa
