@@ -63,10 +63,10 @@ Node* Bubble(Node* parent, Vec2 at, Vec2 size, float tailY) {
 GuideBanner* PlainBanner(Node* parent, Ref<GuideManager> guide) {
     GuideBanner* b = Banner(parent, "guideBanner_def");
     Node* n = b->node();
-    kit::Picture(n, "frame", "UI/panel", {0, 0}, {664, 250});
-    kit::Picture(n, "emblem", "Guide/emblem", {-248, 18}, {124, 124});
-    b->text = Words(n, {66, 12}, {456, 196}, kInk);
-    b->buttons = Answers(n, {66, -124}, guide);
+    kit::Picture(n, "frame", "UI/panel", {0, 0}, {664, 224});
+    kit::Picture(n, "emblem", "Guide/emblem", {-248, 6}, {124, 124});
+    b->text = Words(n, {66, 4}, {456, 180}, kInk);
+    b->buttons = Answers(n, {66, -112}, guide);
     return b;
 }
 
@@ -75,9 +75,9 @@ GuideBanner* FigureBanner(Node* parent, Ref<GuideManager> guide) {
     GuideBanner* b = Banner(parent, "guideBanner_3d");
     Node* n = b->node();
     kit::Picture(n, "teacher", "Guide/teacher", {-238, 0}, {210, 420});
-    Bubble(n, {100, 40}, {468, 260}, 120);
-    b->text = Words(n, {100, 44}, {424, 224}, kSpeechInk);
-    b->buttons = Answers(n, {100, -90}, guide);
+    Bubble(n, {100, 84}, {468, 224}, 126);
+    b->text = Words(n, {100, 88}, {424, 188}, kSpeechInk);
+    b->buttons = Answers(n, {100, -28}, guide);
     return b;
 }
 
@@ -85,10 +85,10 @@ GuideBanner* FigureBanner(Node* parent, Ref<GuideManager> guide) {
 GuideBanner* HeadBanner(Node* parent, Ref<GuideManager> guide) {
     GuideBanner* b = Banner(parent, "guideBanner_head");
     Node* n = b->node();
-    kit::Picture(n, "head", "Guide/teacher_head", {-262, 60}, {150, 150});
-    Bubble(n, {86, 30}, {492, 250}, 60);
-    b->text = Words(n, {86, 34}, {448, 214}, kSpeechInk);
-    b->buttons = Answers(n, {86, -95}, guide);
+    kit::Picture(n, "head", "Guide/teacher_head", {-262, 40}, {150, 150});
+    Bubble(n, {86, 20}, {492, 224}, 40);
+    b->text = Words(n, {86, 24}, {448, 188}, kSpeechInk);
+    b->buttons = Answers(n, {86, -92}, guide);
     return b;
 }
 

@@ -75,6 +75,9 @@ std::vector<Expected> ExpectedPictures() {
     all.push_back({"CardTexture/卡牌2/Back_NewTheme0", 256, 435});
     for (int n = 1; n <= 12; ++n) all.push_back({"Head/头像" + std::to_string(n), 256, 256});
     for (int n = 1; n <= 3; ++n) all.push_back({"bg/底" + std::to_string(n), 720, 1260});
+    all.push_back({"Guide/teacher", 300, 600});
+    all.push_back({"Guide/teacher_head", 256, 256});
+    all.push_back({"Guide/emblem", 128, 128});
     for (const char* lang : {"English", "Italian"})
         for (const char* word : {"YOU LOSE!", "A DRAW!", "VICTORY", "SCOPA", "SETTEBELLO", "ROUND OVER"})
             all.push_back({std::string("Sprite/") + lang + "/" + word, 0, 0});
@@ -175,7 +178,8 @@ TEST(GeneratedResources, CardsAndAvatarsAreClearOutsideTheirShape) {
     ASSERT_EQ(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG, IMG_INIT_PNG);
     for (const Expected& e : ExpectedPictures()) {
         const bool card = e.path.rfind("CardTexture/", 0) == 0, avatar = e.path.rfind("Head/", 0) == 0;
-        if (!card && !avatar) continue;
+        const bool round = e.path == "Guide/teacher_head" || e.path == "Guide/emblem";
+        if (!card && !avatar && !round) continue;
         SCOPED_TRACE(e.path);
         Pixels p(kRoot / (e.path + ".png"));
         ASSERT_TRUE(p.ok());

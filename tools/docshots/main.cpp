@@ -1,9 +1,12 @@
 // docshots: draws the screenshots of the README (a game in progress, the capture choice, the
-// results, the options, the profile with its sub-panels and the look of the table) offscreen, by playing the real
-// table scene with the store of a player who has some matches behind them.
+// results, the options, the profile with its sub-panels and the look of the table) offscreen, by
+// playing the real table scene with the store of a player who has some matches behind them;
+// then a new player's first start on an empty store: the deck choice, the offer of the guide
+// and three of its steps.
 //   docshots OUTPUT_DIR
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/GameStatics.h"
@@ -27,6 +30,8 @@
 #include "services/SettingPanel.h"
 #include "session/MPlayerPrefs.h"
 #include "session/Option.h"
+#include "tutorial/GuideBanner.h"
+#include "tutorial/GuideManager.h"
 
 using namespace scopa;
 
@@ -34,15 +39,20 @@ namespace {
 
 struct Shots {
     engine::SdlBackend backend;
-    engine::World world;
+    std::unique_ptr<engine::World> world;
     std::string dir;
 
-    explicit Shots(std::string d) : backend(Options()), dir(std::move(d)) {
-        world.onTeardown.push_back(ResetGameStatics);
+    explicit Shots(std::string d) : backend(Options()), dir(std::move(d)) { Start(); }
+    // Starts the app anew on what the store holds.
+    void Start() {
+        world.reset();
+        world = std::make_unique<engine::World>();
+        world->onTeardown.push_back(ResetGameStatics);
         RegisterScenes();
         engine::SceneManager::LoadScene("Main");
         Frame();
     }
+    engine::Node* Find(const std::string& path) { return world->FindNode(path); }
     static engine::SdlBackend::Options Options() {
         engine::SdlBackend::Options o;
         o.virtualClock = true;
@@ -51,8 +61,8 @@ struct Shots {
         return o;
     }
     void Frame() {
-        world.Frame(1.0 / 60.0);
-        backend.Render(world);
+        world->Frame(1.0 / 60.0);
+        backend.Render(*world);
     }
     void RunFor(double s) {
         double end = engine::Time::time + s;
@@ -71,7 +81,7 @@ struct Shots {
     }
     void Save(const char* name) {
         std::string file = dir + "/" + name;
-        if (!backend.SaveScreenshot(world, file)) std::fprintf(stderr, "docshots: could not write %s\n", file.c_str());
+        if (!backend.SaveScreenshot(*world, file)) std::fprintf(stderr, "docshots: could not write %s\n", file.c_str());
         else std::printf("%s\n", file.c_str());
     }
 };
@@ -96,6 +106,62 @@ void SeedProfile() {
     MPlayerPrefs::SetBool("UnlockBackground_0", true);
     MPlayerPrefs::SetBool("UnlockBackground_1", true);  // the blue table was unlocked by an advert
     MPlayerPrefs::SetBool("UnlockBackground_2", false);  // the avatar changes before the profile shots, so the deals stay those of a new store
+}
+
+// Shows the banner variant `b` in place of the one on screen (the split test's other groups).
+void ShowBanner(GuideBanner* b) {
+    GuideManager* guide = GuideManager::single;
+    guide->Hide();
+    guide->guideBanner = b;
+    guide->Show();
+}
+
+// The lifted copy of a card during a guide step.
+engine::Node* Lifted(const std::string& name) {
+    for (auto& c : GuideManager::single->highlightTarget)
+        if (c && c->activeInHierarchy() && c->name == name) return c.get();
+    return nullptr;
+}
+
+// A new player's first start: the deck choice over the scripted deal, the offer, then steps 1,
+// 3 and 5 of the guide, each on one of the three banners.
+void FirstStart(Shots& s) {
+    PrefStore::Close();  // an empty store
+    engine::Random::InitState(20261223);
+    s.Start();
+    s.RunFor(2.6);
+    s.Save("first_deck.png");
+    s.Tap(s.Find("Canvas/StartTheme/body/confirm"));
+    s.RunFor(2.4);
+    s.Save("first_offer.png");
+    GuideManager* guide = GuideManager::single;
+    s.Tap(s.Find("Canvas/Guide/guideBanner_def/buttons/yes"));
+    auto shows = [&](int step) {
+        return guide->mask->activeSelf() && guide->guideBanner->text->text->text == guide->GetGuideText(step);
+    };
+    auto play = [&](const char* card) {
+        if (engine::Node* n = Lifted(card)) s.Tap(n);
+    };
+    s.RunUntil([&] { return shows(1); }, 20);
+    ShowBanner(guide->guideBanner_3d.get());
+    s.RunFor(0.8);
+    s.Save("guide_step1.png");
+    play("d6");
+    s.RunUntil([&] { return shows(2); }, 20);
+    s.RunFor(0.6);
+    play("c4");
+    s.RunUntil([&] { return shows(3); }, 20);
+    ShowBanner(guide->guideBanner_head.get());
+    s.RunFor(0.8);
+    s.Save("guide_step3.png");
+    play("d9");
+    s.RunUntil([&] { return shows(4); }, 20);
+    s.RunFor(0.3);
+    s.Tap(s.Find("Canvas/Guide/mask"));
+    s.RunUntil([&] { return shows(5); }, 20);
+    ShowBanner(guide->guideBanner_def.get());
+    s.RunFor(0.8);
+    s.Save("guide_step5.png");
 }
 
 }  // namespace
@@ -135,10 +201,10 @@ int main(int argc, char** argv) {
     d->player_main->SetMyTurn(true);
     d->TableCard->UpdatePosition(0, -1);
     s.RunFor(0.6);
-    s.Tap(s.world.FindNode("Canvas/player_main/handTrans/h5"));
+    s.Tap(s.Find("Canvas/player_main/handTrans/h5"));
     s.RunFor(0.6);
     s.Save("choice.png");
-    s.Tap(s.world.FindNode("Canvas/choseBanner/layout/group_0"));
+    s.Tap(s.Find("Canvas/choseBanner/layout/group_0"));
 
     // A round played out to the results.
     d->player_main->isAi = true;
@@ -162,13 +228,13 @@ int main(int argc, char** argv) {
     HeadPanel::single->SetHeadID(3);
     Profile::single->Open();
     s.RunFor(0.6);
-    s.Tap(s.world.FindNode("Canvas/ProfilePanel/body/history/tabs/B_0"));
+    s.Tap(s.Find("Canvas/ProfilePanel/body/history/tabs/B_0"));
     s.RunFor(0.2);
     s.Save("profile.png");
     const std::pair<const char*, const char*> subPanels[] = {
         {"rankBtn", "ranks.png"}, {"targetBtn", "targets.png"}, {"headBtn", "avatars.png"}};
     for (auto [button, file] : subPanels) {
-        s.Tap(s.world.FindNode(std::string("Canvas/ProfilePanel/body/") + button));
+        s.Tap(s.Find(std::string("Canvas/ProfilePanel/body/") + button));
         s.RunFor(1.2);
         s.Save(file);
         Profile::single->OnClickMask();
@@ -178,13 +244,13 @@ int main(int argc, char** argv) {
     s.RunFor(0.4);
 
     // The look of the table, from the settings panel; then the French deck on the blue table.
-    s.Tap(s.world.FindNode("Canvas/TopUI/settingBtn"));
+    s.Tap(s.Find("Canvas/TopUI/settingBtn"));
     s.RunFor(0.4);
-    s.Tap(s.world.FindNode("Canvas/SettingPanel/body/changeLook"));
+    s.Tap(s.Find("Canvas/SettingPanel/body/changeLook"));
     s.RunFor(0.6);
     s.Save("themes.png");
-    s.Tap(s.world.FindNode("Canvas/ThemePanel/body/view_1"));
-    s.Tap(s.world.FindNode("Canvas/ThemePanel/body/bg_1"));
+    s.Tap(s.Find("Canvas/ThemePanel/body/view_1"));
+    s.Tap(s.Find("Canvas/ThemePanel/body/bg_1"));
     ThemePanel::single->Close();
     s.RunFor(0.4);
     SettingPanel::single->Close();
@@ -196,5 +262,7 @@ int main(int argc, char** argv) {
     s.RunUntil([&] { return d->player_main->myTurn; });
     s.RunFor(0.6);
     s.Save("table_french.png");
+
+    FirstStart(s);
     return 0;
 }
