@@ -550,5 +550,45 @@ TEST(GuideSteps, WithTheTableEmptyAtTheEndThereIsNoStepEight) {
     EXPECT_TRUE(scenario::LiveTable(d).empty());
 }
 
+// ----------------------------------------------------------------------------- the debug panel
+
+TEST(DebugPanel, TripleSpeedOpenHandsAndAForcedWinInTheTestMode) {
+    GameFixture g(6, false);
+    GameData::TestMode = true;
+    engine::SceneManager::LoadScene("Main");
+    ASSERT_TRUE(scenario::WaitForHumansTurn(g));
+    Node* panel = g.Find("Canvas/TestObj");
+    ASSERT_TRUE(panel->activeInHierarchy());
+    Node* speed = panel->Find("time3/label");
+    EXPECT_EQ(speed->text->text, "3X:OFF");
+    g.Tap(panel->Find("time3"));
+    EXPECT_EQ(speed->text->text, "3X:ON");
+    EXPECT_FLOAT_EQ(GameSettings::sec(), 0.33f);
+    g.Tap(panel->Find("time3"));
+    EXPECT_EQ(speed->text->text, "3X:OFF");
+    EXPECT_FLOAT_EQ(GameSettings::sec(), 1.0f);
+
+    g.Tap(panel->Find("showCard"));
+    g.RunFor(1);
+    for (auto& c : D()->playerAI_up->HandCard) EXPECT_TRUE(c->showingFace()) << c->card_name;
+
+    const int won = HistoryData::Record("2Player").gamesWon;
+    g.Tap(panel->Find("win"));
+    ASSERT_TRUE(g.RunUntil([] { return EndPanel::single->node()->activeSelf(); }, 10));
+    EXPECT_EQ(EndPanel::single->playerWin, 1);
+    EXPECT_EQ(HistoryData::Record("2Player").gamesWon, won + 1);
+    g.RunFor(5);
+    EXPECT_FALSE(D()->playerAI_up->myTurn) << "nobody plays on under the results";
+
+    // With no match in progress the buttons end nothing.
+    EndPanel::single->Close();
+    Dealer::state_gaming = false;
+    const std::string saved = MPlayerPrefs::GetString("Dealer_SaveData");
+    g.Tap(panel->Find("lose"));
+    g.RunFor(4);
+    EXPECT_FALSE(EndPanel::single->node()->activeSelf());
+    EXPECT_EQ(MPlayerPrefs::GetString("Dealer_SaveData"), saved);
+}
+
 }  // namespace
 }  // namespace scopa
