@@ -27,6 +27,8 @@
 #include "progression/Profile.h"
 #include "progression/ThemePanel.h"
 #include "scoring/EndPanel.h"
+#include "services/RatePanel.h"
+#include "services/RewardCard.h"
 #include "services/SettingPanel.h"
 #include "session/MPlayerPrefs.h"
 #include "session/Option.h"
@@ -246,6 +248,7 @@ int main(int argc, char** argv) {
     // The look of the table, from the settings panel; then the French deck on the blue table.
     s.Tap(s.Find("Canvas/TopUI/settingBtn"));
     s.RunFor(0.4);
+    s.Save("settings.png");
     s.Tap(s.Find("Canvas/SettingPanel/body/changeLook"));
     s.RunFor(0.6);
     s.Save("themes.png");
@@ -262,6 +265,22 @@ int main(int argc, char** argv) {
     s.RunUntil([&] { return d->player_main->myTurn; });
     s.RunFor(0.6);
     s.Save("table_french.png");
+
+    // The desktop's reward card two seconds in, and the rating prompt with four stars.
+    auto* card = s.Find("Canvas/RewardCard")->GetComponent<RewardCard>();
+    card->Present([](bool) {});
+    s.RunFor(2.2);
+    s.Save("reward.png");
+    card->OnClickClose();
+    s.RunFor(0.3);
+    MPlayerPrefs::SetInt("GameEnd_Count", 1);
+    RatePanel::single->Open();
+    s.RunFor(0.5);
+    s.Tap(s.Find("Canvas/RatePanel/body/star_4"));
+    s.RunFor(0.3);
+    s.Save("rating.png");
+    RatePanel::single->CloseRatePanel();
+    s.RunFor(0.4);
 
     FirstStart(s);
     return 0;
