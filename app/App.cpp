@@ -32,7 +32,7 @@ constexpr double kDefaultHeadlessSeconds = 10.0;
 
 void Prepare(const CommandLine& cl) {
     std::string dir = cl.dataDir.empty() ? PrefStore::DefaultDataDir() : cl.dataDir;
-    if (!PrefStore::Open(dir)) engine::Log::Error("preferences kept in memory only: cannot use " + dir);
+    PrefStore::Open(dir);  // logs its one line itself when the file cannot be used as it should
     uint64_t seed = cl.seed ? *cl.seed
                             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::InitState(seed);
@@ -115,8 +115,8 @@ int RunGame(const CommandLine& cl) {
             std::fprintf(stderr, "scopa: %s\n", err.c_str());
             status = status ? status : 2;
         }
-        if (!cl.screenshot.empty() && !backend->SaveScreenshot(world, cl.screenshot)) {
-            std::fprintf(stderr, "scopa: could not write %s\n", cl.screenshot.c_str());
+        if (!cl.screenshot.empty() && !backend->SaveScreenshot(world, cl.screenshot, err)) {
+            std::fprintf(stderr, "scopa: cannot write the screenshot to %s: %s\n", cl.screenshot.c_str(), err.c_str());
             status = status ? status : 2;
         }
     }

@@ -2,18 +2,26 @@
 
 #include <SDL_filesystem.h>
 #include <SDL_stdinc.h>
+#include <fcntl.h>
+#include <pwd.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
 #include <mutex>
-#include <pwd.h>
-#include <unistd.h>
+#include <set>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -23,6 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::Log;
+using Clock = std::chrono::steady_clock;
 
 // "SCOP" in the file header tells our file apart from any other SQLite database.
 constexpr int32_t kApplicationId = 0x53434F50;
@@ -40,26 +49,63 @@ constexpr const char* kCreateTable =
 
 using ValueMap = std::unordered_map<std::string, PrefStore::Value>;
 
-struct State {
-    std::mutex mutex;
-    ValueMap values;
+// An open file and its prepared statements; closing never logs (it may run at static destruction).
+class Connection {
+public:
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
-    std::string path;
 
-    void CloseDb() {
+    Connection() = default;
+    Connection(Connection&& o) noexcept { *this = std::move(o); }
+    Connection& operator=(Connection&& o) noexcept {
+        if (this != &o) {
+            Close();
+            db = std::exchange(o.db, nullptr);
+            upsert = std::exchange(o.upsert, nullptr);
+            remove = std::exchange(o.remove, nullptr);
+            removeAll = std::exchange(o.removeAll, nullptr);
+        }
+        return *this;
+    }
+    ~Connection() { Close(); }
+
+    void Close() {
         for (sqlite3_stmt** s : {&upsert, &remove, &removeAll}) {
             sqlite3_finalize(*s);
             *s = nullptr;
         }
         if (db) sqlite3_close_v2(db);
         db = nullptr;
-        path.clear();
     }
-    // No logging here: the log may already be gone at static destruction.
-    ~State() { CloseDb(); }
+};
+
+enum class Mode { Memory, ReadOnly, Writable };
+
+struct State {
+    std::mutex mutex;
+    ValueMap values;
+    Mode mode = Mode::Memory;
+    Connection conn;
+    std::string path;  // the file asked for, even when it could not be used
+    // Changes the file does not hold yet: keys to write (or delete, when absent from values),
+    // after a wipe of the whole table when clearAll is set.
+    std::set<std::string> unsaved;
+    bool clearAll = false;
+    bool failureReported = false;
+    Clock::time_point lastAttempt;
+
+    bool HasUnsaved() const { return clearAll || !unsaved.empty(); }
+    void Reset() {
+        conn.Close();
+        values.clear();
+        mode = Mode::Memory;
+        path.clear();
+        unsaved.clear();
+        clearAll = false;
+        failureReported = false;
+    }
 };
 
 State& S() {
@@ -67,53 +113,45 @@ State& S() {
     return state;
 }
 
-enum class Outcome { Ok, Busy, Broken };
+// What an attempt to use the file found. Only Damaged lets the file be moved aside.
+enum class Outcome { Ok, Transient, Damaged };
 
 struct Attempt {
-    Outcome outcome = Outcome::Broken;
+    Outcome outcome = Outcome::Transient;
     std::string reason;
-    sqlite3* db = nullptr;
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_stmt* remove = nullptr;
-    sqlite3_stmt* removeAll = nullptr;
+    std::string note;  // a warning worth one log line when the file is taken into use
+    Connection conn;
     ValueMap values;
-
-    void Discard() {
-        for (sqlite3_stmt* s : {upsert, remove, removeAll}) sqlite3_finalize(s);
-        upsert = remove = removeAll = nullptr;
-        if (db) sqlite3_close_v2(db);
-        db = nullptr;
-    }
 };
 
-bool IsBusy(int rc) {
+// Errors that say the bytes are wrong. Everything else (I/O, a full disk, a lock, no
+// permission, no memory) says nothing about the file and may pass.
+bool IsDamage(int rc) {
     int primary = rc & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// Marks the attempt as failed by the last SQLite error; busy means another process
-// holds the file, which is no sign of damage.
 bool Fail(Attempt& a, int rc, const std::string& what) {
-    a.outcome = IsBusy(rc) ? Outcome::Busy : Outcome::Broken;
-    a.reason = what + ": " + (a.db ? sqlite3_errmsg(a.db) : sqlite3_errstr(rc));
+    a.outcome = IsDamage(rc) ? Outcome::Damaged : Outcome::Transient;
+    a.reason = what + ": " + (a.conn.db ? sqlite3_errmsg(a.conn.db) : sqlite3_errstr(rc));
     return false;
 }
 
-bool Broken(Attempt& a, const std::string& reason) {
-    a.outcome = Outcome::Broken;
+bool Damaged(Attempt& a, const std::string& reason) {
+    a.outcome = Outcome::Damaged;
     a.reason = reason;
     return false;
 }
 
 bool Exec(Attempt& a, const char* sql) {
-    int rc = sqlite3_exec(a.db, sql, nullptr, nullptr, nullptr);
+    int rc = sqlite3_exec(a.conn.db, sql, nullptr, nullptr, nullptr);
     return rc == SQLITE_OK || Fail(a, rc, sql);
 }
 
 // Runs a statement expected to yield one integer row.
 bool QueryInt(Attempt& a, const char* sql, int64_t& out) {
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(a.db, sql, -1, &stmt, nullptr);
+    int rc = sqlite3_prepare_v2(a.conn.db, sql, -1, &stmt, nullptr);
     if (rc != SQLITE_OK) return Fail(a, rc, sql);
     rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW) out = sqlite3_column_int64(stmt, 0);
@@ -135,7 +173,7 @@ bool CheckColumns(Attempt& a) {
     };
     static constexpr Column kExpected[] = {{"key", "TEXT", 1}, {"kind", "INTEGER", 0}, {"value", "", 0}};
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(a.db, "SELECT name, type, pk, \"notnull\" FROM pragma_table_info('prefs')",
+    int rc = sqlite3_prepare_v2(a.conn.db, "SELECT name, type, pk, \"notnull\" FROM pragma_table_info('prefs')",
                                 -1, &stmt, nullptr);
     if (rc != SQLITE_OK) return Fail(a, rc, "reading the table layout");
     size_t n = 0;
@@ -150,23 +188,61 @@ bool CheckColumns(Attempt& a) {
     }
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) return Fail(a, rc, "reading the table layout");
-    return (match && n == std::size(kExpected)) || Broken(a, "the prefs table has an unexpected layout");
+    return (match && n == std::size(kExpected)) || Damaged(a, "the prefs table has an unexpected layout");
+}
+
+// A trigger, view or index that the game did not create can change what every write does.
+bool CheckObjects(Attempt& a) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(a.conn.db,
+                                "SELECT type, name FROM sqlite_schema WHERE NOT (type = 'table' AND name = 'prefs')",
+                                -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return Fail(a, rc, "reading the schema");
+    rc = sqlite3_step(stmt);
+    std::string found = rc == SQLITE_ROW ? ColumnText(stmt, 0) + " \"" + ColumnText(stmt, 1) + "\"" : "";
+    sqlite3_finalize(stmt);
+    if (rc == SQLITE_ROW) return Damaged(a, "it holds a " + found + " the game did not create");
+    if (rc != SQLITE_DONE) return Fail(a, rc, "reading the schema");
+    return true;
+}
+
+// Whether a check's report blames a page that could not be read for a reason other than
+// damage ("Page 2: unable to get the page. error code=266" is a failed read, not a bad page).
+bool BlamesUnreadablePage(const std::string& verdict) {
+    static const std::string kCode = "error code=";
+    for (size_t at = verdict.find(kCode); at != std::string::npos; at = verdict.find(kCode, at + 1))
+        if (!IsDamage(std::atoi(verdict.c_str() + at + kCode.size()))) return true;
+    return false;
 }
 
 bool CheckIntegrity(Attempt& a) {
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(a.db, "PRAGMA quick_check", -1, &stmt, nullptr);
-    if (rc != SQLITE_OK) return Fail(a, rc, "integrity check");
-    rc = sqlite3_step(stmt);
-    std::string verdict = rc == SQLITE_ROW ? ColumnText(stmt, 0) : std::string();
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_ROW) return Fail(a, rc, "integrity check");
-    return verdict == "ok" || Broken(a, "integrity check: " + verdict);
+    std::string first;
+    // A failed check is run again: a page that could not be read once is no proof of damage.
+    for (int run = 0; run < 2; ++run) {
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v2(a.conn.db, "PRAGMA quick_check", -1, &stmt, nullptr);
+        if (rc != SQLITE_OK) return Fail(a, rc, "integrity check");
+        rc = sqlite3_step(stmt);
+        std::string verdict = rc == SQLITE_ROW ? ColumnText(stmt, 0) : std::string();
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_ROW) return Fail(a, rc, "integrity check");
+        if (verdict == "ok") {
+            if (run == 0) return true;
+            a.reason = "integrity check: a page could not be read once";
+            return false;
+        }
+        if (BlamesUnreadablePage(verdict)) {
+            a.reason = "integrity check: " + verdict;
+            return false;
+        }
+        if (run == 0) first = verdict;
+    }
+    return Damaged(a, "integrity check: " + first);
 }
 
 bool LoadRows(Attempt& a) {
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(a.db, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr);
+    int rc = sqlite3_prepare_v2(a.conn.db, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr);
     if (rc != SQLITE_OK) return Fail(a, rc, "reading values");
     std::string bad;
     while (bad.empty() && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -190,7 +266,7 @@ bool LoadRows(Attempt& a) {
         }
     }
     sqlite3_finalize(stmt);
-    if (!bad.empty()) return Broken(a, bad);
+    if (!bad.empty()) return Damaged(a, bad);
     if (rc != SQLITE_DONE) return Fail(a, rc, "reading values");
     return true;
 }
@@ -203,10 +279,10 @@ bool Inspect(Attempt& a, bool& fresh) {
         return false;
     fresh = appId == 0 && version == 0 && objects == 0;
     if (fresh) return true;
-    if (appId != kApplicationId) return Broken(a, "not a Scopa preference file");
+    if (appId != kApplicationId) return Damaged(a, "not a Scopa preference file");
     // A newer layout is moved aside too: reading it with this code could lose data.
-    if (version != kSchemaVersion) return Broken(a, "unknown layout version " + std::to_string(version));
-    return CheckColumns(a) && CheckIntegrity(a) && LoadRows(a);
+    if (version != kSchemaVersion) return Damaged(a, "unknown layout version " + std::to_string(version));
+    return CheckColumns(a) && CheckObjects(a) && CheckIntegrity(a) && LoadRows(a);
 }
 
 bool Initialize(Attempt& a) {
@@ -214,32 +290,68 @@ bool Initialize(Attempt& a) {
                             "; PRAGMA application_id = " + std::to_string(kApplicationId) +
                             "; PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; COMMIT";
     if (Exec(a, sql.c_str())) return true;
-    sqlite3_exec(a.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(a.conn.db, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
 }
 
 bool Prepare(Attempt& a, const char* sql, sqlite3_stmt** stmt) {
-    int rc = sqlite3_prepare_v3(a.db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
+    int rc = sqlite3_prepare_v3(a.conn.db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
     return rc == SQLITE_OK || Fail(a, rc, sql);
 }
 
-Attempt TryOpen(const std::string& path) {
+// How a file is opened. Reading only takes the values; each way of reading copes with
+// something the others cannot.
+enum class Access {
+    Write,
+    Read,           // a read-only file or folder with a -wal file: SQLite indexes the WAL itself
+    ReadExclusive,  // a full disk: the WAL index lives in memory instead of a -shm file to grow
+    ReadImmutable,  // a read-only folder without a -wal file: the main file is the whole store
+};
+
+// A URI for the path, every byte that could mean something in a URI escaped.
+std::string FileUri(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || std::strchr("/._-~", c)) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Opens and checks the file; a reading attempt only loads the values.
+Attempt TryOpen(const std::string& path, Access access) {
     Attempt a;
-    int rc = sqlite3_open_v2(path.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const bool write = access == Access::Write;
+    int rc = access == Access::ReadImmutable
+                 ? sqlite3_open_v2(FileUri(path).c_str(), &a.conn.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                 : sqlite3_open_v2(path.c_str(), &a.conn.db,
+                                   access == Access::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
         Fail(a, rc, "cannot open");
-        a.Discard();
         return a;
     }
-    sqlite3_extended_result_codes(a.db, 1);
-    sqlite3_busy_timeout(a.db, kBusyTimeoutMs);
-    sqlite3_db_config(a.db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3* db = a.conn.db;
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     // Until the file is known good, closing must not checkpoint a WAL into it.
-    sqlite3_db_config(a.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // SQLite falls back to reading a file it may not write.
+    if (write && sqlite3_db_readonly(db, "main") == 1) {
+        a.reason = "the file is read-only";
+        return a;
+    }
+    if (access == Access::ReadExclusive && !Exec(a, "PRAGMA locking_mode = EXCLUSIVE")) return a;
     bool fresh = false;
-    if (!Inspect(a, fresh)) {
-        a.Discard();
+    if (!Inspect(a, fresh)) return a;
+    if (!write) {
+        a.outcome = Outcome::Ok;
         return a;
     }
     // WAL + synchronous NORMAL: a commit is one write() appended to the -wal file with no
@@ -250,27 +362,38 @@ Attempt TryOpen(const std::string& path) {
     // at the 200 us budget there and far over it on phone flash, where an fsync takes ms.
     sqlite3_stmt* mode = nullptr;
     std::string journal;
-    if (sqlite3_prepare_v2(a.db, "PRAGMA journal_mode = WAL", -1, &mode, nullptr) == SQLITE_OK &&
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode = WAL", -1, &mode, nullptr) == SQLITE_OK &&
         sqlite3_step(mode) == SQLITE_ROW)
         journal = ColumnText(mode, 0);
     sqlite3_finalize(mode);
     if (journal != "wal")
-        Log::Warning("PrefStore: " + path + " is not in WAL mode (" + sqlite3_errmsg(a.db) +
-                     "); writes may be slower or fail");
+        a.note = path + " is not in WAL mode (" + sqlite3_errmsg(db) + "); writes may be slower or fail";
     if (!Exec(a, "PRAGMA synchronous = NORMAL") || (fresh && !Initialize(a)) ||
         !Prepare(a,
                  "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
                  "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                 &a.upsert) ||
-        !Prepare(a, "DELETE FROM prefs WHERE key = ?1", &a.remove) ||
-        !Prepare(a, "DELETE FROM prefs", &a.removeAll)) {
-        a.Discard();
+                 &a.conn.upsert) ||
+        !Prepare(a, "DELETE FROM prefs WHERE key = ?1", &a.conn.remove) ||
+        !Prepare(a, "DELETE FROM prefs", &a.conn.removeAll))
         return a;
-    }
-    sqlite3_db_config(a.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    if (sqlite3_db_readonly(a.db, "main") == 1)
-        Log::Warning("PrefStore: " + path + " is read-only; changes will not be saved");
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     a.outcome = Outcome::Ok;
+    return a;
+}
+
+// Reads the file that cannot be written, each way in turn, stopping at the first that works
+// or that finds damage.
+Attempt ReadAnyWay(const std::string& path) {
+    // One connection at a time: a failed one still open could hold the lock the next needs.
+    Attempt a = TryOpen(path, Access::Read);
+    if (a.outcome != Outcome::Transient) return a;
+    a.conn.Close();
+    a = TryOpen(path, Access::ReadExclusive);
+    if (a.outcome != Outcome::Transient) return a;
+    a.conn.Close();
+    std::error_code ec;
+    const std::string wal = path + "-wal";
+    if (!fs::exists(wal, ec) || fs::file_size(wal, ec) == 0) a = TryOpen(path, Access::ReadImmutable);
     return a;
 }
 
@@ -318,14 +441,133 @@ bool MoveAside(const std::string& path, const std::string& reason) {
     return true;
 }
 
-// Writes one change through; a failure keeps the in-memory value so the game goes on.
-void Run(sqlite3_stmt* stmt, const std::string& key, const char* what) {
+// The data folder is the player's alone: every level made here is 0700 whatever the umask.
+bool CreateDataDir(const fs::path& dir, std::string& reason) {
+    std::error_code ec;
+    if (dir.empty() || fs::is_directory(dir, ec)) return true;
+    fs::path parent = dir.parent_path();
+    if (parent != dir && !CreateDataDir(parent, reason)) return false;
+    if (::mkdir(dir.c_str(), 0700) == 0 || (errno == EEXIST && fs::is_directory(dir, ec))) return true;
+    reason = std::strerror(errno);
+    return false;
+}
+
+// SQLite would create the file 0644 (less the umask); its -wal and -shm take the file's mode.
+bool CreateStoreFile(const std::string& path, std::string& reason) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    if (errno == EEXIST) return true;
+    reason = std::strerror(errno);
+    return false;
+}
+
+void Bind(sqlite3_stmt* st, int index, const std::string& s) {
+    sqlite3_bind_text(st, index, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+}
+
+// Runs one prepared change; false with SQLite's reason.
+bool Step(sqlite3_stmt* stmt, std::string& reason) {
     int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE)
-        Log::Error(std::string("PrefStore: could not ") + what + " \"" + key + "\": " +
-                   sqlite3_errmsg(sqlite3_db_handle(stmt)));
+    if (rc != SQLITE_DONE) reason = sqlite3_errmsg(sqlite3_db_handle(stmt));
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
+    return rc == SQLITE_DONE;
+}
+
+// Writes the key's value from memory to the file, or deletes it there when memory has none.
+bool WriteKey(State& s, const std::string& key, std::string& reason) {
+    auto it = s.values.find(key);
+    if (it == s.values.end()) {
+        Bind(s.conn.remove, 1, key);
+        return Step(s.conn.remove, reason);
+    }
+    sqlite3_stmt* st = s.conn.upsert;
+    Bind(st, 1, key);
+    if (const int32_t* i = std::get_if<int32_t>(&it->second)) {
+        sqlite3_bind_int(st, 2, kInt);
+        sqlite3_bind_int64(st, 3, *i);
+    } else if (const float* f = std::get_if<float>(&it->second)) {
+        sqlite3_bind_int(st, 2, kFloat);
+        sqlite3_bind_int64(st, 3, std::bit_cast<uint32_t>(*f));
+    } else {
+        sqlite3_bind_int(st, 2, kString);
+        Bind(st, 3, std::get<std::string>(it->second));
+    }
+    return Step(st, reason);
+}
+
+// Writes every kept change in one transaction: all of them reach the file, or none.
+bool WriteUnsaved(State& s) {
+    sqlite3* db = s.conn.db;
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    std::string reason;
+    bool ok = !s.clearAll || Step(s.conn.removeAll, reason);
+    for (auto it = s.unsaved.begin(); ok && it != s.unsaved.end(); ++it) ok = WriteKey(s, *it, reason);
+    if (ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+std::string Changes(size_t n) { return std::to_string(n) + (n == 1 ? " change" : " changes"); }
+
+bool Retry(State& s) {
+    s.lastAttempt = Clock::now();
+    if (s.mode == Mode::Memory) return !s.HasUnsaved();  // not even read: the file is left alone
+    if (s.mode == Mode::ReadOnly) {
+        Attempt a = TryOpen(s.path, Access::Write);
+        if (a.outcome != Outcome::Ok) return false;
+        // Memory holds what the file held plus the kept changes: the changes are all it needs.
+        s.conn = std::move(a.conn);
+        s.mode = Mode::Writable;
+    }
+    if (!s.HasUnsaved()) return true;
+    size_t count = s.unsaved.size() + (s.clearAll ? 1 : 0);
+    if (!WriteUnsaved(s)) return false;
+    s.unsaved.clear();
+    s.clearAll = false;
+    s.failureReported = false;
+    Log::Info("PrefStore: wrote " + Changes(count) + " kept in memory to " + s.path);
+    return true;
+}
+
+void RetryIfDue(State& s) {
+    std::chrono::duration<double> since = Clock::now() - s.lastAttempt;
+    if (since.count() >= PrefStore::kRetrySeconds) Retry(s);
+}
+
+// A change the file could not take: kept for a later attempt, said once until writing works.
+void KeepUnsaved(State& s, const std::string& what, const std::string& reason) {
+    s.lastAttempt = Clock::now();
+    if (s.failureReported) return;
+    s.failureReported = true;
+    Log::Error("PrefStore: could not " + what + " (" + reason + "); keeping changes in memory and trying again");
+}
+
+// Writes the change to the key through, or keeps it when the file cannot take it now.
+void Changed(State& s, const std::string& key) {
+    if (s.mode == Mode::Memory) {
+        if (!s.path.empty()) s.unsaved.insert(key);  // counted, so that nobody takes them for saved
+        return;
+    }
+    if (s.mode == Mode::Writable && !s.HasUnsaved()) {
+        std::string reason;
+        if (WriteKey(s, key, reason)) return;
+        s.unsaved.insert(key);
+        KeepUnsaved(s, "save \"" + key + "\"", reason);
+        return;
+    }
+    s.unsaved.insert(key);
+    RetryIfDue(s);
+}
+
+// The last chance for kept changes, before the store lets go of them.
+void SaveBeforeClosing(State& s) {
+    if (s.mode == Mode::Memory || !s.HasUnsaved() || Retry(s)) return;
+    Log::Error("PrefStore: lost " + Changes(s.unsaved.size() + (s.clearAll ? 1 : 0)) + " that " + s.path +
+               " could not take");
 }
 
 template <typename T>
@@ -365,33 +607,25 @@ std::string PrefStore::DefaultDataDir() {
 bool PrefStore::Open(const std::string& dataDir) {
     State& s = S();
     std::lock_guard lock(s.mutex);
-    s.CloseDb();
-    s.values.clear();
+    SaveBeforeClosing(s);
+    s.Reset();
 
-    std::error_code ec;
-    fs::create_directories(dataDir, ec);
-    if (ec) {
-        Log::Error("PrefStore: cannot create " + dataDir + " (" + ec.message() + "); running in memory only");
+    const std::string path = (fs::path(dataDir) / kFileName).string();
+    s.path = path;
+    std::string reason;
+    if (!CreateDataDir(dataDir, reason)) {
+        Log::Error("PrefStore: cannot create " + dataDir + " (" + reason + "); running in memory only");
         return false;
     }
-    const std::string path = (fs::path(dataDir) / kFileName).string();
-    for (int attempt = 0;; ++attempt) {
-        Attempt a = TryOpen(path);
-        if (a.outcome == Outcome::Ok) {
-            s.db = a.db;
-            s.upsert = a.upsert;
-            s.remove = a.remove;
-            s.removeAll = a.removeAll;
-            s.values = std::move(a.values);
-            s.path = path;
-            Log::Info("PrefStore: opened " + path + " with " + std::to_string(s.values.size()) + " values");
-            return true;
-        }
-        if (a.outcome == Outcome::Busy) {
-            Log::Error("PrefStore: " + path + " is held by another process (" + a.reason +
-                       "); running in memory only");
+    Attempt a;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!CreateStoreFile(path, reason)) {
+            Log::Error("PrefStore: cannot create " + path + " (" + reason + "); running in memory only");
             return false;
         }
+        a = TryOpen(path, Access::Write);
+        if (a.outcome != Outcome::Damaged) break;
+        a.conn.Close();
         if (attempt > 0) {
             Log::Error("PrefStore: cannot start a fresh store at " + path + " (" + a.reason +
                        "); running in memory only");
@@ -399,25 +633,65 @@ bool PrefStore::Open(const std::string& dataDir) {
         }
         if (!MoveAside(path, a.reason)) return false;
     }
+    s.lastAttempt = Clock::now();
+    if (a.outcome == Outcome::Ok) {
+        s.conn = std::move(a.conn);
+        s.values = std::move(a.values);
+        s.mode = Mode::Writable;
+        if (!a.note.empty()) Log::Warning("PrefStore: " + a.note);
+        Log::Info("PrefStore: opened " + path + " with " + std::to_string(s.values.size()) + " values");
+        return true;
+    }
+    // Not damage: the file stays exactly as it is, and is read if it can be.
+    a.conn.Close();
+    Attempt ro = ReadAnyWay(path);
+    if (ro.outcome == Outcome::Ok) {
+        s.values = std::move(ro.values);
+        s.mode = Mode::ReadOnly;
+        Log::Error("PrefStore: cannot write " + path + " (" + a.reason + "); read " + std::to_string(s.values.size()) +
+                   " values from it, and changes stay in memory until it can be written");
+        return true;
+    }
+    Log::Error("PrefStore: cannot use " + path + " (" + a.reason + "; reading: " + ro.reason +
+               "); running in memory only and leaving the file as it is");
+    return false;
 }
 
 void PrefStore::Close() {
     State& s = S();
     std::lock_guard lock(s.mutex);
-    s.CloseDb();
-    s.values.clear();
+    SaveBeforeClosing(s);
+    s.Reset();
 }
 
 bool PrefStore::IsOpen() {
     State& s = S();
     std::lock_guard lock(s.mutex);
-    return s.db != nullptr;
+    return s.mode != Mode::Memory;
+}
+
+bool PrefStore::IsWritable() {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    return s.mode == Mode::Writable && !s.HasUnsaved();
 }
 
 std::string PrefStore::FilePath() {
     State& s = S();
     std::lock_guard lock(s.mutex);
-    return s.path;
+    return s.mode == Mode::Memory ? std::string() : s.path;
+}
+
+size_t PrefStore::UnsavedChanges() {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    return s.unsaved.size() + (s.clearAll ? 1 : 0);
+}
+
+bool PrefStore::RetryUnsaved() {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    return !s.HasUnsaved() || Retry(s);
 }
 
 void PrefStore::SetInt(const std::string& key, int32_t value) { Set(key, value); }
@@ -427,23 +701,8 @@ void PrefStore::SetString(const std::string& key, const std::string& value) { Se
 void PrefStore::Set(const std::string& key, Value value) {
     State& s = S();
     std::lock_guard lock(s.mutex);
-    if (s.db) {
-        sqlite3_stmt* st = s.upsert;
-        sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (const int32_t* i = std::get_if<int32_t>(&value)) {
-            sqlite3_bind_int(st, 2, kInt);
-            sqlite3_bind_int64(st, 3, *i);
-        } else if (const float* f = std::get_if<float>(&value)) {
-            sqlite3_bind_int(st, 2, kFloat);
-            sqlite3_bind_int64(st, 3, std::bit_cast<uint32_t>(*f));
-        } else {
-            const std::string& str = std::get<std::string>(value);
-            sqlite3_bind_int(st, 2, kString);
-            sqlite3_bind_text(st, 3, str.data(), static_cast<int>(str.size()), SQLITE_STATIC);
-        }
-        Run(st, key, "save");
-    }
     s.values.insert_or_assign(key, std::move(value));
+    Changed(s, key);
 }
 
 std::optional<int32_t> PrefStore::GetInt(const std::string& key) { return Get<int32_t>(key); }
@@ -460,17 +719,30 @@ void PrefStore::DeleteKey(const std::string& key) {
     State& s = S();
     std::lock_guard lock(s.mutex);
     s.values.erase(key);
-    if (s.db) {
-        sqlite3_bind_text(s.remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        Run(s.remove, key, "delete");
-    }
+    Changed(s, key);
 }
 
 void PrefStore::DeleteAll() {
     State& s = S();
     std::lock_guard lock(s.mutex);
     s.values.clear();
-    if (s.db) Run(s.removeAll, "*", "delete");
+    s.unsaved.clear();
+    if (s.mode == Mode::Memory) {
+        s.clearAll = !s.path.empty();
+        return;
+    }
+    if (s.mode == Mode::Writable && !s.clearAll) {
+        std::string reason;
+        if (Step(s.conn.removeAll, reason)) {
+            s.failureReported = false;  // whatever was kept is gone with the rest
+            return;
+        }
+        s.clearAll = true;
+        KeepUnsaved(s, "delete every value", reason);
+        return;
+    }
+    s.clearAll = true;
+    RetryIfDue(s);
 }
 
 std::vector<PrefStore::Entry> PrefStore::Entries() {

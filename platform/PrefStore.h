@@ -2,7 +2,14 @@
 // PrefStore: the player's persistent settings and progress, as string keys each holding
 // one int, float or string. Everything lives in memory for reads; every change is written
 // through to an SQLite file (prefs.sqlite3 in the data directory) before the call returns.
-// Without Open, or when the file cannot be used, the store keeps working in memory only.
+//
+// The file is the player's and is never given up lightly. Only real damage (not a database,
+// corrupt, failing its checks, or holding objects the game did not create) moves it aside
+// for a fresh one. A disk that fails for a moment, is full, locked or read-only leaves the
+// file as it is: the values that could be read are used, changes are kept in memory and
+// written when the file can be written again (tried on later changes and at Close), with
+// one log line. When nothing can be read the store runs in memory only.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,20 +27,30 @@ public:
     };
 
     static constexpr const char* kFileName = "prefs.sqlite3";
+    // How often a store that cannot write tries again, at most.
+    static constexpr double kRetrySeconds = 2.0;
 
     // SDL_GetPrefPath's folder, which it creates: on Linux $XDG_DATA_HOME/scopa, else
     // ~/.local/share/scopa (the same rule, kept where SDL cannot follow it).
     static std::string DefaultDataDir();
 
-    // Closes any open file, creates dataDir if needed and loads its store, replacing what
-    // is in memory. A damaged file is moved aside and a fresh one started. Returns false
-    // when no file could be used; the store then runs in memory only.
+    // Closes any open file, creates dataDir (0700) and the file (0600) if needed and loads
+    // the store, replacing what is in memory. Returns false when no file could be read; the
+    // store then runs in memory only.
     static bool Open(const std::string& dataDir);
-    // Closes the file and empties memory, as a process exit would.
+    // Tries a last time to write the changes kept in memory, closes the file and empties
+    // memory, as a process exit would.
     static void Close();
+    // A file backs the store (writable or not).
     static bool IsOpen();
-    // Path of the open file; empty when running in memory only.
+    // The file takes changes now: none are waiting in memory.
+    static bool IsWritable();
+    // Path of the file; empty when running in memory only.
     static std::string FilePath();
+    // Changes held in memory only, waiting for the file to take them.
+    static size_t UnsavedChanges();
+    // Tries now to write them; true when none remain.
+    static bool RetryUnsaved();
 
     static void SetInt(const std::string& key, int32_t value);
     static void SetFloat(const std::string& key, float value);

@@ -196,6 +196,26 @@ const Damage kDamages[] = {
          RawExec(file, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('Ada', 11)");
          return {};
      }},
+    // Objects the game did not create can change what every write does: an added trigger
+    // made every write fail.
+    {"TriggerThatRefusesEveryWrite",
+     [](const fs::path& file) -> std::vector<std::string> {
+         OpenSetClose(file, 3);
+         RawExec(file, "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END");
+         return {};
+     }},
+    {"View",
+     [](const fs::path& file) -> std::vector<std::string> {
+         OpenSetClose(file, 3);
+         RawExec(file, "CREATE VIEW everything AS SELECT * FROM prefs");
+         return {};
+     }},
+    {"Index",
+     [](const fs::path& file) -> std::vector<std::string> {
+         OpenSetClose(file, 3);
+         RawExec(file, "CREATE INDEX by_kind ON prefs(kind)");
+         return {};
+     }},
     {"WrongTypedRowInWal",
      [](const fs::path& file) -> std::vector<std::string> {
          OpenSetClose(file, 3);
