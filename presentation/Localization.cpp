@@ -1,11 +1,8 @@
 #include "presentation/Localization.h"
 
-#include <set>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "presentation/LocalizationFile.h"
 #include "session/GameSettings.h"
 
 namespace scopa {
@@ -37,24 +34,15 @@ void Localization::ReadJsonFiles() {
         std::string fileName = path.substr(path.find_last_of('/') + 1);
         auto text = engine::Resources::LoadText(path);
         if (!text) continue;
-        // Left alone, the parser lets a key repeated inside one file replace its first text;
-        // drop the repeats so that the first text wins here as it does across files.
-        std::set<std::string> seen;
-        std::vector<std::string> repeated;
-        auto keepFirst = [&](int depth, nlohmann::ordered_json::parse_event_t event, nlohmann::ordered_json& parsed) {
-            if (event != nlohmann::ordered_json::parse_event_t::key || depth != 1) return true;
-            if (seen.insert(parsed.get<std::string>()).second) return true;
-            repeated.push_back(parsed.get<std::string>());
-            return false;
-        };
-        nlohmann::ordered_json doc = nlohmann::ordered_json::parse(*text, keepFirst, false);
-        if (doc.is_discarded() || !doc.is_object()) {
-            engine::Log::Error("Localization file is not a JSON object, skipped: " + path);
+        std::string error;
+        auto file = LocalizationFile::Parse(*text, error);
+        if (!file) {
+            engine::Log::Error("Localization file skipped, " + error + ": " + path);
             continue;
         }
         auto& keys = files_[fileName];
-        for (auto& [key, value] : doc.items()) {
-            if (!value.is_string()) {
+        for (auto& [key, value] : file->members) {
+            if (!value) {
                 engine::Log::Warning("Localization value is not a string: " + fileName + " " + key);
                 continue;
             }
@@ -63,9 +51,9 @@ void Localization::ReadJsonFiles() {
                 engine::Log::Warning("Duplicate string : " + fileName + " " + key);
                 continue;
             }
-            table_.emplace(key, value.get<std::string>());
+            table_.emplace(key, *value);
         }
-        for (auto& key : repeated) {
+        for (auto& key : file->repeated) {
             keys.push_back(key);
             engine::Log::Warning("Duplicate string : " + fileName + " " + key);
         }

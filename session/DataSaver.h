@@ -1,8 +1,9 @@
 #pragma once
 // DataSaver: the saved match — one record written as JSON text under "Dealer_SaveData" when
 // the turn comes to the human, when a round ends and when a match ends, and read back at the
-// next start. The stored text is outside input: reading checks it, and a record that does not
-// fit its state is refused.
+// next start. The stored text is outside input: reading bounds its size, depth, lists and
+// names by what a real record holds and checks its types, and a record that does not fit its
+// state is refused. The text side lives in DataSaverJson.cpp.
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ public:
     bool Consistent(std::string& problem) const;
 
     static int SeatCount(const std::string& playermode);  // 0 for an unknown table size
+
+    bool operator==(const DataSaver&) const = default;
 };
 
 }  // namespace scopa

@@ -43,15 +43,16 @@ void GameControl::SaveData(const std::string& gamestate) {
 
 void GameControl::InitSaveData() {
     saver = DataSaver();
-    recordFound_ = false;
+    record_ = Record::None;
     if (!DataSaver::HasSaveData()) return;
+    record_ = Record::Unusable;
     std::string text = MPlayerPrefs::GetString(DataSaver::kKey);
     if (text.empty()) return;
     std::string problem;
     auto record = DataSaver::FromJson(text, problem);
     if (record && record->Consistent(problem)) {
         saver = *record;
-        recordFound_ = true;
+        record_ = Record::Usable;
         return;
     }
     // A damaged or hand-edited record is refused and kept aside for diagnosis.
@@ -60,8 +61,12 @@ void GameControl::InitSaveData() {
 }
 
 void GameControl::ContinueSaveGame() {
-    if (!recordFound_) {
+    if (record_ == Record::None) {
         StartClassicalMatch();
+        return;
+    }
+    if (record_ == Record::Unusable) {
+        StartStoredMatch();
         return;
     }
     const std::string& state = saver.gamestate;
@@ -86,6 +91,19 @@ void GameControl::StartClassicalMatch() {
     if (!o) return;
     o->StandardMode();
     o->ComfirmOption();
+    o->StartGame();
+}
+
+// A record that cannot be continued says nothing against the player's options: they stay as
+// stored and the new match is played with them, unless they are not valid.
+void GameControl::StartStoredMatch() {
+    Option* o = Option::single;
+    if (!o) return;
+    if (!Option::StoredOptionsValid()) {
+        StartClassicalMatch();
+        return;
+    }
+    o->TakeStoredPreset();
     o->StartGame();
 }
 
@@ -211,7 +229,7 @@ void GameControl::ResetStatics() {
     away_ = false;
     gamePause_ = false;
     saver = DataSaver();
-    recordFound_ = false;
+    record_ = Record::None;
 }
 
 }  // namespace scopa

@@ -45,10 +45,13 @@ public:
 private:
     void StartFirstGame();
     void StartClassicalMatch();
+    void StartStoredMatch();
     void StoreRecordOptions();  // the record's match length and variants become the stored options
     void RestoreOptions();
     void RestoreSeats();
-    static inline bool recordFound_ = false;  // "Dealer_SaveData" held a usable record
+    // What "Dealer_SaveData" held at start: nothing, a record to continue, or one that cannot be.
+    enum class Record { None, Usable, Unusable };
+    static inline Record record_ = Record::None;
     static inline bool away_ = false;      // the app is away (engine::Application)
     static inline bool gamePause_ = false;  // as SetPause last asked
     engine::HeldToken appPauseToken_;

@@ -16,6 +16,7 @@ constexpr float kTripleSpeedFactor = 0.33f;
 constexpr float kInstantSpeed = -1.0f;  // the speed that turns every play delay off
 // Each unusable speed warns once: sec() is read several times for every card movement.
 std::vector<float> warnedSpeeds;
+bool warnedLanguage = false;
 bool AlreadyWarned(float speed) {
     for (float w : warnedSpeeds)
         if (w == speed || (std::isnan(w) && std::isnan(speed))) return true;
@@ -63,11 +64,21 @@ float GameSettings::sec() {
 
 std::string GameSettings::language() {
     if (!MPlayerPrefs::HasKey(MPlayerPrefs::kLanguageKey)) GameData::InitLanguage();
-    return MPlayerPrefs::GetLanguage();
+    std::string stored = MPlayerPrefs::GetLanguage();
+    for (auto& l : GameData::languageList)
+        if (l == stored) return stored;
+    // The name becomes part of resource paths: anything else could reach any folder.
+    if (!warnedLanguage) {
+        engine::Log::Warning("stored language \"" + stored + "\" is not one of the game's; showing English");
+        warnedLanguage = true;
+    }
+    return LanguageList::EN;
 }
 
 void GameSettings::ChangeLanguage() {
-    MPlayerPrefs::SetLanguage(language() == "English" ? "Italian" : "English");
+    language();  // makes the first-run choice if none was made yet
+    // Decided on the stored name: anything but English switches to English.
+    MPlayerPrefs::SetLanguage(MPlayerPrefs::GetLanguage() == LanguageList::EN ? LanguageList::IT : LanguageList::EN);
     Localization::instance().ReadJsonFiles();
     onLanguageChange().Raise();
 }
@@ -75,6 +86,7 @@ void GameSettings::ChangeLanguage() {
 void GameSettings::ResetStatics() {
     onLanguageChange().Clear();
     warnedSpeeds.clear();
+    warnedLanguage = false;
 }
 
 }  // namespace scopa

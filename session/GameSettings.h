@@ -20,6 +20,7 @@ public:
     // The factor every play delay is multiplied by: 1 / animSpeed; 0 for an animation
     // speed of exactly −1; 0.33 under the debug triple speed.
     static float sec();
+    // One of GameData::languageList: a stored name that is not falls back to English.
     static std::string language();
     // Switches English <-> Italian, reloads the text tables and raises onLanguageChange.
     static void ChangeLanguage();

@@ -36,6 +36,7 @@ int ModeChoice(const std::string& mode) {
 }
 bool ValidMode(const std::string& m) { return ModeChoice(m) >= 0; }
 bool ValidCount(int n) { return n >= 2 && n <= 4; }
+constexpr int kClassicalPlayers = 2;  // the classical preset: two players to 11, no variants
 }  // namespace
 
 // ----------------------------------------------------------------------------- stored options
@@ -53,6 +54,19 @@ void Option::SetNapola(bool b) { MPlayerPrefs::SetBool(kNapolaKey, b); }
 void Option::SetPlayerCount(int i) {
     MPlayerPrefs::SetInt(kPlayerCountKey, i);
     if (isCustomMode) MPlayerPrefs::SetInt(kCustomPlayerCountKey, i);
+}
+
+bool Option::StoredOptionsValid() { return ValidCount(playerCount()) && ValidMode(Mode()); }
+
+void Option::TakeStoredPreset() {
+    const bool variants = Asso_Pigliatutto() || Rebello() || Napola();
+    isStandardMode = playerCount() == kClassicalPlayers && Mode() == GameMode::Point11 && !variants;
+    const bool asCustom = MPlayerPrefs::GetInt(kCustomPlayerCountKey) == playerCount() &&
+                          MPlayerPrefs::GetString(kCustomModeKey) == Mode() &&
+                          MPlayerPrefs::GetBool(kCustomAssoKey) == Asso_Pigliatutto() &&
+                          MPlayerPrefs::GetBool(kCustomRebelloKey) == Rebello() &&
+                          MPlayerPrefs::GetBool(kCustomNapolaKey) == Napola();
+    isCustomMode = !isStandardMode && (asCustom || Mode() != GameMode::OneRound);
 }
 
 // ----------------------------------------------------------------------------- lifecycle
@@ -111,7 +125,7 @@ void Option::StandardMode() {
     option_customMode = false;
     UnlockAll();
     option_AcetakeAll = option_rebello = option_napola = false;
-    option_playerCount = 2;
+    option_playerCount = kClassicalPlayers;
     option_mode = GameMode::Point11;
     if (playerSwitch) {
         playerSwitch->SetButtonOn(0);

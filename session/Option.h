@@ -46,6 +46,11 @@ public:
     static void SetRebello(bool b);
     static void SetNapola(bool b);
     void SetPlayerCount(int i);
+    // The stored table size and match length are ones a match can be played with.
+    static bool StoredOptionsValid();
+    // Sets the preset flags to the one that gives the stored options: classical when they are
+    // its own, custom when they are the remembered custom ones or not a single round, else quick.
+    void TakeStoredPreset();
 
     // ----- the panel -----
     void Awake() override;

@@ -19,6 +19,8 @@ struct PlayerSaveData {
 
     PlayerSaveData() = default;
     explicit PlayerSaveData(const PlayerInfo& seat);
+
+    bool operator==(const PlayerSaveData&) const = default;
 };
 
 }  // namespace scopa

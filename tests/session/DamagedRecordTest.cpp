@@ -1,6 +1,7 @@
-// A saved record that cannot be continued — not JSON, the wrong shape or types, or a match
-// that cannot exist — is refused at start-up: one error line, the text kept aside, nothing
-// else in the store touched, and a classical match dealt as if nothing had been saved.
+// A saved record that cannot be continued — not JSON, too big or too deep, the wrong shape,
+// types or sizes, or a match that cannot exist — is refused at start-up: one error line, the
+// text kept aside, nothing else in the store touched, and a new match of the player's stored
+// options dealt instead (a classical one when those are not valid).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include "engine/SceneManager.h"
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
+#include "platform/PrefStore.h"
 #include "scenario/GameFixture.h"
 #include "scoring/RoundRig.h"
 #include "session/DataSaver.h"
@@ -52,6 +54,13 @@ ordered_json HandFromStock(ordered_json j, size_t n) {
     return j;
 }
 
+// `n` card names, every one a real card.
+ordered_json Names(size_t n) {
+    ordered_json list = ordered_json::array();
+    for (size_t i = 0; i < n; ++i) list.push_back("d-" + std::to_string(i % 10 + 1));
+    return list;
+}
+
 struct DamageCase {
     const char* name;
     Edit edit;
@@ -75,7 +84,8 @@ const DamageCase kDamageCases[] = {
          return Text(j);
      },
      "appears 2 times"},
-    {"FortyOneCardsInTheDeck", [](ordered_json j) { j["Cardbase"].push_back("d-7"); return Text(j); }, "deck list"},
+    {"FortyOneCardsInTheDeck", [](ordered_json j) { j["Cardbase"].push_back("d-7"); return Text(j); }, "\"Cardbase\" holds more than 40"},
+    {"ADeckCardTwice", [](ordered_json j) { j["Cardbase"][1] = j["Cardbase"][0]; return Text(j); }, "deck list"},
     {"ASeatWithSevenCards", [](ordered_json j) { return Text(HandFromStock(j, 7)); }, "more than three"},
     {"AStockThatCannotBeDealt",
      [](ordered_json j) {
@@ -105,19 +115,71 @@ const DamageCase kDamageCases[] = {
     {"AvatarNinetyNine", [](ordered_json j) { j["playersData"][2]["headID"] = 99; return Text(j); }, "avatar 99"},
     // At a round's end every card must lie in a pile; here the hands and the stock still hold some.
     {"RoundEndWithCardsInHand", [](ordered_json j) { j["gamestate"] = "ROUND_END"; return Text(j); }, "cards instead of 40"},
+    // Bounded by what a real record holds, wherever the consistency check does not look.
+    {"UsedCardsOf41", [](ordered_json j) { j["usedCards"] = Names(41); return Text(j); }, "\"usedCards\" holds more than 40"},
+    {"SeatThatDoesNotPlayHolding41",
+     [](ordered_json j) {
+         j["playersData"][2]["handCards"] = Names(41);
+         return Text(j);
+     },
+     "\"handCards\" holds more than 40"},
+    {"RoundEndHandOf41",
+     [](ordered_json j) {
+         j["gamestate"] = "ROUND_END";
+         j["playersData"][0]["handCards"] = Names(41);
+         return Text(j);
+     },
+     "\"handCards\" holds more than 40"},
+    {"RoundEndHandOf300000",
+     [](ordered_json j) {
+         j["gamestate"] = "ROUND_END";
+         j["playersData"][0]["handCards"] = Names(300000);
+         return Text(j);
+     },
+     "longer than 65536 bytes"},
+    {"NameOf65Bytes",
+     [](ordered_json j) {
+         j["playersData"][2]["PointCards"] = {std::string(65, 'd')};
+         return Text(j);
+     },
+     "\"PointCards\" holds a name longer than 64 bytes"},
+    {"StateOf65Bytes", [](ordered_json j) { j["gamestate"] = std::string(65, 'P'); return Text(j); }, "\"gamestate\" is longer"},
+    {"FiveSeats",
+     [](ordered_json j) {
+         j["playersData"].push_back(j["playersData"][0]);
+         return Text(j);
+     },
+     "more than four seats"},
+    {"ValueNested20000Deep",
+     [](ordered_json j) {
+         std::string text = Text(j);
+         text.pop_back();  // the closing brace
+         return text + ", \"extra\": " + std::string(20000, '[') + std::string(20000, ']') + "}";
+     },
+     "nested deeper than 8 levels"},
     {"EmptyText", [](ordered_json) { return std::string(); }, nullptr},
 };
 
 class DamagedRecordTest : public ::testing::TestWithParam<DamageCase> {};
 
-TEST_P(DamagedRecordTest, AClassicalMatchIsDealtInstead) {
+// The player's own options, unlike the record's (three players to 11 with re bello).
+void StorePlayersOptions() {
+    MPlayerPrefs::SetInt("GameMode_PlayerCount", 4);
+    MPlayerPrefs::SetString("GameMode_Mode", "Point21");
+    MPlayerPrefs::SetBool("GameMode_Asso_Pigliatutto", false);
+    MPlayerPrefs::SetBool("GameMode_Rebello", false);
+    MPlayerPrefs::SetBool("GameMode_Napola", true);
+}
+
+TEST_P(DamagedRecordTest, ANewMatchOfTheStoredOptionsIsDealtInstead) {
     const DamageCase& c = GetParam();
     const std::string bad = c.edit(GoodRecord());
     scenario::GameFixture g(7, false);
     MPlayerPrefs::SetString(DataSaver::kKey, bad);
     MPlayerPrefs::SetInt("Sound On", 0);
     MPlayerPrefs::SetInt("CardView_ID", 1);
-    MPlayerPrefs::SetString("GameMode_Mode", "Point21");
+    StorePlayersOptions();
+    const std::vector<PrefStore::Entry> before = PrefStore::Entries();
     engine::SceneManager::LoadScene("Main");
     g.Step();
 
@@ -130,18 +192,25 @@ TEST_P(DamagedRecordTest, AClassicalMatchIsDealtInstead) {
         EXPECT_TRUE(errors.empty());
         EXPECT_FALSE(MPlayerPrefs::HasKey(DataSaver::kBrokenKey));
     }
-    EXPECT_EQ(MPlayerPrefs::GetInt("Sound On"), 0);
-    EXPECT_EQ(MPlayerPrefs::GetInt("CardView_ID"), 1);
+    // Every key but the record itself is as it was.
+    for (const PrefStore::Entry& e : before) {
+        if (e.key == DataSaver::kKey) continue;
+        SCOPED_TRACE(e.key);
+        std::optional<PrefStore::Value> now;
+        for (const PrefStore::Entry& n : PrefStore::Entries())
+            if (n.key == e.key) now = n.value;
+        EXPECT_EQ(now, std::optional(e.value));
+    }
 
     Dealer* d = Dealer::single;
     EXPECT_TRUE(Dealer::state_gaming);
     EXPECT_TRUE(d->sendingcard);
-    EXPECT_EQ(d->players.size(), 2u);
-    EXPECT_EQ(d->Mode, "Point11");
-    EXPECT_EQ(Option::Mode(), "Point11");
-    EXPECT_EQ(Option::playerCount(), 2);
-    EXPECT_FALSE(Option::Asso_Pigliatutto() || Option::Rebello() || Option::Napola());
-    EXPECT_TRUE(Option::single->isStandardMode);
+    EXPECT_EQ(d->players.size(), 4u);
+    EXPECT_EQ(d->Mode, "Point21");
+    EXPECT_TRUE(Option::Napola());
+    EXPECT_FALSE(Option::Asso_Pigliatutto() || Option::Rebello());
+    EXPECT_TRUE(Option::single->isCustomMode);
+    EXPECT_FALSE(Option::single->isStandardMode);
     for (auto& seat : d->players) EXPECT_EQ(seat->winPoint, 0);
     // The new match's record replaces the refused one and reads back.
     std::string problem;
@@ -155,6 +224,21 @@ TEST_P(DamagedRecordTest, AClassicalMatchIsDealtInstead) {
 
 INSTANTIATE_TEST_SUITE_P(Records, DamagedRecordTest, ::testing::ValuesIn(kDamageCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Stored options that no match can be played with give way to the classical match.
+TEST(DamagedRecord, InvalidStoredOptionsGiveAClassicalMatch) {
+    scenario::GameFixture g(7, false);
+    MPlayerPrefs::SetString(DataSaver::kKey, "{\"gamestate\": ");
+    StorePlayersOptions();
+    MPlayerPrefs::SetInt("GameMode_PlayerCount", 9);
+    engine::SceneManager::LoadScene("Main");
+    g.Step();
+    EXPECT_EQ(Dealer::single->players.size(), 2u);
+    EXPECT_EQ(Dealer::single->Mode, "Point11");
+    EXPECT_EQ(Option::playerCount(), 2);
+    EXPECT_FALSE(Option::Napola());
+    EXPECT_TRUE(Option::single->isStandardMode);
+}
 
 TEST(DamagedRecord, TheGoodRecordItselfIsContinued) {
     const std::string good = Text(GoodRecord());
