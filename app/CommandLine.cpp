@@ -31,10 +31,11 @@ bool ParseUnsigned(const char* s, uint64_t& out) {
     auto r = std::from_chars(s, s + std::strlen(s), out);
     return r.ec == std::errc() && *r.ptr == '\0';
 }
-bool ParseDouble(const char* s, double& out) {
+bool ParseSeconds(const char* s, double& out) {
     char* end = nullptr;
     out = std::strtod(s, &end);
-    return end && end != s && *end == '\0' && out >= 0;
+    // Also refuses inf, nan and what overflows to them: a run must end.
+    return end && end != s && *end == '\0' && out >= 0 && out <= CommandLine::kMaxSeconds;
 }
 }  // namespace
 
@@ -52,6 +53,11 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             if (given) return given->c_str();
             if (i + 1 >= argc) {
                 error = a + " needs " + what;
+                return nullptr;
+            }
+            // An empty value would quietly mean "not given": the real store, no script.
+            if (argv[i + 1][0] == '\0') {
+                error = a + " needs " + what + ", not an empty argument";
                 return nullptr;
             }
             return argv[++i];
@@ -93,8 +99,9 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             const char* v = value("a number of seconds");
             double s;
             if (!v) return std::nullopt;
-            if (!ParseDouble(v, s)) {
-                error = "--seconds needs a non-negative number, not \"" + std::string(v) + "\"";
+            if (!ParseSeconds(v, s)) {
+                error = "--seconds needs a non-negative number of at most " +
+                        std::to_string(static_cast<int>(kMaxSeconds)) + ", not \"" + std::string(v) + "\"";
                 return std::nullopt;
             }
             c.seconds = s;

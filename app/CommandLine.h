@@ -23,6 +23,8 @@ struct CommandLine {
     // sets `error`.
     static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);
     static const char* Usage();
+
+    static constexpr double kMaxSeconds = 86400.0;  // a day: any longer run is a mistake
 };
 
 }  // namespace scopa

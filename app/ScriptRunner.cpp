@@ -9,6 +9,7 @@
 #include "app/StateDump.h"
 #include "engine/Backend.h"
 #include "engine/Files.h"
+#include "engine/FileIO.h"
 #include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
@@ -61,9 +62,10 @@ bool ToNumber(const std::string& s, double& out) {
 }  // namespace
 
 std::optional<ScriptRunner> ScriptRunner::Load(const std::string& file, std::string& error) {
-    auto text = engine::Files::Read(file);
+    std::string why;
+    auto text = engine::FileIO::Read(file, kMaxScriptBytes, why);
     if (!text) {
-        error = "cannot read the script " + file;
+        error = "cannot read the script " + file + ": " + why;
         return std::nullopt;
     }
     return FromText(*text, error);
@@ -91,20 +93,33 @@ std::optional<ScriptRunner> ScriptRunner::FromText(const std::string& text, std:
         }
         double d;
         bool numbersOk = true;
-        if (c.verb == "wait") numbersOk = ToNumber(c.args[0], d) && d >= 0;
+        std::string badSeconds;  // a duration out of bounds, named in the error
+        auto seconds = [&](const std::string& a) {
+            if (!ToNumber(a, d) || d < 0) return false;
+            if (d > kMaxSeconds) badSeconds = a;
+            return d <= kMaxSeconds;
+        };
+        if (c.verb == "wait") numbersOk = seconds(c.args[0]);
         if (c.verb == "tap-at") numbersOk = ToNumber(c.args[0], d) && ToNumber(c.args[1], d);
-        if (c.verb == "drag")
-            for (auto& a : c.args) numbersOk = numbersOk && ToNumber(a, d);
+        if (c.verb == "drag") {
+            for (size_t i = 0; i < 4; ++i) numbersOk = numbersOk && ToNumber(c.args[i], d);
+            if (c.args.size() > 4) numbersOk = numbersOk && seconds(c.args[4]);
+        }
         if (c.verb == "key") numbersOk = c.args[0] == "back" || c.args[0] == "any";
         if (c.verb == "until") {
             for (size_t i = 1; i < c.args.size(); ++i) {
                 if (c.args[i] == "active" || c.args[i] == "inactive") continue;
-                if (c.args[i] == "timeout" && i + 1 < c.args.size() && ToNumber(c.args[i + 1], d)) {
+                if (c.args[i] == "timeout" && i + 1 < c.args.size() && seconds(c.args[i + 1])) {
                     ++i;
                     continue;
                 }
                 numbersOk = false;
             }
+        }
+        if (!badSeconds.empty()) {
+            error = "script line " + std::to_string(number) + ": " + c.verb + " takes at most " +
+                    std::to_string(static_cast<int>(kMaxSeconds)) + " seconds, not " + badSeconds;
+            return std::nullopt;
         }
         if (!numbersOk) {
             error = "script line " + std::to_string(number) + ": bad arguments for " + c.verb;
@@ -113,6 +128,19 @@ std::optional<ScriptRunner> ScriptRunner::FromText(const std::string& text, std:
         r.commands_.push_back(std::move(c));
     }
     return r;
+}
+
+std::string ScriptRunner::ToText() const {
+    std::string out;
+    for (const Command& c : commands_) {
+        out += c.verb;
+        for (const std::string& a : c.args) {
+            bool quote = a.empty() || a.find_first_of(" \t") != std::string::npos;
+            out += quote ? " \"" + a + "\"" : " " + a;
+        }
+        out += '\n';
+    }
+    return out;
 }
 
 ScriptRunner::Step ScriptRunner::Fail(const Command& c, const std::string& message) {
@@ -228,7 +256,9 @@ ScriptRunner::Step ScriptRunner::BeforeFrame(engine::World& world, engine::Backe
         } else if (c.verb == "screenshot") {
             if (!backend.canRender())
                 return Fail(c, "a screenshot needs the SDL backend (leave out --headless; SDL_VIDEODRIVER=offscreen draws without a window)");
-            if (!backend.SaveScreenshot(world, c.args[0])) return Fail(c, "could not write " + c.args[0]);
+            std::string err;
+            if (!backend.SaveScreenshot(world, c.args[0], err))
+                return Fail(c, "cannot write the screenshot to " + c.args[0] + ": " + err);
             next();
         } else if (c.verb == "quit") {
             ++pc_;

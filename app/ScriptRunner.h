@@ -24,18 +24,26 @@ public:
     static std::optional<ScriptRunner> Load(const std::string& file, std::string& error);
     static std::optional<ScriptRunner> FromText(const std::string& text, std::string& error);
 
-    Step BeforeFrame(engine::World& world, engine::Backend& backend);
-    const std::string& error() const { return error_; }
-    bool finished() const { return pc_ >= commands_.size(); }
-
-    static constexpr double kDefaultUntilTimeout = 60.0;
-
-private:
     struct Command {
         int line = 0;
         std::string verb;
         std::vector<std::string> args;
     };
+    const std::vector<Command>& commands() const { return commands_; }
+    // The commands as script text, one a line, that reads back as the same commands.
+    std::string ToText() const;
+
+    Step BeforeFrame(engine::World& world, engine::Backend& backend);
+    const std::string& error() const { return error_; }
+    bool finished() const { return pc_ >= commands_.size(); }
+
+    static constexpr double kDefaultUntilTimeout = 60.0;
+    // Bounds on outside input: a script far longer than any written by hand, a wait or timeout
+    // of more than an hour of play, is a mistake and is refused.
+    static constexpr size_t kMaxScriptBytes = 1024 * 1024;
+    static constexpr double kMaxSeconds = 3600.0;
+
+private:
     Step Fail(const Command& c, const std::string& message);
     std::optional<engine::Vec2> NodeCentre(engine::World& world, const std::string& path);
 

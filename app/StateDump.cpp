@@ -1,7 +1,6 @@
 #include "app/StateDump.h"
 
-#include <fstream>
-
+#include "engine/FileIO.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -101,14 +100,17 @@ ordered_json StateDump::Build(engine::World& world) {
     return d;
 }
 
+std::string StateDump::Text(engine::World& world) {
+    // Stored strings are outside input: a byte that is not UTF-8 is written as U+FFFD, so the
+    // dump stays JSON whatever the store holds.
+    return Build(world).dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
+}
+
 bool StateDump::Write(engine::World& world, const std::string& file, std::string& error) {
-    std::ofstream out(file);
-    if (!out) {
-        error = "cannot write the state dump to " + file;
-        return false;
-    }
-    out << Build(world).dump(2) << "\n";
-    return static_cast<bool>(out);
+    std::string why;
+    if (engine::FileIO::Write(file, Text(world), why)) return true;
+    error = "cannot write the state dump to " + file + ": " + why;
+    return false;
 }
 
 }  // namespace scopa

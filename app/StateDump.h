@@ -14,6 +14,9 @@ namespace scopa {
 class StateDump {
 public:
     static nlohmann::ordered_json Build(engine::World& world);
+    // Build as indented JSON text; always valid UTF-8.
+    static std::string Text(engine::World& world);
+    // False with the reason when the file could not be written whole.
     static bool Write(engine::World& world, const std::string& file, std::string& error);
 };
 

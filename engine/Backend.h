@@ -20,8 +20,11 @@ public:
     virtual void WaitForNextFrame() = 0;
     virtual bool virtualClock() const = 0;
     virtual bool canRender() const { return false; }
-    // Draws the current frame and writes it as PNG.
-    virtual bool SaveScreenshot(World& /*world*/, const std::string& /*file*/) { return false; }
+    // Draws the current frame and writes it as PNG; false with the reason when it could not.
+    virtual bool SaveScreenshot(World& /*world*/, const std::string& /*file*/, std::string& error) {
+        error = "this backend does not draw";
+        return false;
+    }
 };
 
 constexpr int kCanvasWidth = 720;

@@ -15,6 +15,7 @@
 
 #include "engine/Application.h"
 #include "engine/Files.h"
+#include "engine/FileIO.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -26,6 +27,47 @@ namespace engine {
 
 namespace {
 constexpr double kMaxFrameDelta = 0.1;  // a stall (a dragged window, a debugger) is not replayed
+
+// An SDL stream that writes into a string.
+struct MemoryStream {
+    std::string& bytes;
+    Sint64 at = 0;
+};
+MemoryStream& Stream(SDL_RWops* rw) { return *static_cast<MemoryStream*>(rw->hidden.unknown.data1); }
+Sint64 StreamSize(SDL_RWops* rw) { return static_cast<Sint64>(Stream(rw).bytes.size()); }
+Sint64 StreamSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    MemoryStream& m = Stream(rw);
+    Sint64 to = whence == RW_SEEK_SET ? offset : whence == RW_SEEK_CUR ? m.at + offset : StreamSize(rw) + offset;
+    if (to < 0 || to > StreamSize(rw)) return SDL_SetError("seek outside the picture");
+    return m.at = to;
+}
+size_t StreamRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t StreamWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    MemoryStream& m = Stream(rw);
+    size_t n = size * count, pos = static_cast<size_t>(m.at);
+    if (pos + n > m.bytes.size()) m.bytes.resize(pos + n);
+    std::memcpy(m.bytes.data() + pos, data, n);
+    m.at += static_cast<Sint64>(n);
+    return count;
+}
+int StreamClose(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+bool EncodePng(SDL_Surface* surface, std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    MemoryStream stream{out};
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->size = StreamSize;
+    rw->seek = StreamSeek;
+    rw->read = StreamRead;
+    rw->write = StreamWrite;
+    rw->close = StreamClose;
+    rw->hidden.unknown.data1 = &stream;
+    return IMG_SavePNG_RW(surface, rw, 1) == 0;
+}
 constexpr float kDisplayFraction = 0.85f;
 
 bool Offscreen() {
@@ -363,15 +405,18 @@ void SdlBackend::Render(World& world) {
     redraw_ = false;
 }
 
-bool SdlBackend::SaveScreenshot(World& world, const std::string& file) {
+bool SdlBackend::SaveScreenshot(World& world, const std::string& file, std::string& error) {
     sceneRenderer_->Draw(world, true, true);
     redraw_ = false;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
-    if (ok) ok = IMG_SavePNG(shot, file.c_str()) == 0;
-    if (!ok) Log::Warning("cannot write the screenshot " + file + ": " + SDL_GetError());
+    std::string png;
+    // Encoded in memory and written by FileIO: SDL_image does not report a failed write.
+    if (ok) ok = EncodePng(shot, png);
+    if (!ok) error = SDL_GetError();
+    if (ok) ok = FileIO::Write(file, png, error);
     if (shot) SDL_FreeSurface(shot);
     SDL_RenderPresent(renderer_);
     return ok;

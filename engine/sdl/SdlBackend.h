@@ -67,7 +67,7 @@ public:
     void WaitForNextFrame() override;
     bool virtualClock() const override { return options_.virtualClock; }
     bool canRender() const override { return true; }
-    bool SaveScreenshot(World& world, const std::string& file) override;
+    bool SaveScreenshot(World& world, const std::string& file, std::string& error) override;
 
     void SetWindowSize(int width, int height);
     void ToggleFullscreen();

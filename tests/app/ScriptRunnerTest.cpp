@@ -262,7 +262,9 @@ TEST_F(ScriptRun, DumpWritesTheStateAndAScreenshotNeedsARenderer) {
 
     o = Run("dump /nonexistent-folder/state.json\n");
     EXPECT_EQ(o.step, ScriptRunner::Step::Error);
-    EXPECT_EQ(o.error, "script line 1 (dump): cannot write the state dump to /nonexistent-folder/state.json");
+    EXPECT_EQ(o.error,
+              "script line 1 (dump): cannot write the state dump to /nonexistent-folder/state.json: No such file or "
+              "directory");
 }
 
 }  // namespace

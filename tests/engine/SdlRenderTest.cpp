@@ -150,7 +150,8 @@ protected:
 
     Shot Screenshot(SdlBackend& backend, World& world) {
         std::string file = (dir_ / "shot.png").string();
-        EXPECT_TRUE(backend.SaveScreenshot(world, file));
+        std::string error;
+        EXPECT_TRUE(backend.SaveScreenshot(world, file, error)) << error;
         return Read(file);
     }
 

@@ -60,7 +60,8 @@ TEST(TableRender, HandTableAndPileCardsAreDrawnWhereTheyBelong) {
     g.RunFor(3);
 
     auto file = std::filesystem::temp_directory_path() / "scopa-table-render.png";
-    ASSERT_TRUE(backend.SaveScreenshot(*g.world, file.string()));
+    std::string error;
+    ASSERT_TRUE(backend.SaveScreenshot(*g.world, file.string(), error)) << error;
     SDL_Surface* shot = IMG_Load(file.string().c_str());
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->w, 720);

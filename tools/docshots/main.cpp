@@ -83,7 +83,9 @@ struct Shots {
     }
     void Save(const char* name) {
         std::string file = dir + "/" + name;
-        if (!backend.SaveScreenshot(*world, file)) std::fprintf(stderr, "docshots: could not write %s\n", file.c_str());
+        std::string error;
+        if (!backend.SaveScreenshot(*world, file, error))
+            std::fprintf(stderr, "docshots: cannot write %s: %s\n", file.c_str(), error.c_str());
         else std::printf("%s\n", file.c_str());
     }
 };
