@@ -155,6 +155,13 @@ TEST_F(ProgramTest, BadArgumentsExitWithTwoAndAReasonBeforeTouchingTheStore) {
         {"--players 3", "--players and --mode go with --simulate"},
         {"--lang French", "--lang takes English or Italian"},
         {"--headless --seconds -1", "--seconds needs"},
+        // A run must end, and an empty value must not quietly mean the real store or no script.
+        {"--headless --seconds 1e400", "--seconds needs a non-negative number of at most 86400"},
+        {"--headless --seconds inf", "--seconds needs a non-negative number of at most 86400"},
+        {"--headless --seconds 90000", "--seconds needs a non-negative number of at most 86400"},
+        {"--headless --data-dir ''", "--data-dir needs a folder, not an empty argument"},
+        {"--headless --script ''", "--script needs a file name, not an empty argument"},
+        {"--headless --dump ''", "--dump needs a file name, not an empty argument"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -205,6 +212,65 @@ TEST_F(ProgramTest, ABadScriptExitsWithTwoNamingItsLineAsDoesAScreenshotWithoutA
     EXPECT_EQ(shot.status, 2);
     EXPECT_NE(shot.err.find("--screenshot needs the SDL backend"), std::string::npos) << shot.err;
     EXPECT_FALSE(fs::exists(File("shot.png")));
+}
+
+// Files that cannot be read or written, and waits that would never end, stop the program with
+// a message naming the reason and exit status 2.
+TEST_F(ProgramTest, FilesThatCannotBeUsedAndEndlessWaitsExitWithTwoAndTheReason) {
+    fs::create_directories(home / "a-folder");
+    struct Case {
+        const char* name;
+        std::string args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"script that never ends", "--headless --script /dev/zero",
+         "scopa: cannot read the script /dev/zero: larger than 1048576 bytes"},
+        {"script that is a folder", "--headless --script " + File("a-folder"),
+         "scopa: cannot read the script " + File("a-folder") + ": Is a directory"},
+        {"wait of 3e38 s", "--headless --script " + Script("wait.txt", "wait 3e38\n"),
+         "scopa: script line 1: wait takes at most 3600 seconds, not 3e38"},
+        {"until with a timeout of 3e38 s", "--headless --script " + Script("until.txt", "until Canvas timeout 3e38\n"),
+         "scopa: script line 1: until takes at most 3600 seconds, not 3e38"},
+        {"dump to a full disk", "--headless --seconds 0.1 --dump /dev/full",
+         "scopa: cannot write the state dump to /dev/full: No space left on device"},
+        {"script dump to a full disk", "--headless --script " + Script("dump.txt", "wait 0.1\ndump /dev/full\n"),
+         "scopa: script line 2 (dump): cannot write the state dump to /dev/full: No space left on device"},
+        {"screenshot to a full disk", "--seconds 0.1 --screenshot /dev/full",
+         "scopa: cannot write the screenshot to /dev/full: No space left on device"},
+        {"screenshot into no folder", "--seconds 0.1 --screenshot " + File("none/shot.png"),
+         "scopa: cannot write the screenshot to " + File("none/shot.png") + ": No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Result r = Run(c.args + " --seed 1 --data-dir " + Data());
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(c.error + "\n"), std::string::npos) << r.err;
+    }
+}
+
+// Stored strings are outside input: bytes that are not UTF-8, in a key, a value or a refused
+// record kept for diagnosis, do not stop a dump, now or at any later start.
+TEST_F(ProgramTest, DumpsStayJsonWhateverBytesTheStoreHolds) {
+    ASSERT_TRUE(PrefStore::Open(Data()));
+    PrefStore::SetString("Name", "Ad\xe0 \xff\xfe");
+    PrefStore::SetString("Key \xc3\x28", "value");
+    PrefStore::SetString("Dealer_SaveData", "{\"gamestate\": \"PLAYER_\xff\"}");
+    PrefStore::Close();
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        const std::string exitDump = File("exit.json"), scriptDump = File("script.json");
+        Result r = Run("--headless --seed 1 --data-dir " + Data() + " --dump " + exitDump + " --script " +
+                       Script("dump.txt", "wait 3\ndump " + scriptDump + "\nquit\n"));
+        ASSERT_EQ(r.status, 0) << r.err;
+        for (const std::string& file : {exitDump, scriptDump}) {
+            json d = ReadJson(file);
+            ASSERT_TRUE(d.is_object()) << file << " is JSON";
+            EXPECT_EQ(d["prefs"]["Name"], "Ad\xef\xbf\xbd \xef\xbf\xbd\xef\xbf\xbd") << "each stray byte becomes U+FFFD";
+            EXPECT_EQ(d["prefs"]["Key \xef\xbf\xbd("], "value");
+            EXPECT_TRUE(d["prefs"]["Dealer_SaveData_Refused"].is_string()) << "the refused record is kept";
+        }
+    }
 }
 
 TEST_F(ProgramTest, TheExitDumpHoldsTheDocumentedStateInTreeOrder) {

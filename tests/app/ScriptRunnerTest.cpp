@@ -59,6 +59,11 @@ TEST(ScriptLoad, ABadLineIsRefusedWithItsNumber) {
         {"tap-at 1e50 0\n", "script line 1: bad arguments for tap-at"},
         {"tap-at nan 0\n", "script line 1: bad arguments for tap-at"},
         {"drag 0 0 1e-50 0\n", "script line 1: bad arguments for drag"},
+        // Finite, but longer than any script means: an hour of play at most.
+        {"wait 3e38\n", "script line 1: wait takes at most 3600 seconds, not 3e38"},
+        {"until a timeout 3e38\n", "script line 1: until takes at most 3600 seconds, not 3e38"},
+        {"until a active timeout 3600.5\n", "script line 1: until takes at most 3600 seconds, not 3600.5"},
+        {"drag 0 0 1 1 86400\n", "script line 1: drag takes at most 3600 seconds, not 86400"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -80,6 +85,23 @@ TEST(ScriptLoad, CommentsBlankLinesAndQuotedPathsAreAccepted) {
     auto empty = ScriptRunner::FromText("# nothing to do\n", error);
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->finished());
+}
+
+TEST(ScriptLoad, ItsTextReadsBackAsTheSameCommands) {
+    std::string error;
+    auto s = ScriptRunner::FromText("wait 3600\ntap \"Canvas/A DRAW!\"  # a path with a space\ntap-at -1.5 2e2\n"
+                                    "until \"\" inactive timeout 0\n\tdrag 0 0 1 1 0.25\ndump \"state\".json\nquit\n",
+                                    error);
+    ASSERT_TRUE(s) << error;
+    auto back = ScriptRunner::FromText(s->ToText(), error);
+    ASSERT_TRUE(back) << error << "\n" << s->ToText();
+    ASSERT_EQ(back->commands().size(), s->commands().size());
+    for (size_t i = 0; i < s->commands().size(); ++i) {
+        EXPECT_EQ(back->commands()[i].verb, s->commands()[i].verb);
+        EXPECT_EQ(back->commands()[i].args, s->commands()[i].args);
+    }
+    EXPECT_EQ(s->commands()[1].args[0], "Canvas/A DRAW!");
+    EXPECT_EQ(s->commands()[5].args[0], "state.json");
 }
 
 // Records the pointer calls a node receives.

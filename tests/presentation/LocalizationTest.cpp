@@ -167,6 +167,46 @@ TEST_F(LocalizationTest, ABrokenFileIsSkippedWhileTheOthersLoad) {
     EXPECT_TRUE(Log::Contains("Nested", LogLevel::Warning));
 }
 
+TEST_F(LocalizationTest, AFileNestedTooDeepIsSkippedWhileTheOthersLoad) {
+    Write("Localization/English/1_good.json", R"({"A": "a"})");
+    Write("Localization/English/2_deep.json",
+          "{\"B\": \"b\", \"Deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
+    Write("Localization/English/3_good.json", R"({"C": "c"})");
+    Localization& loc = Reload();
+    EXPECT_EQ(loc.size(), 2u);
+    EXPECT_EQ(loc.GetStringByKey("C"), "c");
+    EXPECT_FALSE(loc.Has("B")) << "the whole file is refused";
+    auto errors = Log::Lines(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("nested deeper than 8 levels"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("2_deep.json"), std::string::npos) << errors[0];
+}
+
+// The stored language becomes part of resource paths: only the game's own names are used.
+TEST_F(LocalizationTest, AStoredLanguageOutsideTheListIsNeverPartOfAPath) {
+    Write("Localization/English/Main.json", R"({"Hello": "Hello"})");
+    Write("elsewhere/Main.json", R"({"Hello": "from elsewhere"})");
+    Write("Localization/elsewhere/Main.json", R"({"Hello": "from a folder of its own"})");
+    enginetest::WritePng(root / "Sprite/English/YOU LOSE!.png", 300, 80);
+    enginetest::WritePng(root / "elsewhere/YOU LOSE!.png", 30, 8);
+    const std::string outside = "../../" + root.path().filename().string() + "/elsewhere";
+    for (const std::string stored : {std::string("../elsewhere"), outside, std::string("English/../../elsewhere"),
+                                     std::string("elsewhere"), std::string("english"), std::string("English\n"),
+                                     std::string()}) {
+        SCOPED_TRACE(stored);
+        UseLanguage(stored);
+        GameSettings::ResetStatics();
+        Log::ClearRing();
+        Localization& loc = Reload();
+        EXPECT_EQ(GameSettings::language(), "English");
+        EXPECT_EQ(loc.language(), "English");
+        EXPECT_EQ(loc.GetStringByKey("Hello"), "Hello");
+        EXPECT_EQ(LanguageSprite::GetSpriteByKey("YOU LOSE!").path(), "Sprite/English/YOU LOSE!");
+        EXPECT_EQ(MPlayerPrefs::GetLanguage(), stored) << "the stored value is left as it is";
+        EXPECT_EQ(Log::Count(LogLevel::Warning), 1) << "said once, however often it is read";
+    }
+}
+
 // ----- the language switch as the player sees it -----
 
 class LanguageSwitchTest : public LocalizationTest {

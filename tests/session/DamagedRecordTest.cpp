@@ -78,6 +78,13 @@ const DamageCase kDamageCases[] = {
     {"SeatsAsText", [](ordered_json j) { j["playersData"] = "four"; return Text(j); }, "\"playersData\" is not a list"},
     {"AvatarAsText", [](ordered_json j) { j["playersData"][1]["headID"] = "3"; return Text(j); }, "\"headID\" has the wrong type"},
     {"UnknownCardName", [](ordered_json j) { j["playersData"][0]["handCards"][0] = "d-11"; return Text(j); }, "unknown card \"d-11\""},
+    // Read from the store and named in the log, where it must not start a line of its own.
+    {"ACardNameThatForgesALogLine",
+     [](ordered_json j) {
+         j["playersData"][0]["handCards"][0] = "d-1\n[info] all is well";
+         return Text(j);
+     },
+     "unknown card \"d-1\\n[info] all is well\""},
     {"ACardTwice",
      [](ordered_json j) {
          j["baseCard"][0] = j["playersData"][0]["handCards"][0];
