@@ -3,7 +3,8 @@
 //   wait S | until PATH [active|inactive] [timeout S] | tap PATH | tap-at X Y
 //   key back|any | drag X1 Y1 X2 Y2 [S] | dump FILE | screenshot FILE | quit
 // A PATH is a node path from the scene root; '*' matches one level and '**' any number.
-// Called before every frame, it runs commands until one needs frames to pass.
+// Called before every frame, it runs commands until one needs frames to pass. The text side
+// (loading, checking, writing back) lives in ScriptRunnerText.cpp.
 #include <optional>
 #include <string>
 #include <vector>

@@ -2,9 +2,16 @@
 
 #include <SDL_log.h>
 
+#include <mutex>
+
 namespace engine {
 
 namespace {
+// Workers may log too; one line at a time.
+std::mutex& LogMutex() {
+    static std::mutex m;
+    return m;
+}
 std::deque<LogLine>& RingStore() {
     static std::deque<LogLine> ring;
     return ring;
@@ -81,16 +88,21 @@ std::string Log::Escape(const std::string& s) {
 
 void Log::Write(LogLevel level, const std::string& raw) {
     std::string s = Escape(raw);
+    std::lock_guard lock(LogMutex());
     auto& ring = RingStore();
     ring.push_back({level, s});
     if (ring.size() > kRingSize) ring.pop_front();
     if (level >= StderrLevel()) SDL_LogMessage(SDL_LOG_CATEGORY_APPLICATION, Priority(level), "%s", s.c_str());
 }
 
-void Log::SetStderrLevel(LogLevel level) { StderrLevel() = level; }
+void Log::SetStderrLevel(LogLevel level) {
+    std::lock_guard lock(LogMutex());
+    StderrLevel() = level;
+}
 const std::deque<LogLine>& Log::Ring() { return RingStore(); }
 
 std::vector<std::string> Log::Lines(LogLevel atLeast) {
+    std::lock_guard lock(LogMutex());
     std::vector<std::string> out;
     for (auto& l : RingStore())
         if (l.level >= atLeast) out.push_back(l.text);
@@ -98,18 +110,23 @@ std::vector<std::string> Log::Lines(LogLevel atLeast) {
 }
 
 bool Log::Contains(const std::string& fragment, LogLevel atLeast) {
+    std::lock_guard lock(LogMutex());
     for (auto& l : RingStore())
         if (l.level >= atLeast && l.text.find(fragment) != std::string::npos) return true;
     return false;
 }
 
 int Log::Count(LogLevel level) {
+    std::lock_guard lock(LogMutex());
     int n = 0;
     for (auto& l : RingStore())
         if (l.level == level) ++n;
     return n;
 }
 
-void Log::ClearRing() { RingStore().clear(); }
+void Log::ClearRing() {
+    std::lock_guard lock(LogMutex());
+    RingStore().clear();
+}
 
 }  // namespace engine

@@ -28,7 +28,7 @@ public:
 
     // Lines below this level are kept in the ring but not handed to SDL_Log.
     static void SetStderrLevel(LogLevel level);
-    static const std::deque<LogLine>& Ring();
+    static const std::deque<LogLine>& Ring();  // main thread only; the rest may be called from any
     static std::vector<std::string> Lines(LogLevel atLeast);
     static bool Contains(const std::string& fragment, LogLevel atLeast = LogLevel::Info);
     static int Count(LogLevel level);

@@ -17,11 +17,13 @@ using nlohmann::ordered_json;
 namespace {
 constexpr int kSeatRecords = 4;  // bottom, right, top, left
 constexpr int kAvatarCount = 12;
-// What a real record can hold, with room to spare: no list is longer than the deck, no name
-// is longer than "PLAYER_TURN", and the indented text of a full record stays under 16 KiB.
+// What a real record can hold, with room to spare: no list is longer than the deck and no name
+// longer than "PLAYER_TURN". The text may be as long as the writer makes the largest record
+// within those bounds (640 names of 64 escaped bytes, 260 KB), so every record read can be
+// written and read again; the game's own are under 16 KiB.
 constexpr size_t kMaxListEntries = kDeckSize;
 constexpr size_t kMaxNameBytes = 64;
-constexpr JsonReader::Limits kRecordLimits = {64 * 1024, 8};  // a seat's list sits 4 levels deep
+constexpr JsonReader::Limits kRecordLimits = {512 * 1024, 8};  // a seat's list sits 4 levels deep
 
 // Reads one member into `out` when present; a member of the wrong type or size makes the
 // record unreadable.

@@ -190,7 +190,7 @@ TEST_F(LocalizationTest, AStoredLanguageOutsideTheListIsNeverPartOfAPath) {
     enginetest::WritePng(root / "Sprite/English/YOU LOSE!.png", 300, 80);
     enginetest::WritePng(root / "elsewhere/YOU LOSE!.png", 30, 8);
     const std::string outside = "../../" + root.path().filename().string() + "/elsewhere";
-    for (const std::string stored : {std::string("../elsewhere"), outside, std::string("English/../../elsewhere"),
+    for (const std::string& stored : {std::string("../elsewhere"), outside, std::string("English/../../elsewhere"),
                                      std::string("elsewhere"), std::string("english"), std::string("English\n"),
                                      std::string()}) {
         SCOPED_TRACE(stored);

@@ -143,7 +143,7 @@ const DamageCase kDamageCases[] = {
          j["playersData"][0]["handCards"] = Names(300000);
          return Text(j);
      },
-     "longer than 65536 bytes"},
+     "longer than 524288 bytes"},
     {"NameOf65Bytes",
      [](ordered_json j) {
          j["playersData"][2]["PointCards"] = {std::string(65, 'd')};
