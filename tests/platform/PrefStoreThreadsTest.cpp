@@ -1,6 +1,6 @@
 // The preference store used from several threads at once, as workers will (an analytics
 // callback, a service's worker): every change is taken whole, reads see a value that was
-// written, and all of it is on disk afterwards. Run under ThreadSanitizer by the tsan preset.
+// written, and all of it is on disk afterwards. The tsan preset runs it under ThreadSanitizer.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
