@@ -50,17 +50,17 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             a.resize(eq);
         }
         auto value = [&](const char* what) -> const char* {
-            if (given) return given->c_str();
-            if (i + 1 >= argc) {
+            if (!given && i + 1 >= argc) {
                 error = a + " needs " + what;
                 return nullptr;
             }
+            const char* v = given ? given->c_str() : argv[++i];
             // An empty value would quietly mean "not given": the real store, no script.
-            if (argv[i + 1][0] == '\0') {
+            if (*v == '\0') {
                 error = a + " needs " + what + ", not an empty argument";
                 return nullptr;
             }
-            return argv[++i];
+            return v;
         };
         if (given && (a == "--help" || a == "--version" || a == "--headless" || a == "--test-mode")) {
             error = a + " takes no value";

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/ScriptRunner.h"
-#include "engine/FileIO.h"
+#include "engine/Files.h"
 
 namespace scopa {
 
@@ -54,7 +54,7 @@ bool ToNumber(const std::string& s, double& out) {
 
 std::optional<ScriptRunner> ScriptRunner::Load(const std::string& file, std::string& error) {
     std::string why;
-    auto text = engine::FileIO::Read(file, kMaxScriptBytes, why);
+    auto text = engine::Files::Read(file, kMaxScriptBytes, why);
     if (!text) {
         error = "cannot read the script " + file + ": " + why;
         return std::nullopt;

@@ -1,6 +1,6 @@
 #include "app/StateDump.h"
 
-#include "engine/FileIO.h"
+#include "engine/Files.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -108,7 +108,7 @@ std::string StateDump::Text(engine::World& world) {
 
 bool StateDump::Write(engine::World& world, const std::string& file, std::string& error) {
     std::string why;
-    if (engine::FileIO::Write(file, Text(world), why)) return true;
+    if (engine::Files::Write(file, Text(world), why)) return true;
     error = "cannot write the state dump to " + file + ": " + why;
     return false;
 }

@@ -15,7 +15,6 @@
 
 #include "engine/Application.h"
 #include "engine/Files.h"
-#include "engine/FileIO.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -413,10 +412,10 @@ bool SdlBackend::SaveScreenshot(World& world, const std::string& file, std::stri
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
     std::string png;
-    // Encoded in memory and written by FileIO: SDL_image does not report a failed write.
+    // Encoded in memory and written by Files: SDL_image does not report a failed write.
     if (ok) ok = EncodePng(shot, png);
     if (!ok) error = SDL_GetError();
-    if (ok) ok = FileIO::Write(file, png, error);
+    if (ok) ok = Files::Write(file, png, error);
     if (shot) SDL_FreeSurface(shot);
     SDL_RenderPresent(renderer_);
     return ok;

@@ -1,7 +1,7 @@
 // Whole files in and out: a read is bounded and names why it failed (a folder, a device that
 // never ends, a missing file); a write is checked to the last byte (a full device, a folder
 // that does not exist).
-#include "engine/FileIO.h"
+#include "engine/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,14 @@
 
 namespace {
 
-using engine::FileIO;
+using engine::Files;
 
-TEST(FileIOTest, ReadsAFileWithinItsBoundAndNamesEveryFailure) {
+TEST(FilesTest, ReadsAFileWithinItsBoundAndNamesEveryFailure) {
     enginetest::TempDir dir{"fileio"};
     const std::string text(40000, 'x');
     enginetest::WriteFile(dir / "script.txt", text);
     std::string error;
-    EXPECT_EQ(FileIO::Read((dir / "script.txt").string(), 40000, error), text);
+    EXPECT_EQ(Files::Read((dir / "script.txt").string(), 40000, error), text);
 
     struct Case {
         std::string path;
@@ -33,18 +33,18 @@ TEST(FileIOTest, ReadsAFileWithinItsBoundAndNamesEveryFailure) {
     };
     for (const Case& c : cases) {
         std::string why;
-        EXPECT_EQ(FileIO::Read(c.path, c.limit, why), std::nullopt) << c.path;
+        EXPECT_EQ(Files::Read(c.path, c.limit, why), std::nullopt) << c.path;
         EXPECT_EQ(why, c.reason) << c.path;
     }
 }
 
-TEST(FileIOTest, AWriteThatDoesNotReachTheDiskWholeIsAFailure) {
+TEST(FilesTest, AWriteThatDoesNotReachTheDiskWholeIsAFailure) {
     enginetest::TempDir dir{"fileio"};
     std::string error;
     const std::string bytes(100000, 'b');
-    ASSERT_TRUE(FileIO::Write((dir / "out.json").string(), bytes, error)) << error;
+    ASSERT_TRUE(Files::Write((dir / "out.json").string(), bytes, error)) << error;
     EXPECT_EQ(enginetest::ReadFile(dir / "out.json"), bytes);
-    ASSERT_TRUE(FileIO::Write((dir / "out.json").string(), "short", error)) << error;
+    ASSERT_TRUE(Files::Write((dir / "out.json").string(), "short", error)) << error;
     EXPECT_EQ(enginetest::ReadFile(dir / "out.json"), "short") << "replaced, not appended";
 
     struct Case {
@@ -58,7 +58,7 @@ TEST(FileIOTest, AWriteThatDoesNotReachTheDiskWholeIsAFailure) {
     };
     for (const Case& c : cases) {
         std::string why;
-        EXPECT_FALSE(FileIO::Write(c.path, bytes, why)) << c.path;
+        EXPECT_FALSE(Files::Write(c.path, bytes, why)) << c.path;
         EXPECT_EQ(why, c.reason) << c.path;
     }
 }
