@@ -19,7 +19,7 @@
 #include "platform/PrefStore.h"
 #include "scenes/Scenes.h"
 #include "scoring/EndPanel.h"
-#include "scoring/ScoreRules.h"
+#include "rules/ScoreRules.h"
 #include "session/GameData.h"
 #include "session/GameSettings.h"
 #include "session/MPlayerPrefs.h"

@@ -25,7 +25,7 @@
 #include "engine/World.h"
 #include "match/ChoseBanner.h"
 #include "match/Dealer.h"
-#include "match/GameConstants.h"
+#include "rules/GameConstants.h"
 #include "match/PlayerInfo.h"
 #include "platform/PrefStore.h"
 #include "presentation/Card.h"

@@ -5,7 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "match/CaptureSearch.h"
+#include "rules/CaptureSearch.h"
 
 namespace scopa {
 

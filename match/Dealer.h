@@ -11,7 +11,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "match/CaptureSearch.h"
+#include "rules/CaptureSearch.h"
 
 namespace scopa {
 

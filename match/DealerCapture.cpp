@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/Node.h"
-#include "match/CaculateCard.h"
+#include "rules/CaculateCard.h"
 #include "match/ChoseBanner.h"
 #include "match/Dealer.h"
-#include "match/GameConstants.h"
+#include "rules/GameConstants.h"
 #include "match/PlayerInfo.h"
 #include "match/TableCards.h"
 #include "presentation/BonusAnim.h"

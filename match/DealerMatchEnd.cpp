@@ -2,12 +2,12 @@
 // banner plays and the results panel opens.
 #include "engine/Node.h"
 #include "match/Dealer.h"
-#include "match/GameConstants.h"
+#include "rules/GameConstants.h"
 #include "match/PlayerInfo.h"
 #include "progression/ProfileData.h"
 #include "scoring/EndPanel.h"
 #include "scoring/FinishAnim.h"
-#include "scoring/ScoreRules.h"
+#include "rules/ScoreRules.h"
 #include "services/FlurryMsg.h"
 #include "session/GameControl.h"
 

@@ -12,7 +12,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "match/CaculateCard.h"
+#include "rules/CaculateCard.h"
 
 namespace scopa {
 

@@ -2,7 +2,7 @@
 
 #include "engine/Node.h"
 #include "engine/Tween.h"
-#include "match/CardName.h"
+#include "rules/CardName.h"
 #include "match/PlayerInfo.h"
 #include "progression/CardViewCtrl.h"
 #include "session/GameSettings.h"

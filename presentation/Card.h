@@ -13,7 +13,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Sprite.h"
-#include "match/CardRecord.h"
+#include "rules/CardRecord.h"
 
 namespace scopa {
 

@@ -2,9 +2,9 @@
 
 #include "engine/Node.h"
 #include "match/Dealer.h"
-#include "match/GameConstants.h"
+#include "rules/GameConstants.h"
 #include "match/PlayerInfo.h"
-#include "scoring/ScoreRules.h"
+#include "rules/ScoreRules.h"
 
 namespace scopa {
 

@@ -5,7 +5,7 @@
 #include "engine/Node.h"
 #include "engine/Tween.h"
 #include "match/Dealer.h"
-#include "match/GameConstants.h"
+#include "rules/GameConstants.h"
 #include "match/PlayerInfo.h"
 #include "presentation/AudioManager.h"
 #include "presentation/LanguageSprite.h"

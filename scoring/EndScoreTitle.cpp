@@ -2,7 +2,7 @@
 
 #include "engine/Node.h"
 #include "match/Dealer.h"
-#include "match/GameConstants.h"
+#include "rules/GameConstants.h"
 #include "presentation/Localization.h"
 #include "progression/CardViewCtrl.h"
 #include "session/Option.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "scoring/ScoreRules.h"
+#include "rules/ScoreRules.h"
 
 namespace scopa {
 

@@ -2,7 +2,7 @@
 
 #include "engine/Node.h"
 #include "match/Dealer.h"
-#include "match/GameConstants.h"
+#include "rules/GameConstants.h"
 #include "match/PlayerInfo.h"
 #include "presentation/LocalizedLabel.h"
 #include "scoring/PlayerScore.h"

@@ -7,7 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "scoring/ScoreRules.h"
+#include "rules/ScoreRules.h"
 
 namespace scopa {
 

@@ -4,8 +4,8 @@
 #include <cfloat>
 #include <map>
 
-#include "match/CardName.h"
-#include "match/GameConstants.h"
+#include "rules/CardName.h"
+#include "rules/GameConstants.h"
 #include "session/DataSaver.h"
 #include "session/JsonReader.h"
 #include "session/JsonWriter.h"

@@ -1,6 +1,7 @@
 #include "session/GameData.h"
 
 #include "engine/Log.h"
+#include "rules/RulesLog.h"
 #include "platform/DeviceLanguage.h"
 #include "presentation/Localization.h"
 #include "progression/CardViewCtrl.h"
@@ -12,7 +13,10 @@
 
 namespace scopa {
 
-void GameData::Awake() { Localization::instance(); }
+void GameData::Awake() {
+    Localization::instance();
+    RulesLog::sink = [](const std::string& problem) { engine::Log::Error(problem); };
+}
 
 bool GameData::isNewPlayer() { return !MPlayerPrefs::HasKey(kInstallVersionKey); }
 

@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "match/Dealer.h"
-#include "match/GameConstants.h"
+#include "rules/GameConstants.h"
 #include "presentation/AudioManager.h"
 #include "presentation/Localization.h"
 #include "presentation/Panel.h"

@@ -5,7 +5,7 @@
 #include "engine/Input.h"
 #include "engine/Node.h"
 #include "match/Dealer.h"
-#include "match/GameConstants.h"
+#include "rules/GameConstants.h"
 #include "match/PlayerInfo.h"
 #include "match/TableCards.h"
 #include "presentation/AudioManager.h"

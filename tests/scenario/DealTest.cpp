@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "TableSetup.h"
-#include "match/CaculateCard.h"
+#include "rules/CaculateCard.h"
 #include "match/ChoseBanner.h"
 #include "presentation/Card.h"
-#include "match/GameConstants.h"
+#include "rules/GameConstants.h"
 #include "session/GameControl.h"
 #include "session/GameSettings.h"
 

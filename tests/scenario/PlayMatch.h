@@ -13,7 +13,7 @@
 #include "scenario/GameFixture.h"
 #include "scoring/EndPanel.h"
 #include "scoring/RoundRig.h"
-#include "scoring/ScoreRules.h"
+#include "rules/ScoreRules.h"
 
 namespace scenario {
 

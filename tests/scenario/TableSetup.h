@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "match/CardName.h"
+#include "rules/CardName.h"
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
 #include "match/TableCards.h"

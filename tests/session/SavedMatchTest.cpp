@@ -17,7 +17,7 @@
 #include "engine/Time.h"
 #include "match/ChoseBanner.h"
 #include "match/Dealer.h"
-#include "match/GameConstants.h"
+#include "rules/GameConstants.h"
 #include "match/PlayerInfo.h"
 #include "match/TableCards.h"
 #include "presentation/Card.h"

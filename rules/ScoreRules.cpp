@@ -1,4 +1,4 @@
-#include "scoring/ScoreRules.h"
+#include "rules/ScoreRules.h"
 
 #include <algorithm>
 

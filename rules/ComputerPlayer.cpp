@@ -1,4 +1,4 @@
-#include "match/ComputerPlayer.h"
+#include "rules/ComputerPlayer.h"
 
 #include <algorithm>
 

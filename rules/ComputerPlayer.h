@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "match/CaculateCard.h"
+#include "rules/CaculateCard.h"
 
 namespace scopa {
 

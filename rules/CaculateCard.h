@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "match/CaptureSearch.h"
-#include "match/CardRecord.h"
+#include "rules/CaptureSearch.h"
+#include "rules/CardRecord.h"
 
 namespace scopa {
 

@@ -1,9 +1,9 @@
-#include "match/CaculateCard.h"
+#include "rules/CaculateCard.h"
 
 #include <algorithm>
 
-#include "engine/Log.h"
-#include "match/CardName.h"
+#include "rules/RulesLog.h"
+#include "rules/CardName.h"
 
 namespace scopa {
 
@@ -13,7 +13,7 @@ int CaculateCard::GetValue(const std::string& card) {
     if (card.empty()) return 0;
     auto p = ParseCardName(card);
     if (!p) {
-        engine::Log::Error("malformed card name: \"" + card + "\"");
+        RulesLog::Problem("malformed card name: \"" + card + "\"");
         return 0;
     }
     return p->value;
@@ -72,7 +72,7 @@ int CaculateCard::GetPrimePoint(const std::string& card) {
     int v = GetValue(card);
     if (v < 1 || v > 10) {
         if (!card.empty() && v == 0) return 0;  // already logged by GetValue
-        engine::Log::Error("no primiera points for card \"" + card + "\"");
+        RulesLog::Problem("no primiera points for card \"" + card + "\"");
         return 0;
     }
     return kPrimePoints[v - 1];

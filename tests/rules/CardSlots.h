@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "match/CaculateCard.h"
-#include "match/CardName.h"
+#include "rules/CaculateCard.h"
+#include "rules/CardName.h"
 
 namespace matchtest {
 

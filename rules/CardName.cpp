@@ -1,4 +1,4 @@
-#include "match/CardName.h"
+#include "rules/CardName.h"
 
 namespace scopa {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CardSlots.h"
-#include "engine/Log.h"
+#include "ProblemLog.h"
 #include "engine/Random.h"
 
 using namespace scopa;
@@ -18,26 +18,26 @@ TEST(CardValue, OfWellFormedNames) {
         const char* name;
         int value;
     } rows[] = {{"", 0}, {"s-10", 10}, {"c-1", 1}, {"d-7", 7}, {"h-9", 9}};
-    engine::Log::ClearRing();
+    rulestest::ProblemLog log;
     for (auto& r : rows) EXPECT_EQ(CaculateCard::GetValue(r.name), r.value) << r.name;
     // An empty slot is not an error.
-    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0);
+    EXPECT_TRUE(log.lines.empty());
 }
 
 TEST(CardValue, MalformedNamesAreZeroAndLogged) {
     for (const char* name : {"d7", "d-x", "d-0", "d-11", "-5", "d-", "d-1x"}) {
-        engine::Log::ClearRing();
+        rulestest::ProblemLog log;
         EXPECT_EQ(CaculateCard::GetValue(name), 0) << name;
-        EXPECT_TRUE(engine::Log::Contains(std::string("\"") + name + "\"", engine::LogLevel::Error)) << name;
+        EXPECT_TRUE(log.Contains(std::string("\"") + name + "\"")) << name;
         // The callers that fold values over names go on with the rest.
         EXPECT_EQ(CaculateCard::Sum(Names{"c-3", name, "h-4"}), 7) << name;
         EXPECT_EQ(CaculateCard::GetPrimePoint(name), 0) << name;
         EXPECT_EQ(CaculateCard::GetPrimePoint(Names{name, "c-7"}), 21) << name;
     }
     // A single name's primiera has nothing for an empty slot.
-    engine::Log::ClearRing();
+    rulestest::ProblemLog log;
     EXPECT_EQ(CaculateCard::GetPrimePoint(std::string()), 0);
-    EXPECT_GE(engine::Log::Count(engine::LogLevel::Error), 1);
+    EXPECT_GE(log.lines.size(), 1u);
 }
 
 TEST(CardValue, MinAndSumOfNames) {

@@ -1,13 +1,13 @@
 // Round scoring and match judgement on plain numbers and card names: the category values of
 // one captured pile, the award of a round, the rankings and the result code of a match.
-#include "scoring/ScoreRules.h"
+#include "rules/ScoreRules.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "match/CaculateCard.h"
+#include "rules/CaculateCard.h"
 #include "match/PlayerInfo.h"
 #include "platform/PrefStore.h"
 #include "session/Option.h"

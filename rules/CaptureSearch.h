@@ -3,7 +3,7 @@
 // Pure arithmetic on slot values; no engine, no I/O.
 #include <vector>
 
-#include "match/CaptureSet.h"
+#include "rules/CaptureSet.h"
 
 namespace scopa {
 

@@ -4,7 +4,7 @@
 
 #include "CardSlots.h"
 #include "engine/Random.h"
-#include "match/ComputerPlayer.h"
+#include "rules/ComputerPlayer.h"
 
 using namespace scopa;
 using matchtest::Slots;

@@ -1,4 +1,4 @@
-#include "match/CaptureSearch.h"
+#include "rules/CaptureSearch.h"
 
 #include <algorithm>
 
