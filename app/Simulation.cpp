@@ -91,8 +91,8 @@ int Simulation::Run(const CommandLine& cl) {
             line["match"] = match;
             line["round"] = round;
             nlohmann::ordered_json seats = nlohmann::ordered_json::array();
-            for (auto& seat : dealer->players)
-                seats.push_back({{"captured", seat->PointCard}, {"scopa", seat->scopa}, {"score", seat->winPoint}});
+            for (auto& seat : dealer->match.seats)
+                seats.push_back({{"captured", seat.PointCard}, {"scopa", seat.scopa}, {"score", seat.winPoint}});
             line["seats"] = std::move(seats);
             out += line.dump();
             out += '\n';

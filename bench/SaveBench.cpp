@@ -31,7 +31,7 @@
 #include "presentation/Card.h"
 #include "scenes/Scenes.h"
 #include "scoring/EndPanel.h"
-#include "session/DataSaver.h"
+#include "rules/DataSaver.h"
 #include "session/GameControl.h"
 #include "session/MPlayerPrefs.h"
 #include "session/Option.h"
@@ -61,7 +61,7 @@ public:
         MPlayerPrefs::SetInt("GameMode_PlayerCount", 3);
         MPlayerPrefs::SetString("GameMode_Mode", "Point11");
         Option::single->StartGame();
-        ready_ = PlayTo([] { return Dealer::single->baseCard.size() == 18; });
+        ready_ = PlayTo([] { return Dealer::single->match.baseCard.size() == 18; });
     }
     ~MidRoundTable() {
         world_.reset();

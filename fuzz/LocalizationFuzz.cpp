@@ -6,7 +6,7 @@
 #include <string>
 
 #include "presentation/LocalizationFile.h"
-#include "session/JsonWriter.h"
+#include "rules/JsonWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

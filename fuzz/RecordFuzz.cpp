@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "session/DataSaver.h"
+#include "rules/DataSaver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

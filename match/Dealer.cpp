@@ -33,9 +33,6 @@ using engine::WaitForSeconds;
 namespace {
 constexpr float kDealPause = 0.3f;        // between two dealt cards
 constexpr float kAfterHandShown = 0.4f;   // after the human's hand turns face up
-constexpr int kLowestTableCard = 6;       // a first table of only 7s and above is redrawn
-constexpr int kDealTablePicksLimit = 1000;
-const char* const kSuits[] = {"c", "d", "h", "s"};
 }  // namespace
 
 void Dealer::Awake() { single = this; }
@@ -76,8 +73,10 @@ void Dealer::NewGame(int playerCount, const std::string& mode) {
     }
     StopFlow();
     // The last capturer of an earlier match may not even play in this one.
-    lastPointPlayer = nullptr;
-    Mode = mode;
+    match.lastPointPlayer = -1;
+    match.Mode = mode;
+    // A match keeps the variants it started with, whatever the options say later.
+    match.variants = {Option::Asso_Pigliatutto(), Option::Rebello(), Option::Napola()};
     TimeScript::SetRoundTime(0);
     if (Option::single) isStandardMode = Option::single->isStandardMode;
     state_gaming = true;
@@ -85,8 +84,8 @@ void Dealer::NewGame(int playerCount, const std::string& mode) {
         if (Dealer_Guide) Dealer_Guide->NewGame();
         return;
     }
-    playerMode = playerCount == 2 ? GameMode::Player2 : playerCount == 3 ? GameMode::Player3 : GameMode::Player4;
-    HistoryData::AddGameStart(playerMode);
+    match.playerMode = playerCount == 2 ? GameMode::Player2 : playerCount == 3 ? GameMode::Player3 : GameMode::Player4;
+    HistoryData::AddGameStart(match.playerMode);
     InitPlayer(playerCount);
     DealNewRound();
 }
@@ -102,7 +101,7 @@ void Dealer::DealNewRound() {
 }
 
 void Dealer::NewRound() {
-    if (Mode == GameMode::OneRound) return;
+    if (match.Mode == GameMode::OneRound) return;
     StopFlow();
     state_gaming = true;
     TimeScript::SetRoundTime(0);
@@ -115,12 +114,15 @@ void Dealer::NewRound() {
 
 void Dealer::InitPlayer(int playerCount) {
     if (playerCount < 2 || playerCount > 4) return;
+    MatchRules::SeatPlayers(match, playerCount);
     players.clear();
     bool top = playerCount != 3, sides = playerCount != 2;
     players.emplace_back(player_main);
     if (sides) players.emplace_back(playerAI_right);
     if (top) players.emplace_back(playerAI_up);
     if (sides) players.emplace_back(playerAI_left);
+    for (auto* seat : {player_main.get(), playerAI_right.get(), playerAI_up.get(), playerAI_left.get()}) seat->seatIndex = -1;
+    for (size_t i = 0; i < players.size(); ++i) players[i]->seatIndex = static_cast<int>(i);
     player_main->node()->SetActive(true);
     playerAI_up->node()->SetActive(top);
     playerAI_right->node()->SetActive(sides);
@@ -145,55 +147,19 @@ void Dealer::InitPlayer(const std::string& mode) {
     else if (mode == GameMode::Player4) InitPlayer(4);
 }
 
-void Dealer::InitCardBase() {
-    tableCards.clear();
-    usedCards.clear();
-    baseCard.clear();
-    Cardbase.clear();
-    for (const char* suit : kSuits)
-        for (int v : CaculateCard::kDeckValues) {
-            std::string name = MakeCardName(suit, v);
-            Cardbase.push_back(name);
-            baseCard.push_back(name);
-        }
-    swept_ = false;
-}
+void Dealer::InitCardBase() { MatchRules::NewDeck(match); }
 
 void Dealer::InitPlayerCard(int count) {
     if (state_guide) {
         if (Dealer_Guide) Dealer_Guide->InitPlayerCard(kCardsPerDeal);
         return;
     }
-    for (auto& seat : players) {
-        seat->SetMyTurn(false);
-        for (int k = 0; k < count && !baseCard.empty(); ++k) {
-            int pos = engine::Random::Range(0, static_cast<int>(baseCard.size()));
-            seat->cardlist.push_back(baseCard[static_cast<size_t>(pos)]);
-            usedCards.push_back(baseCard[static_cast<size_t>(pos)]);
-            baseCard.erase(baseCard.begin() + pos);
-        }
-    }
+    for (auto& seat : players) seat->SetMyTurn(false);
+    MatchRules::DealHands(match, count, [](int a, int b) { return engine::Random::Range(a, b); });
 }
 
 void Dealer::InitTableCards(int count) {
-    count = std::min(count, static_cast<int>(baseCard.size()));
-    bool anyLow = std::any_of(baseCard.begin(), baseCard.end(),
-                              [](auto& n) { return CaculateCard::GetValue(n) <= kLowestTableCard; });
-    std::vector<std::string> picks;
-    for (int attempt = 0; attempt < kDealTablePicksLimit; ++attempt) {
-        picks.clear();
-        while (static_cast<int>(picks.size()) < count) {
-            int pos = engine::Random::Range(0, static_cast<int>(baseCard.size()));
-            const std::string& name = baseCard[static_cast<size_t>(pos)];
-            if (std::find(picks.begin(), picks.end(), name) == picks.end()) picks.push_back(name);
-        }
-        if (!anyLow || picks.empty() || CaculateCard::Min(picks) <= kLowestTableCard) break;
-    }
-    for (auto& name : picks) {
-        AddTableCard(name);
-        usedCards.push_back(name);
-        baseCard.erase(std::find(baseCard.begin(), baseCard.end(), name));
-    }
+    MatchRules::DealTable(match, count, [](int a, int b) { return engine::Random::Range(a, b); });
 }
 
 void Dealer::Deal() { StartCoroutine(SendCard()); }
@@ -201,11 +167,11 @@ void Dealer::Deal() { StartCoroutine(SendCard()); }
 // ----------------------------------------------------------------------------- dealing
 
 engine::Routine Dealer::DealRound(float pause) {
-    size_t rounds = player_main->cardlist.size();
+    size_t rounds = player_main->state().cardlist.size();
     for (size_t i = 0; i < rounds; ++i) {
         for (auto& seat : players) {
-            if (!seat || i >= seat->cardlist.size()) continue;
-            seat->AddHandCard(seat->cardlist[i], static_cast<int>(i), this);
+            if (!seat || i >= seat->state().cardlist.size()) continue;
+            seat->AddHandCard(seat->state().cardlist[i], static_cast<int>(i), this);
             seat->UpdatePosition();
             seat->ShowCard(static_cast<int>(i));
             CardBase->Add(-1);
@@ -219,7 +185,7 @@ engine::Routine Dealer::SendCard() {
     sendingcard = true;
     CardBase->Show();
     co_await DealRound(kDealPause);
-    for (auto& name : tableCards) {
+    for (auto& name : match.tableCards) {
         if (name.empty()) continue;
         TableCard->AddTableCard(name, this);
         CardBase->Add(-1);
@@ -239,14 +205,14 @@ engine::Routine Dealer::SendCard() {
     sendingcard = false;
     if (players.empty()) co_return;
     players[static_cast<size_t>(r)]->SetMyTurn(true);
-    turn = r;
+    match.turn = r;
     players[static_cast<size_t>(r)]->AutoPlay();
-    if (turn == 0) GameControl::SaveData(GameState::PLAYER_TURN);
+    if (match.turn == 0) GameControl::SaveData(GameState::PLAYER_TURN);
 }
 
 engine::Routine Dealer::NewRoundDeal() {
     float f = GameSettings::sec();
-    int d = static_cast<int>(baseCard.size());
+    int d = static_cast<int>(match.baseCard.size());
     int k = (36 - d) / (kCardsPerDeal * static_cast<int>(players.size())) + 1;
     if (k == 6 && state_guide) FlurryMsg::Report_GuideStep("Guide_Deal6");
     if (k == 3) FlurryMsg::Report_GuideStep(state_guide ? "Guide_Deal3" : "Game_Deal3");
@@ -275,6 +241,7 @@ void Dealer::NextPlayer() {
         return;
     }
     ++nextPlayerDepth_;
+    int& turn = match.turn;
     turn = (turn + 1) % static_cast<int>(players.size());
     players[static_cast<size_t>(turn)]->SetMyTurn(true);
     players[static_cast<size_t>(turn)]->AutoPlay();
@@ -284,10 +251,10 @@ void Dealer::NextPlayer() {
 
 void Dealer::NextDeal() {
     float f = GameSettings::sec();
-    if (baseCard.size() <= 2) {
-        if (!baseCard.empty())
-            engine::Log::Error(std::to_string(baseCard.size()) + " cards left in the deck at the end of the round, turn " +
-                               std::to_string(turn));
+    if (match.baseCard.size() <= 2) {
+        if (!match.baseCard.empty())
+            engine::Log::Error(std::to_string(match.baseCard.size()) + " cards left in the deck at the end of the round, turn " +
+                               std::to_string(match.turn));
         float t;
         if (GetTableCardCount() == 0) {
             t = f;
@@ -309,76 +276,17 @@ void Dealer::NextDeal() {
     StartCoroutine(NewRoundDeal());
 }
 
-int Dealer::GetAllPlayerCount() const {
-    int n = 0;
-    for (auto& seat : players)
-        if (seat) n += static_cast<int>(seat->cardlist.size());
-    return n;
-}
+int Dealer::GetAllPlayerCount() const { return match.HandCount(); }
 
-bool Dealer::Asso_Pigliatutto() const { return Option::Asso_Pigliatutto(); }
-bool Dealer::Rebello() const { return Option::Rebello(); }
-bool Dealer::Napola() const { return Option::Napola(); }
-
-// ----------------------------------------------------------------------------- table names
-
-void Dealer::AddTableCard(const std::string& card) {
-    auto hole = std::find(tableCards.begin(), tableCards.end(), "");
-    if (hole != tableCards.end()) *hole = card;
-    else tableCards.push_back(card);
-}
-
-void Dealer::RemoveTableCards(int index) {
-    if (index >= 0 && index < static_cast<int>(tableCards.size())) tableCards[static_cast<size_t>(index)] = "";
-}
-
-void Dealer::RerankTableCard() {
-    size_t count = tableCards.size();
-    for (size_t index = 0; index + 1 < count; ++index) {
-        if (!tableCards[index].empty()) continue;
-        for (size_t j = index + 1; j < count; ++j)
-            if (!tableCards[j].empty()) {
-                std::swap(tableCards[index], tableCards[j]);
-                break;
-            }
-    }
-}
-
-int Dealer::GetTableCardCount() const {
-    return static_cast<int>(std::count_if(tableCards.begin(), tableCards.end(), [](auto& s) { return !s.empty(); }));
+PlayerInfo* Dealer::lastPointPlayer() const {
+    int i = match.lastPointPlayer;
+    return i >= 0 && i < static_cast<int>(players.size()) ? players[static_cast<size_t>(i)].get() : nullptr;
 }
 
 int Dealer::SeatIndex(const PlayerInfo* p) const {
     for (size_t i = 0; i < players.size(); ++i)
         if (players[i].get() == p) return static_cast<int>(i);
     return -1;
-}
-
-bool Dealer::CheckCardAccounting(std::string& problem) const {
-    int count[kDeckSize] = {};
-    auto add = [&](const std::vector<std::string>& names, bool skipHoles) {
-        for (auto& n : names) {
-            if (skipHoles && n.empty()) continue;
-            int i = DeckIndex(n);
-            if (i < 0) {
-                problem = "\"" + n + "\" is not a card";
-                return false;
-            }
-            ++count[i];
-        }
-        return true;
-    };
-    if (!add(baseCard, false)) return false;
-    for (auto& seat : players)
-        if (!add(seat->cardlist, false) || !add(seat->PointCard, false)) return false;
-    // After the final sweep the table list still names the swept cards, now in a pile.
-    if (!swept_ && !add(tableCards, true)) return false;
-    for (int i = 0; i < kDeckSize; ++i)
-        if (count[i] != 1) {
-            problem = MakeCardName(kSuits[i / 10], i % 10 + 1) + (count[i] == 0 ? " is missing" : " is counted " + std::to_string(count[i]) + " times");
-            return false;
-        }
-    return true;
 }
 
 }  // namespace scopa

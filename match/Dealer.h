@@ -1,9 +1,10 @@
 #pragma once
-// Dealer: the main loop of play. It seats the players, builds and deals the deck, gives the
-// first turn, passes the turn round the table, deals again when every hand is empty and ends
-// the round when the deck is exhausted. It also resolves what a played card captures
-// (Judgement and its helpers, in DealerCapture.cpp) and ends the round and the match
-// (EndGame, Finish, in DealerMatchEnd.cpp). Reached everywhere through `single`.
+// Dealer: the flow of a match over its MatchState. It owns the match (deck, table, hands,
+// piles, turn, scores), changes it only through MatchRules, and times what the scene shows
+// of each change: it seats the players, deals, gives the first turn, passes the turn round
+// the table, deals again when every hand is empty and ends the round when the deck is
+// exhausted. DealerCapture.cpp shows what a play did; DealerMatchEnd.cpp scores and judges
+// the round and records it. Reached everywhere through `single`.
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "rules/CaptureSearch.h"
+#include "rules/MatchRules.h"
 
 namespace scopa {
 
@@ -28,8 +29,7 @@ class Dealer : public engine::Component<Dealer> {
 public:
     static inline Dealer* single = nullptr;
     engine::Ref<::scopa::Dealer_Guide> Dealer_Guide;
-    std::string Mode = "OneRound";
-    std::string playerMode;
+    MatchState match;  // the match being played; its Mode, playerMode, lists and turn are the spec's
     bool isStandardMode = true;
     engine::Ref<TableCards> TableCard;
     engine::Ref<CardCatcher> catcher;
@@ -37,15 +37,9 @@ public:
     engine::Ref<engine::Node> BaseTrans;
     engine::Ref<::scopa::CardBase> CardBase;
     engine::Ref<PlayerInfo> player_main, playerAI_up, playerAI_left, playerAI_right;
-    std::vector<engine::Ref<PlayerInfo>> players;
-    std::vector<std::string> Cardbase;
-    std::vector<std::string> tableCards;
-    std::vector<std::string> usedCards;
-    std::vector<std::string> baseCard;
-    int turn = 0;
+    std::vector<engine::Ref<PlayerInfo>> players;  // the seats of the match, in its seat order
     static inline bool state_guide = false;
     static inline bool state_gaming = false;
-    engine::Ref<PlayerInfo> lastPointPlayer;
     bool sendingcard = false;
     engine::Ref<FinishAnim> finishAnim;
 
@@ -65,31 +59,32 @@ public:
     void NextPlayer();
     void NextDeal();
     int GetAllPlayerCount() const;
-    bool Asso_Pigliatutto() const;
-    bool Rebello() const;
-    bool Napola() const;
+    bool Asso_Pigliatutto() const { return match.variants.Asso_Pigliatutto; }
+    bool Rebello() const { return match.variants.Rebello; }
+    bool Napola() const { return match.variants.Napola; }
+    int GetTableCardCount() const { return match.TableCount(); }
+    // The seat that captured last, or null before anyone has this round.
+    PlayerInfo* lastPointPlayer() const;
 
-    // ----- the dealer's copy of the table slots -----
-    void AddTableCard(const std::string& card);
-    void RemoveTableCards(int index);
-    void RerankTableCard();
-    int GetTableCardCount() const;
-
-    // ----- capture resolution -----
+    // ----- a play: the rules decide, these show it -----
+    // Plays `card` of `player` by the rules: false when it captures nothing.
     bool Judgement(Card* card, PlayerInfo* player);
     bool Judgement_OneRound(Card* card, PlayerInfo* player);
-    std::vector<int> GetBest(const std::vector<CaptureSet>& judgeList);
+    // The card captured nothing: it goes on the table.
+    void LayCard(Card* card, PlayerInfo* player);
     void CatchChoseCard(Card* handCard, const std::vector<int>& choseIndex);
-    void Scopa(PlayerInfo* player, Card* card, bool istebello);
+    void Scopa(bool istebello);
     void StebelloAnim();
     void EndCatchTableCards();
-    // The seat that receives a capture of `player` (partners in the four-player game).
-    PlayerInfo* CreditedSeat(PlayerInfo* player);
 
     // ----- end of the round and of the match -----
     void EndGame();
     void Finish();
     void Finish(int testdata);
+    // Scores the round by the rules, adds its points to the match, judges it and has the
+    // results panel draw it; ends the match when it was decided.
+    Decision ScoreRound();
+    void RecordRound(int playerWin);
     void ShowEndPanel();
     // The end-of-round banner for a result code, then the results panel after its delay.
     void PlayBanner(bool guide, int code, int expBefore, int expAfter);
@@ -106,7 +101,7 @@ public:
     }
 
     // Every card of the deck is in exactly one place: deck, hands, table or captured piles.
-    bool CheckCardAccounting(std::string& problem) const;
+    bool CheckCardAccounting(std::string& problem) const { return MatchRules::CardsAccountedFor(match, problem); }
     int SeatIndex(const PlayerInfo* p) const;
 
     // Work scheduled by the match flow; a new game or round cancels what the old one left.
@@ -121,8 +116,9 @@ private:
     void StopFlow();
     void DealNewRound();  // the table, the deck and the hands of a fresh round, then the deal
     void ScheduleNextPlayer(float seconds);
+    // Shows a capture the rules made: the card and the taken table cards fly to the pile.
+    void ShowCapture(Card* card, PlayerInfo* player, const CaptureResult& result, bool aceTakesAll);
     int nextPlayerDepth_ = 0;
-    bool swept_ = false;  // the last capturer has taken the table this round
 };
 
 }  // namespace scopa

@@ -1,12 +1,11 @@
-// Capture resolution: what a played card takes, scopa and settebello, the credit to the
-// right seat (partners in the four-player game) and the final sweep of the table.
+// Showing a play: the rules (MatchRules) decide what a card does and change the match; this
+// file times what the scene shows of it — the capture flying to its pile, the scopa and
+// settebello pop-ups, the human's choice of captures, and the final sweep of the table.
 #include <algorithm>
 
 #include "engine/Node.h"
-#include "rules/CaculateCard.h"
 #include "match/ChoseBanner.h"
 #include "match/Dealer.h"
-#include "rules/GameConstants.h"
 #include "match/PlayerInfo.h"
 #include "match/TableCards.h"
 #include "presentation/BonusAnim.h"
@@ -19,152 +18,81 @@ namespace scopa {
 
 namespace {
 constexpr float kLaidCardPause = 0.6f;  // the wait after a card that captured nothing, × f
-const std::string kSettebello = "d-7";
-
-bool HasSettebello(const std::vector<Card*>& cards) {
-    return std::any_of(cards.begin(), cards.end(), [](Card* c) { return c && c->card_name == kSettebello; });
-}
 }  // namespace
 
 bool Dealer::Judgement(Card* card, PlayerInfo* player) { return Judgement_OneRound(card, player); }
 
-PlayerInfo* Dealer::CreditedSeat(PlayerInfo* player) {
-    if (playerMode == GameMode::Player4) {
-        int i = SeatIndex(player);
-        if (i >= 2) return players[static_cast<size_t>(i - 2)].get();
-    }
-    return player;
-}
-
 bool Dealer::Judgement_OneRound(Card* card, PlayerInfo* player) {
-    float f = GameSettings::sec();
-    TableCards* table = TableCard.get();
-    std::vector<Card*> captured;
-    PlayerInfo* credited = CreditedSeat(player);
-    bool scopaMade = false;
-
-    // The scopa test runs once the capture is off the table and the card out of the hand;
-    // the round's last card never makes a scopa.
-    auto scopaTest = [&](bool settebello) {
-        if (GetTableCardCount() == 0 && GetAllPlayerCount() + static_cast<int>(baseCard.size()) >= 1) {
-            Scopa(credited, card, settebello);
-            return true;
-        }
-        return false;
-    };
-    auto settebelloTest = [&] {
-        if (card->card_name == kSettebello) {
-            StebelloAnim();
-            return true;
-        }
-        bool found = false;
-        for (Card* c : captured)
-            if (c && c->card_name == kSettebello) {
-                StebelloAnim();
-                found = true;
-            }
-        return found;
-    };
-
-    if (CaculateCard::GetValue(card->card_name) == 1 && Asso_Pigliatutto() &&
-        !CaculateCard::ContainsValue(table->Slots(), 1) && GetTableCardCount() >= 1) {
-        // Ace takes all: the whole table, never a scopa and never a banner.
-        std::vector<int> all;
-        for (size_t i = 0; i < table->cards_name.size(); ++i)
-            if (!table->cards_name[i].empty()) all.push_back(static_cast<int>(i));
-        captured = table->CatchCards(all);
-        player->RemoveCard(card);
-        int t = SeatIndex(player);
-        bool up = playerMode == GameMode::Player4 ? (t == 1 || t == 2) : (t == 1 || t == 2);
-        catcher->SetCardCatcher(up ? table->up_checkPoint.get() : table->down_checkPoint.get(), credited, false);
-    } else {
-        auto sets = CaculateCard::CaculateCardSum(table->Slots(), card->value);
-        if (sets.empty()) {
-            ScheduleNextPlayer(kLaidCardPause * f);
+    int seat = SeatIndex(player);
+    if (seat < 0) return false;
+    PlayOutcome play = MatchRules::ResolvePlay(match, card->card_name);
+    std::vector<int> slots;
+    switch (play.kind) {
+        case PlayOutcome::Kind::Lay:
+            ScheduleNextPlayer(kLaidCardPause * GameSettings::sec());
             return false;
-        }
-        std::vector<int> taken;
-        bool forced = sets.size() == 1 || (sets[0].size() == 1 && sets[1].size() >= 2);
-        std::vector<CaptureSet> candidates;
-        if (!forced) {
-            if (sets[0].size() == 1) {
-                for (auto& s : sets)
-                    if (s.size() == 1) candidates.push_back(s);
-            } else {
-                candidates = sets;
+        case PlayOutcome::Kind::Choose:
+            if (!player->isAi) {
+                choseBanner->Open(card, TableCard->tableCards, play.choices);
+                match.lastPointPlayer = seat;
+                return true;
             }
-        }
-        if (forced) {
-            taken = sets[0];
-        } else if (player->isAi) {
-            taken = GetBest(candidates);
-        } else {
-            choseBanner->Open(card, table->tableCards, candidates);
-            lastPointPlayer = player;
-            return true;
-        }
-        captured = table->CatchCards(taken);
-        player->RemoveCard(card);
-        if (player->isAi) {
-            bool settebello = settebelloTest();
-            scopaMade = scopaTest(settebello);
-            catcher->SetCardCatcher(table->up_checkPoint.get(), credited, scopaMade);
-        } else {
-            bool settebello = settebelloTest();
-            scopaMade = scopaTest(settebello);
-            catcher->SetCardCatcher(table->down_checkPoint.get(), player, scopaMade);
-            credited = player;
-        }
+            slots = MatchRules::BestCapture(match, play.choices);
+            break;
+        case PlayOutcome::Kind::Take: slots = play.slots; break;
+        case PlayOutcome::Kind::AceTakesAll: slots = play.allSlots; break;
     }
-
-    catcher->Add(captured, card);
-    credited->AddPoint(card);
-    credited->AddPoint(captured);
-    ScheduleNextPlayer(catcher->animDt * f);
-    lastPointPlayer = credited;
+    bool ace = play.kind == PlayOutcome::Kind::AceTakesAll;
+    ShowCapture(card, player, MatchRules::Capture(match, seat, card->card_name, slots, ace), ace);
     return true;
 }
 
-std::vector<int> Dealer::GetBest(const std::vector<CaptureSet>& judgeList) {
-    if (judgeList.empty()) return {};
-    std::vector<int> best = judgeList.front();
-    int bestCoins = 0, bestPrime = 0;
-    for (auto& set : judgeList) {
-        auto cards = TableCard->GetCards(set);
-        CardList records(cards.begin(), cards.end());
-        int coins = CaculateCard::GetCoin(records);
-        int prime = CaculateCard::GetPrimePoint(records);
-        if (HasSettebello(cards)) {
-            best = set, bestCoins = coins, bestPrime = prime;
-        } else if (coins > bestCoins) {
-            best = set, bestCoins = coins, bestPrime = prime;
-        } else if (coins == bestCoins && prime > bestPrime) {
-            best = set, bestPrime = prime;
-        }
+void Dealer::ShowCapture(Card* card, PlayerInfo* player, const CaptureResult& result, bool aceTakesAll) {
+    TableCards* table = TableCard.get();
+    std::vector<Card*> captured = table->CatchCards(result.taken);
+    player->RemoveCard(card);
+    PlayerInfo* credited = players[static_cast<size_t>(result.credited)].get();
+    int seat = SeatIndex(player);
+    engine::Node* target;
+    if (aceTakesAll) {
+        // The whole table flies towards the capturer's half: right and top seats upwards.
+        target = seat == 1 || seat == 2 ? table->up_checkPoint.get() : table->down_checkPoint.get();
+    } else {
+        if (result.settebello) StebelloAnim();
+        if (result.scopa) Scopa(result.settebello);
+        target = player->isAi ? table->up_checkPoint.get() : table->down_checkPoint.get();
     }
-    return best;
+    catcher->SetCardCatcher(target, credited, result.scopa);
+    catcher->Add(captured, card);
+    credited->AddPoint(card);
+    credited->AddPoint(captured);
+    ScheduleNextPlayer(catcher->animDt * GameSettings::sec());
+}
+
+void Dealer::LayCard(Card* card, PlayerInfo* player) {
+    int seat = SeatIndex(player);
+    if (seat < 0) return;
+    MatchRules::Lay(match, seat, card->card_name);
+    TableCard->AddTableCard(card);
+    player->RemoveCard(card);
 }
 
 void Dealer::CatchChoseCard(Card* handCard, const std::vector<int>& choseIndex) {
     if (!handCard) return;
-    float f = GameSettings::sec();
-    auto captured = TableCard->CatchCards(choseIndex);
+    CaptureResult result = MatchRules::Capture(match, 0, handCard->card_name, choseIndex);
+    std::vector<Card*> captured = TableCard->CatchCards(result.taken);
     player_main->RemoveCard(handCard);
     catcher->SetCardCatcher(TableCard->down_checkPoint.get(), player_main.get(), false);
     catcher->Add(captured, handCard);
     player_main->AddPoint(handCard);
     player_main->AddPoint(captured);
-    ScheduleNextPlayer(catcher->animDt * f);
-    if (handCard->card_name == kSettebello) StebelloAnim();
-    else
-        for (Card* c : captured)
-            if (c && c->card_name == kSettebello) StebelloAnim();
+    ScheduleNextPlayer(catcher->animDt * GameSettings::sec());
+    if (result.settebello) StebelloAnim();
     AfterPlay();
 }
 
-void Dealer::Scopa(PlayerInfo* player, Card* card, bool istebello) {
+void Dealer::Scopa(bool istebello) {
     if (!istebello && GameControl::single && GameControl::single->scopa) GameControl::single->scopa->Show();
-    player->GetScopa(card);
 }
 
 void Dealer::StebelloAnim() {
@@ -172,14 +100,12 @@ void Dealer::StebelloAnim() {
 }
 
 void Dealer::EndCatchTableCards() {
-    std::vector<Card*> rest;
-    for (size_t i = 0; i < TableCard->cards_name.size() && i < TableCard->tableCards.size(); ++i)
-        if (!TableCard->cards_name[i].empty() && TableCard->tableCards[i]) rest.push_back(TableCard->tableCards[i].get());
-    if (rest.empty() || !lastPointPlayer) return;
-    catcher->SetCardCatcher(TableCard->node(), lastPointPlayer.get(), false);
-    catcher->AddRest(rest);
-    lastPointPlayer->AddPoint(rest);
-    swept_ = true;
+    PlayerInfo* last = lastPointPlayer();
+    std::vector<std::string> rest = MatchRules::FinalSweep(match);
+    if (rest.empty() || !last) return;
+    catcher->SetCardCatcher(TableCard->node(), last, false);
+    catcher->AddRest(TableCard->CardsNamed(rest));
+    last->AddPoint(TableCard->CardsNamed(rest));
 }
 
 }  // namespace scopa

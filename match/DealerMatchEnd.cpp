@@ -7,6 +7,8 @@
 #include "progression/ProfileData.h"
 #include "scoring/EndPanel.h"
 #include "scoring/FinishAnim.h"
+#include "progression/RankUpAnim.h"
+#include "scoring/RoundRecorder.h"
 #include "rules/ScoreRules.h"
 #include "services/FlurryMsg.h"
 #include "session/GameControl.h"
@@ -24,12 +26,22 @@ void Dealer::EndGame() {
     Finish();
 }
 
+Decision Dealer::ScoreRound() {
+    RoundScore score = MatchRules::ScoreRound(match);
+    MatchRules::AddRoundPoints(match, score);
+    Decision decision = MatchRules::Judge(match);
+    if (decision.playerWin != ScoreRules::kAnotherRound) state_gaming = false;
+    std::vector<int> totals = MatchRules::SeatScores(match);
+    if (EndPanel::single) EndPanel::single->GameResult(score, decision, totals);
+    return decision;
+}
+
 void Dealer::Finish() {
     EndPanel* panel = EndPanel::single;
     if (!panel) return;
     int before = ProfileData::exp();
-    panel->GameResult(players, false);
-    panel->UpdatePlayerHistory();
+    ScoreRound();
+    RecordRound(panel->playerWin);
     int after = ProfileData::exp();
     if (afterRound) afterRound();
     PlayBanner(state_guide, panel->playerWin, before, after);
@@ -39,11 +51,17 @@ void Dealer::Finish(int testdata) {
     EndPanel* panel = EndPanel::single;
     if (!panel) return;
     int before = ProfileData::exp();
-    panel->GameResult(players, false);
+    ScoreRound();
     panel->playerWin = testdata;
-    panel->UpdatePlayerHistory();
+    RecordRound(testdata);
     int after = ProfileData::exp();
     PlayBanner(false, testdata, before, after);
+}
+
+void Dealer::RecordRound(int playerWin) {
+    EndPanel* panel = EndPanel::single;
+    if (!panel || panel->Datalist.empty()) return;
+    RoundRecorder::UpdatePlayerHistory(panel->Datalist[0], playerWin, match, isStandardMode, panel->rankupAnim.get());
 }
 
 void Dealer::PlayBanner(bool guide, int code, int expBefore, int expAfter) {
@@ -79,16 +97,10 @@ void Dealer::ShowEndPanel() {
     panel->ShowAnim();
 }
 
-std::vector<int> Dealer::WinJudge_OneRound() const {
-    std::vector<int> scores;
-    for (auto& p : players) scores.push_back(p ? p->winPoint : 0);
-    return ScoreRules::WinJudgeOneRound(scores);
-}
+std::vector<int> Dealer::WinJudge_OneRound() const { return ScoreRules::WinJudgeOneRound(MatchRules::SeatScores(match)); }
 
 int Dealer::WinJudge_PointMode() const {
-    std::vector<int> scores;
-    for (auto& p : players) scores.push_back(p ? p->winPoint : 0);
-    return ScoreRules::WinJudgePointMode(scores, players.size() == 4, ScoreRules::TargetOf(Mode));
+    return ScoreRules::WinJudgePointMode(MatchRules::SeatScores(match), match.fourPlayers(), ScoreRules::TargetOf(match.Mode));
 }
 
 }  // namespace scopa

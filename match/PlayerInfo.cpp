@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "rules/ComputerPlayer.h"
+#include "rules/MatchRules.h"
 #include "match/Dealer.h"
 #include "rules/GameConstants.h"
 #include "match/TableCards.h"
@@ -22,7 +23,7 @@
 #include "session/GameSettings.h"
 #include "session/MPlayerPrefs.h"
 #include "session/Option.h"
-#include "session/PlayerSaveData.h"
+#include "rules/PlayerSaveData.h"
 #include "tutorial/GuideManager.h"
 
 namespace scopa {
@@ -85,6 +86,14 @@ void PlayerInfo::SetHead(int id) {
     if (head) head->sprite = engine::Resources::LoadSprite(AvatarPicture(headid));
 }
 
+SeatState& PlayerInfo::state() {
+    Dealer* d = Dealer::single;
+    if (d && seatIndex >= 0 && seatIndex < static_cast<int>(d->match.seats.size())) return d->match.seats[static_cast<size_t>(seatIndex)];
+    return idle_;
+}
+
+const SeatState& PlayerInfo::state() const { return const_cast<PlayerInfo*>(this)->state(); }
+
 void PlayerInfo::SetMyTurn(bool b) {
     myTurn = b;
     if (!b) return;
@@ -92,7 +101,7 @@ void PlayerInfo::SetMyTurn(bool b) {
     if (HandCard.empty() && Dealer::single) Dealer::single->NextPlayer();
 }
 
-void PlayerInfo::InitWinPoint() { winPoint = 0; }
+void PlayerInfo::InitWinPoint() { state().winPoint = 0; }
 
 void PlayerInfo::DestroyCards() {
     for (auto& c : HandCard)
@@ -105,10 +114,11 @@ void PlayerInfo::DestroyCards() {
 
 void PlayerInfo::InitPlayer() {
     DestroyCards();
-    PointCard.clear();
-    cardlist.clear();
-    scopaCards.clear();
-    scopa = stebello = rebello = 0;
+    SeatState& s = state();
+    s.PointCard.clear();
+    s.cardlist.clear();
+    s.scopaCards.clear();
+    s.scopa = stebello = rebello = 0;
     RefreshCardCount();
 }
 
@@ -208,10 +218,7 @@ void PlayerInfo::PlayCard(Card* card) {
     if (!card) return;
     myTurn = false;
     Dealer* dealer = Dealer::single;
-    if (dealer && !dealer->Judgement(card, this)) {
-        dealer->TableCard->AddTableCard(card);
-        RemoveCard(card);
-    }
+    if (dealer && !dealer->Judgement(card, this)) dealer->LayCard(card, this);
     AudioManager::sound_dropCard();
     if (dealer) dealer->AfterPlay();
 }
@@ -226,14 +233,13 @@ Card* PlayerInfo::RemoveCard(Card* card) {
     card->interactable = false;
     auto it = std::find_if(HandCard.begin(), HandCard.end(), [card](auto& r) { return r.get() == card; });
     if (it != HandCard.end()) HandCard.erase(it);
-    auto name = std::find(cardlist.begin(), cardlist.end(), card->card_name);
-    if (name != cardlist.end()) cardlist.erase(name);
     UpdatePosition();
     return card;
 }
 
 void PlayerInfo::RefreshCardCount() {
     if (!pointCardCount) return;
+    int scopa = state().scopa;
     pointCardCount->SetText(std::to_string(scopa));
     if (Node* badge = pointCardCount->parent()) badge->SetActive(scopa != 0);
 }
@@ -241,19 +247,17 @@ void PlayerInfo::RefreshCardCount() {
 void PlayerInfo::UseSaveDate(const PlayerSaveData& savedata) {
     // A seat restored twice must not keep the first restore's card objects.
     DestroyCards();
-    cardlist.clear();
-    PointCard.clear();
-    scopaCards.clear();
-    cardlist.insert(cardlist.end(), savedata.handCards.begin(), savedata.handCards.end());
-    PointCard.insert(PointCard.end(), savedata.PointCards.begin(), savedata.PointCards.end());
-    scopaCards.insert(scopaCards.end(), savedata.scopaCards.begin(), savedata.scopaCards.end());
-    winPoint = savedata.winPoint;
-    scopa = savedata.scopa;
+    SeatState& s = state();
+    s.cardlist = savedata.handCards;
+    s.PointCard = savedata.PointCards;
+    s.scopaCards = savedata.scopaCards;
+    s.winPoint = savedata.winPoint;
+    s.scopa = savedata.scopa;
     stebello = savedata.stebello;
     rebello = savedata.rebello;
     SetHead(savedata.headID);
-    SetHandCard(cardlist);
-    InitPointCard(PointCard, scopaCards);
+    SetHandCard(s.cardlist);
+    InitPointCard(s.PointCard, s.scopaCards);
     RefreshCardCount();
 }
 
@@ -290,7 +294,7 @@ void PlayerInfo::AutoPlay() { StartCoroutine(AutoProcess()); }
 
 bool PlayerInfo::Lenient() const {
     Dealer* dealer = Dealer::single;
-    std::string mode = dealer ? dealer->playerMode : GameMode::Player2;
+    std::string mode = dealer ? dealer->match.playerMode : GameMode::Player2;
     if (mode == GameMode::Player4 && toward == 2) return false;  // the human's partner plays its best
     const ProfileData& stats = HistoryData::Record(mode);
     return ComputerPlayer::IsLenient(stats.gamesStart, stats.gamesWon);
@@ -301,10 +305,11 @@ engine::Routine PlayerInfo::AutoProcess() {
     if (!isAi) {
         if (Dealer::state_guide && GuideManager::single) {
             GuideManager* g = GuideManager::single;
-            if (Contains(cardlist, "c-4")) g->Step2();
-            else if (Contains(cardlist, "d-9")) g->Step3();
-            else if (Contains(cardlist, "d-7")) g->Step5();
-            else if (Contains(cardlist, "s-5")) g->Step6();
+            const auto& hand = state().cardlist;
+            if (Contains(hand, "c-4")) g->Step2();
+            else if (Contains(hand, "d-9")) g->Step3();
+            else if (Contains(hand, "d-7")) g->Step5();
+            else if (Contains(hand, "s-5")) g->Step6();
         }
         co_return;
     }
@@ -313,43 +318,33 @@ engine::Routine PlayerInfo::AutoProcess() {
         PlayCard(HandCard.front().get());
         co_return;
     }
-    Dealer* dealer = Dealer::single;
-    ComputerPlayer::View view;
-    for (auto& c : HandCard) {
-        view.hand.push_back(c ? c->card_name : "");
-        view.handValues.push_back(c ? c->value : 0);
-    }
-    view.tableNames = dealer->tableCards;
-    view.tableSlots = dealer->TableCard->Slots();
-    view.asso = dealer->Asso_Pigliatutto();
-    view.lenient = Lenient();
-    int chosen = ComputerPlayer::ChooseCard(view, [](int a, int b) { return engine::Random::Range(a, b); });
+    const MatchState& match = Dealer::single->match;
+    int chosen = MatchRules::ChooseComputerCard(match, seatIndex, Lenient(),
+                                                [](int a, int b) { return engine::Random::Range(a, b); });
+    if (chosen < 0 || chosen >= static_cast<int>(HandCard.size())) co_return;
     PlayCard(HandCard[static_cast<size_t>(chosen)].get());
 }
 
 // ----------------------------------------------------------------------------- captures and pile
 
 void PlayerInfo::AddPoint(Card* card) {
-    if (!card) return;
-    PointCard.push_back(card->card_name);
-    PointCardList.emplace_back(card);
+    if (card) PointCardList.emplace_back(card);
 }
 
 void PlayerInfo::AddPoint(const std::vector<Card*>& cards) {
     for (Card* c : cards) AddPoint(c);
 }
 
-void PlayerInfo::GetScopa(Card* card) {
-    ++scopa;
-    scopaCards.push_back(card ? card->card_name : "");
+int PlayerInfo::GetCoinCount() const { return ScoreRules::CoinCount(state().PointCard); }
+int PlayerInfo::GetCardCount() const { return static_cast<int>(state().PointCard.size()); }
+int PlayerInfo::GetStebello() const { return Contains(state().PointCard, MatchRules::kSettebello) ? 1 : 0; }
+int PlayerInfo::GetRebello() const {
+    return Dealer::single && Dealer::single->match.variants.Rebello && Contains(state().PointCard, MatchRules::kReBello) ? 1 : 0;
 }
-
-int PlayerInfo::GetCoinCount() const { return ScoreRules::CoinCount(PointCard); }
-int PlayerInfo::GetCardCount() const { return static_cast<int>(PointCard.size()); }
-int PlayerInfo::GetStebello() const { return Contains(PointCard, "d-7") ? 1 : 0; }
-int PlayerInfo::GetRebello() const { return Option::Rebello() && Contains(PointCard, "d-10") ? 1 : 0; }
-int PlayerInfo::GetNapola() const { return Option::Napola() ? ScoreRules::NapolaValue(PointCard) : 0; }
-int PlayerInfo::GetPrimePoint() const { return CaculateCard::GetPrimePoint(PointCard); }
+int PlayerInfo::GetNapola() const {
+    return Dealer::single && Dealer::single->match.variants.Napola ? ScoreRules::NapolaValue(state().PointCard) : 0;
+}
+int PlayerInfo::GetPrimePoint() const { return CaculateCard::GetPrimePoint(state().PointCard); }
 
 Card* PlayerInfo::PileReference() const {
     if (!pointTrans) return nullptr;
@@ -382,9 +377,10 @@ void PlayerInfo::SetScopaCardRotation() {
     if (!pointTrans) return;
     Card* ref = PileReference();
     float w = ref ? ref->pictureWidth() : 56;
+    const auto& scopaCards = state().scopaCards;
     int n = static_cast<int>(scopaCards.size());
     Dealer* dealer = Dealer::single;
-    bool fourPlayers = dealer && dealer->playerMode == GameMode::Player4;
+    bool fourPlayers = dealer && dealer->match.fourPlayers();
     bool leftHanded = toward == 1 || (toward == 2 && !fourPlayers) || (toward == 3 && fourPlayers);
     float f = GameSettings::sec();
     for (int k = n - 1; k >= 0; --k) {

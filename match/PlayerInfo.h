@@ -1,8 +1,8 @@
 #pragma once
 // PlayerInfo: one seat at the table — the human at the bottom or a computer at the right,
-// top or left. It owns its hand (names and card objects), its avatar, its turn flag and the
-// human's idle reminder, and carries the captured pile, the scopa count and the match score.
-// A computer seat chooses and plays its card in AutoPlay.
+// top or left. It shows its part of the match (the hand, the captured pile, the scopas, read
+// from the dealer's MatchState through `state()`) with card objects, and owns its avatar, its
+// turn flag and the human's idle reminder. A computer seat chooses and plays its card in AutoPlay.
 #include <string>
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "rules/MatchState.h"
 
 namespace scopa {
 
@@ -25,24 +26,24 @@ public:
     int headid = -1;
     engine::Ref<engine::Node> cardPref;
     std::vector<engine::Ref<Card>> HandCard;
-    std::vector<std::string> cardlist;
-    std::vector<std::string> PointCard;
     std::vector<engine::Ref<Card>> PointCardList;
     engine::Ref<engine::Node> pointCardCount;
     engine::Ref<engine::Node> handTrans;
     engine::Ref<engine::Node> pointTrans;
     int toward = 0;
-    int scopa = 0;
-    int stebello = 0;
+    int stebello = 0;  // kept for the saved record, which has always written them as 0
     int rebello = 0;
-    std::vector<std::string> scopaCards;
     bool myTurn = false;
     bool isAi = true;
-    int winPoint = 0;
+    int seatIndex = -1;  // the seat's place in the match, -1 while it sits out
     float timer_start = 0;
     engine::Ref<engine::Node> leaveTips;
     // Lights up around the avatar while the seat is to play.
     engine::Ref<engine::Node> turnGlow;
+
+    // The seat's hand, pile, scopas and match score: the dealer's match for a seat that plays.
+    SeatState& state();
+    const SeatState& state() const;
 
     // ----- seat and hand -----
     void SetHead(int id);
@@ -70,9 +71,9 @@ public:
     bool Lenient() const;
 
     // ----- captures and their pile -----
+    // The pile shows the captured card objects (the match has the names already).
     void AddPoint(Card* card);
     void AddPoint(const std::vector<Card*>& cards);
-    void GetScopa(Card* card);
     int GetCoinCount() const;
     int GetCardCount() const;
     int GetStebello() const;
@@ -97,6 +98,7 @@ private:
     float TemplateWidth() const;
     Card* PileReference() const;
     engine::Event<>::Token viewToken_ = 0;
+    SeatState idle_;  // the state of a seat that sits out
 };
 
 }  // namespace scopa

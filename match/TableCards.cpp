@@ -47,7 +47,36 @@ void TableCards::InitTable() {
     for (auto& c : tableCards)
         if (c) engine::Destroy(c->node());
     tableCards.clear();
-    cards_name.clear();
+}
+
+std::vector<std::string> TableCards::Names() const {
+    std::vector<std::string> out;
+    for (auto& c : tableCards) out.push_back(c && c->cardenable ? c->card_name : "");
+    return out;
+}
+
+int TableCards::IndexOf(const std::string& name) const {
+    for (size_t i = 0; i < tableCards.size(); ++i)
+        if (tableCards[i] && tableCards[i]->cardenable && tableCards[i]->card_name == name) return static_cast<int>(i);
+    return -1;
+}
+
+void TableCards::FollowMatch() {
+    Dealer* dealer = Dealer::single;
+    if (!dealer) return;
+    std::vector<engine::Ref<Card>> ordered;
+    std::vector<bool> placed(tableCards.size(), false);
+    for (auto& name : dealer->match.tableCards) {
+        if (name.empty()) continue;
+        int k = IndexOf(name);
+        if (k < 0 || placed[static_cast<size_t>(k)]) continue;
+        ordered.push_back(tableCards[static_cast<size_t>(k)]);
+        placed[static_cast<size_t>(k)] = true;
+    }
+    // Holes (and anything the match does not name) keep their order behind the cards.
+    for (size_t i = 0; i < tableCards.size(); ++i)
+        if (!placed[i]) ordered.push_back(tableCards[i]);
+    tableCards = std::move(ordered);
 }
 
 void TableCards::SetTableCard(const std::vector<std::string>& cards) {
@@ -59,7 +88,6 @@ void TableCards::AddTableCard(const std::string& cardname, Dealer* dealer) {
     Card* card = MakeCard();
     tableCards.emplace_back(card);
     card->SetCard(cardname);
-    cards_name.push_back(cardname);
     Node* n = card->node();
     if (dealer && dealer->BaseTrans) n->SetPosition(dealer->BaseTrans->position());
     Tween::Scale(n, sizex / card->pictureWidth(), kDealMove * f);
@@ -69,77 +97,58 @@ void TableCards::AddTableCard(const std::string& cardname, Dealer* dealer) {
     Tween::MoveLocal(n, target, kDealMove * f).OnComplete([self] {
         if (self) self->Front(0, 0);
     });
-    RerankTableCard();
 }
 
 void TableCards::AddTableCard(Card* card) {
     float f = GameSettings::sec();
     Dealer* dealer = Dealer::single;
     Node* n = card->node();
+    FollowMatch();
+    // The match put the card into its first hole, or a new slot behind the others.
     int k = -1;
-    for (size_t i = 0; i < tableCards.size(); ++i)
-        if (!tableCards[i] || !tableCards[i]->cardenable) {
-            k = static_cast<int>(i);
-            break;
-        }
-    if (k >= 0) {
-        Tween::Scale(n, sizex / card->pictureWidth(), kDealMove * f);
-        n->SetParent(node());
+    if (dealer) {
+        auto& slots = dealer->match.tableCards;
+        auto at = std::find(slots.begin(), slots.end(), card->card_name);
+        if (at != slots.end()) k = static_cast<int>(at - slots.begin());
+    }
+    bool intoHole = k >= 0 && k < static_cast<int>(tableCards.size());
+    n->SetParent(node());
+    if (intoHole) {
         if (tableCards[static_cast<size_t>(k)]) engine::Destroy(tableCards[static_cast<size_t>(k)]->node());
         tableCards[static_cast<size_t>(k)] = card;
-        cards_name[static_cast<size_t>(k)] = card->card_name;
-        if (dealer) dealer->AddTableCard(card->card_name);
-        Tween::MoveLocal(n, GetCardPositon(k), kDealMove * f);
-        Tween::Rotate(n, {0, 0, 0}, kDealMove * f);
-        card->Front(0, 0);
-        RerankTableCard();
-        UpdatePosition(0, k);
     } else {
         tableCards.emplace_back(card);
-        cards_name.push_back(card->card_name);
-        if (dealer) dealer->AddTableCard(card->card_name);
-        n->SetParent(node());
-        int last = static_cast<int>(tableCards.size()) - 1;
-        Tween::MoveLocal(n, GetCardPositon(last), kDealMove * f);
-        Tween::Rotate(n, {0, 0, 0}, kDealMove * f);
-        Tween::Scale(n, sizex / card->pictureWidth(), kDealMove * f);
-        card->Front(0, 0);
-        RerankTableCard();
-        UpdatePosition(0, last);
+        k = static_cast<int>(tableCards.size()) - 1;
     }
+    Tween::MoveLocal(n, GetCardPositon(k), kDealMove * f);
+    Tween::Rotate(n, {0, 0, 0}, kDealMove * f);
+    Tween::Scale(n, sizex / card->pictureWidth(), kDealMove * f);
+    card->Front(0, 0);
+    UpdatePosition(0, k);
     card->belongs = nullptr;
 }
 
-std::vector<Card*> TableCards::CatchCards(const std::vector<int>& index) {
+std::vector<Card*> TableCards::CatchCards(const std::vector<std::string>& names) {
     std::vector<Card*> clones;
-    Dealer* dealer = Dealer::single;
-    for (int i : index) {
-        if (i < 0 || i >= static_cast<int>(tableCards.size()) || !tableCards[static_cast<size_t>(i)]) continue;
+    for (auto& name : names) {
+        int i = IndexOf(name);
+        if (i < 0) continue;
         Card* slot = tableCards[static_cast<size_t>(i)].get();
         Node* copy = engine::Instantiate(*slot->node(), slot->node()->parent());
         clones.push_back(copy->GetComponent<Card>());
         slot->SetEnable(false);
-        cards_name[static_cast<size_t>(i)] = "";
-        if (dealer) dealer->RemoveTableCards(i);
         slot->SetCard("");
     }
-    RerankTableCard();
-    if (dealer) dealer->RerankTableCard();
+    FollowMatch();
     UpdatePosition(kCloseUpDelay * GameSettings::sec(), -1);
     return clones;
 }
 
-void TableCards::RerankTableCard() {
-    size_t count = cards_name.size();
-    for (size_t index = 0; index + 1 < count; ++index) {
-        if (!cards_name[index].empty()) continue;
-        for (size_t j = index + 1; j < count; ++j) {
-            if (cards_name[j].empty()) continue;
-            std::swap(cards_name[index], cards_name[j]);
-            if (j < tableCards.size() && index < tableCards.size()) std::swap(tableCards[index], tableCards[j]);
-            break;
-        }
-    }
+std::vector<Card*> TableCards::CardsNamed(const std::vector<std::string>& names) const {
+    std::vector<Card*> out;
+    for (auto& name : names)
+        if (int i = IndexOf(name); i >= 0) out.push_back(tableCards[static_cast<size_t>(i)].get());
+    return out;
 }
 
 std::vector<Card*> TableCards::GetCards(const std::vector<int>& index) const {
@@ -193,7 +202,7 @@ void TableCards::UpdatePosition(float delay, int undoIndex) {
 }
 
 int TableCards::GetCardCount() const {
-    return static_cast<int>(std::count_if(cards_name.begin(), cards_name.end(), [](auto& s) { return !s.empty(); }));
+    return static_cast<int>(std::count_if(tableCards.begin(), tableCards.end(), [](auto& c) { return c && c->cardenable; }));
 }
 
 CardList TableCards::Slots() const {

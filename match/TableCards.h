@@ -1,11 +1,9 @@
 #pragma once
-// TableCards: the face-up cards between the seats, as an ordered list of slots. A slot
-// holds a live card or a hole (a captured card's slot). Cards dealt or laid go into the
-// first hole or a new slot; captured cards are handed to the capture animation as moving
-// copies; a re-rank moves holes behind the live cards; the layout puts up to three rows.
-//
-// The dealer keeps a name-only copy of the slots (Dealer::tableCards) that every change
-// here updates the same way.
+// TableCards: the face-up cards between the seats — one card object for each slot of the
+// match's table (MatchState::tableCards), a disabled one for a hole. It shows what the rules
+// did to the table: cards dealt or laid move into their slot, captured cards are handed to
+// the capture animation as moving copies, and the objects follow the slots' order; the
+// layout puts up to three rows.
 #include <string>
 #include <vector>
 
@@ -25,16 +23,22 @@ public:
     std::vector<engine::Ref<Card>> tableCards;
     engine::Ref<engine::Node> up_checkPoint;
     engine::Ref<engine::Node> down_checkPoint;
-    std::vector<std::string> cards_name;
     float sizex = 110;
 
     void InitTable();
+    // Card objects for the slots of a restored table, holes included.
     void SetTableCard(const std::vector<std::string>& cards);
+    // A dealt card flies from the deck pile into the next slot.
     void AddTableCard(const std::string& cardname, Dealer* dealer);
+    // A laid card moves from the hand into the slot the match gave it.
     void AddTableCard(Card* card);
-    std::vector<Card*> CatchCards(const std::vector<int>& index);
-    void RerankTableCard();
+    // The captured cards leave their slots (now holes) as moving copies, in the order named.
+    std::vector<Card*> CatchCards(const std::vector<std::string>& names);
+    // The live card objects of these names, in the order named.
+    std::vector<Card*> CardsNamed(const std::vector<std::string>& names) const;
     std::vector<Card*> GetCards(const std::vector<int>& index) const;
+    // The names the card objects show, slot by slot ("" for a hole).
+    std::vector<std::string> Names() const;
     engine::Vec2 GetCardPositon(int i) const;
     void UpdatePosition(float delay, int undoIndex);
     int GetCardCount() const;
@@ -45,6 +49,9 @@ public:
 
 private:
     Card* MakeCard();
+    // Puts the objects in the order of the match's slots, holes last.
+    void FollowMatch();
+    int IndexOf(const std::string& name) const;
     float TemplateWidth() const;
     float TemplateHeight() const;
 };

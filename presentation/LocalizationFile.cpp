@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "session/JsonReader.h"
+#include "rules/JsonReader.h"
 
 namespace scopa {
 

@@ -10,22 +10,15 @@
 #include "presentation/AudioManager.h"
 #include "presentation/LanguageSprite.h"
 #include "presentation/Panel.h"
-#include "progression/HistoryData.h"
-#include "progression/Profile.h"
-#include "progression/ProfileData.h"
-#include "progression/RankMenu.h"
 #include "progression/RankUpAnim.h"
 #include "presentation/StackLayout.h"
 #include "scoring/EndScoreTitle.h"
 #include "scoring/PlayerScoreUI.h"
 #include "scoring/WinAnim.h"
-#include "services/FlurryMsg.h"
 #include "services/RatePanel.h"
 #include "session/GameControl.h"
 #include "session/Option.h"
-#include "session/PlayerSaveData.h"
-#include "session/TimeScript.h"
-#include "tutorial/GuideCharTest.h"
+#include "rules/PlayerSaveData.h"
 
 namespace scopa {
 
@@ -39,7 +32,6 @@ constexpr float kResultFade = 0.5f;
 constexpr float kResultMove = 0.4f;
 constexpr float kButtonFade = 0.3f;
 constexpr float kWinButtonDelay = 0.75f;  // the victory animation plays first
-constexpr float kRankUpDelay = 4.5f;
 constexpr float kColumnPitch = 125;
 }  // namespace
 
@@ -110,28 +102,17 @@ void EndPanel::SetIcons(const std::vector<Ref<PlayerInfo>>& players) {
     }
 }
 
-void EndPanel::GameResult(const std::vector<Ref<PlayerInfo>>& players, bool) {
+void EndPanel::GameResult(const RoundScore& score, const Decision& decision, const std::vector<int>& sideTotals) {
     if (resultText) resultText->alpha = 0;
-    bool four = players.size() == 4;
-    auto valuesOf = [](PlayerInfo* s) {
-        return SideValues{s->GetCoinCount(), s->GetPrimePoint(), s->GetCardCount(), s->GetStebello(),
-                          s->scopa,          s->GetRebello(),    s->GetNapola()};
-    };
-    for (size_t i = 0; i < Datalist.size(); ++i) {
-        SideValues v;
-        if (four) {
-            SideValues a = valuesOf(players[i].get()), b = valuesOf(players[i + 2].get());
-            v = {a.coin + b.coin,         a.point + b.point,   a.cardcount + b.cardcount, a.stebello + b.stebello,
-                 a.scopa + b.scopa,       a.rebello + b.rebello, a.napola + b.napola};
-        } else if (i < players.size()) {
-            v = valuesOf(players[i].get());
-        }
+    for (size_t i = 0; i < Datalist.size() && i < score.sides.size(); ++i) {
+        const SideValues& v = score.sides[i];
         Datalist[i].SetData(v.coin, v.point, v.cardcount, v.stebello, v.scopa, v.rebello, v.napola);
+        if (i < sideTotals.size()) Datalist[i].winPoint = sideTotals[i];
     }
-    SetPanel(Datalist);
+    SetPanel(Datalist, score.awards, decision);
 }
 
-void EndPanel::SetPanel(std::vector<PlayerScore>& sides) {
+void EndPanel::SetPanel(std::vector<PlayerScore>& sides, const std::vector<SideAward>& awards, const Decision& decision) {
     playerWin = 0;
     rankcoin = PlayerScore::RankIndex_Coin(sides);
     rankpoint = PlayerScore::RankIndex_point(sides);
@@ -140,14 +121,7 @@ void EndPanel::SetPanel(std::vector<PlayerScore>& sides) {
     rankscopa = PlayerScore::RankIndex_scopa(sides);
     rankrebello = PlayerScore::RankIndex_rebello(sides);
     ranknapola = PlayerScore::RankIndex_napola(sides);
-
-    std::vector<SideValues> values;
-    for (auto& s : sides) values.push_back(s.values());
-    auto awards = ScoreRules::Award(values);
-    for (size_t i = 0; i < sides.size(); ++i) {
-        int p = awards[i].points;
-        if (i < Players.size() && Players[i]) Players[i]->winPoint += p;
-        sides[i].AddWinPoint(p);
+    for (size_t i = 0; i < sides.size() && i < awards.size(); ++i) {
         if (i >= dataInterfaces.size() || !dataInterfaces[i]) continue;
         PlayerScoreUI& view = *dataInterfaces[i];
         view.PaintAwards(awards[i], sides[i].scopa, sides[i].napola);
@@ -165,20 +139,11 @@ void EndPanel::SetPanel(std::vector<PlayerScore>& sides) {
         FollowTitleBlock();
     }
 
-    // The decision, from the seats' match scores.
-    std::vector<int> scores;
-    for (auto& p : Players) scores.push_back(p ? p->winPoint : 0);
-    std::string mode = Dealer::single ? Dealer::single->Mode : GameMode::OneRound;
-    Decision d = ScoreRules::Decide(mode, scores, Players.size() == 4);
-    playerWin = d.playerWin;
+    playerWin = decision.playerWin;
     if (heading) heading->SetActive(playerWin == ScoreRules::kAnotherRound);
-    if (d.crown >= 0 && d.crown < static_cast<int>(dataInterfaces.size()) && dataInterfaces[static_cast<size_t>(d.crown)])
-        dataInterfaces[static_cast<size_t>(d.crown)]->SetWin(true);
-    if (playerWin == ScoreRules::kAnotherRound) {
-        if (resultText) resultText->SetActive(false);
-        return;
-    }
-    Dealer::state_gaming = false;
+    if (decision.crown >= 0 && decision.crown < static_cast<int>(dataInterfaces.size()) &&
+        dataInterfaces[static_cast<size_t>(decision.crown)])
+        dataInterfaces[static_cast<size_t>(decision.crown)]->SetWin(true);
     if (!resultText) return;
     if (playerWin == 0 || playerWin == -1) {
         resultText->sprite = LanguageSprite::GetSpriteByKey(playerWin == 0 ? "A DRAW!" : "YOU LOSE!");
@@ -187,52 +152,6 @@ void EndPanel::SetPanel(std::vector<PlayerScore>& sides) {
     } else {
         resultText->SetActive(false);
     }
-}
-
-void EndPanel::UpdatePlayerHistory() {
-    if (Dealer::state_guide || Datalist.empty()) return;
-    std::string mode = Dealer::single ? Dealer::single->playerMode : GameMode::Player2;
-    PlayerScore& side = Datalist[0];
-    if (rankupAnim) rankupAnim->SetTempData();
-    HistoryData::AddMaxPoint(side.roundPoint, mode);
-    HistoryData::AddRoundComplete(mode);
-    HistoryData::AddScopa(mode, side.scopa);
-    HistoryData::AddStebello(mode, side.stebello);
-    if (Option::Napola()) HistoryData::AddNapola(mode, side.napola);
-    HistoryData::AddRebello(mode, side.rebello);
-    if (TimeScript::single) TimeScript::single->RoundEnd();
-    GuideCharTest::Report_RoundEnd();
-    std::string word;
-    switch (playerWin) {
-        case 0:
-            ProfileData::AddGameEnd(1);
-            Profile::AddExp(side.winPoint, false);
-            word = "draw";
-            break;
-        case 1:
-            ProfileData::AddGameEnd(1);
-            HistoryData::AddGameWon(mode, Dealer::single && Dealer::single->isStandardMode);
-            if (rankupAnim) {
-                rankupAnim->SetNowData();
-                rankupAnim->RankUp(kRankUpDelay);
-            }
-            Profile::AddExp(side.winPoint, true);
-            HistoryData::AddLastWin(1, mode);
-            word = "win";
-            break;
-        case -1:
-            ProfileData::AddGameEnd(1);
-            HistoryData::AddLastWin(0, mode);
-            RankMenu::Lose();
-            Profile::AddExp(side.winPoint, false);
-            word = "lose";
-            break;
-        case ScoreRules::kAnotherRound: return;
-        default: GameControl::SaveData(GameState::GAME_END); return;
-    }
-    GameControl::SaveData(GameState::GAME_END);
-    FlurryMsg::Report_Result(word);
-    FlurryMsg::Report_Score(std::to_string(side.winPoint));
 }
 
 void EndPanel::Show() {
@@ -341,7 +260,7 @@ void EndPanel::CloseShuoming() {
 }
 
 void EndPanel::SetPreviousPoint(const std::vector<PlayerSaveData>& records) {
-    std::string mode = Dealer::single ? Dealer::single->playerMode : GameMode::Player2;
+    std::string mode = Dealer::single ? Dealer::single->match.playerMode : GameMode::Player2;
     std::vector<size_t> from;
     if (mode == GameMode::Player4) from = {0, 1};
     else if (mode == GameMode::Player3) from = {0, 1, 3};

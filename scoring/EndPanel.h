@@ -1,12 +1,13 @@
 #pragma once
-// EndPanel: the results panel shown after every round. It holds the scoring sides of the
-// match, scores the round (gathering, ranking, award), shows one column per side with the
-// category values, the round's points and the totals, crowns the winner, shows the draw or
-// defeat picture, feeds the result to the profile, and offers the next round or a new game.
+// EndPanel: the results panel shown after every round. It draws a round the rules scored
+// (MatchRules::ScoreRound and Judge): one column per side with the category values and how
+// each went, the round's points and the totals, the crown of the winner, the draw or defeat
+// picture; and it offers the next round or a new game. It neither scores nor saves.
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "rules/MatchRules.h"
 #include "scoring/PlayerScore.h"
 
 namespace scopa {
@@ -43,9 +44,9 @@ public:
 
     void InitPlayerScore(const std::vector<engine::Ref<PlayerInfo>>& players);
     void SetIcons(const std::vector<engine::Ref<PlayerInfo>>& players);
-    void GameResult(const std::vector<engine::Ref<PlayerInfo>>& players, bool endGame = true);
-    void SetPanel(std::vector<PlayerScore>& playerDatas);
-    void UpdatePlayerHistory();
+    // Draws a scored round; `sideTotals` are the match scores after it, side by side.
+    void GameResult(const RoundScore& score, const Decision& decision, const std::vector<int>& sideTotals);
+    void SetPanel(std::vector<PlayerScore>& playerDatas, const std::vector<SideAward>& awards, const Decision& decision);
     void Show();
     void WinAnim();
     void ShowAnim();

@@ -38,13 +38,40 @@ void GameControl::Start() {
 }
 
 void GameControl::SaveData(const std::string& gamestate) {
-    saver.SaveDataMethod(Dealer::state_guide ? GameState::GAME_END : gamestate);
+    Dealer* d = Dealer::single;
+    if (!d) return;
+    // The record is the match as the rules keep it, with what only the scene knows.
+    saver = DataSaver::Of(d->match, Dealer::state_guide ? GameState::GAME_END : gamestate);
+    saver.roundTime = TimeScript::GetRoundTime();
+    saver.isStandardMode = d->isStandardMode;
+    saver.isCustomMode = Option::single && Option::single->isCustomMode;
+    PlayerInfo* seats[] = {d->player_main.get(), d->playerAI_right.get(), d->playerAI_up.get(), d->playerAI_left.get()};
+    for (int t = 0; t < DataSaver::kSeatRecords; ++t) {
+        PlayerInfo* seat = seats[t];
+        PlayerSaveData& p = saver.playersData[static_cast<size_t>(t)];
+        if (!seat) continue;
+        p.headID = seat->headid;
+        p.stebello = seat->stebello;
+        p.rebello = seat->rebello;
+        if (seat->seatIndex < 0) {
+            // A seat that sits out keeps its own (emptied) lists.
+            const SeatState& idle = seat->state();
+            p.handCards = idle.cardlist;
+            p.PointCards = idle.PointCard;
+            p.scopaCards = idle.scopaCards;
+            p.scopa = idle.scopa;
+            p.winPoint = idle.winPoint;
+        }
+    }
+    MPlayerPrefs::SetString(DataSaver::kKey, saver.ToJson());
 }
+
+bool GameControl::HasSaveData() { return MPlayerPrefs::HasKey(DataSaver::kKey); }
 
 void GameControl::InitSaveData() {
     saver = DataSaver();
     record_ = Record::None;
-    if (!DataSaver::HasSaveData()) return;
+    if (!HasSaveData()) return;
     record_ = Record::Unusable;
     std::string text = MPlayerPrefs::GetString(DataSaver::kKey);
     if (text.empty()) return;
@@ -122,8 +149,8 @@ void GameControl::NewDeal() {
         Option::single->isStandardMode = saver.isStandardMode;
         Option::single->isCustomMode = saver.isCustomMode;
     }
-    d->playerMode = saver.playermode;
-    d->Mode = saver.Mode;
+    d->match.playerMode = saver.playermode;
+    d->match.Mode = saver.Mode;
     int seats = DataSaver::SeatCount(saver.playermode);
     if (seats == 0) return;
     d->NewGame(seats, saver.Mode);
@@ -144,43 +171,41 @@ void GameControl::RestoreOptions() {
 
 void GameControl::RestoreSeats() {
     Dealer* d = Dealer::single;
+    d->InitPlayer(saver.playermode);
+    // Each seat takes its lists, scopas and score back into the match and redraws them.
     PlayerInfo* seats[] = {d->player_main.get(), d->playerAI_right.get(), d->playerAI_up.get(), d->playerAI_left.get()};
     for (size_t i = 0; i < saver.playersData.size() && i < 4; ++i) seats[i]->UseSaveDate(saver.playersData[i]);
+    MatchState restored = saver.ToMatch();
+    d->match.turn = restored.turn;
+    d->match.lastPointPlayer = restored.lastPointPlayer;
     if (EndPanel::single) EndPanel::single->SetPreviousPoint(saver.playersData);
 }
 
-void GameControl::InitSaveDealer() {
+void GameControl::RestoreMatch() {
     RestoreOptions();
     Dealer* d = Dealer::single;
-    d->Mode = saver.Mode;
-    d->playerMode = saver.playermode;
-    d->turn = saver.turn;
+    MatchState restored = saver.ToMatch();
+    d->match.Mode = restored.Mode;
+    d->match.playerMode = restored.playerMode;
+    d->match.variants = restored.variants;
+    d->match.Cardbase = restored.Cardbase;
+    d->match.tableCards = restored.tableCards;
+    d->match.usedCards = restored.usedCards;
+    d->match.baseCard = restored.baseCard;
+    d->match.swept = false;
+    MatchRules::RerankTableCard(d->match);  // a restored table lays its cards before its holes
     d->isStandardMode = saver.isStandardMode;
-    TimeScript::SetRoundTime(saver.roundTime);
+}
 
-    d->Cardbase = saver.Cardbase;
-    d->tableCards = saver.tableCards;
-    d->usedCards = saver.usedCards;
-    d->baseCard = saver.baseCard;
+void GameControl::InitSaveDealer() {
+    RestoreMatch();
+    Dealer* d = Dealer::single;
+    TimeScript::SetRoundTime(saver.roundTime);
     d->CardBase->Init(saver.baseCard);
     d->TableCard->InitTable();
-    d->TableCard->SetTableCard(saver.tableCards);
-    d->RerankTableCard();  // the table re-ranks as it is laid; the dealer's copy must agree
+    d->TableCard->SetTableCard(d->match.tableCards);
     d->TableCard->UpdatePosition(0, -1);
-
-    d->InitPlayer(saver.playermode);
     RestoreSeats();
-    d->turn = saver.turn;
-    PlayerInfo* last = nullptr;
-    switch (saver.lastPlayerToward) {
-        case 1: last = d->playerAI_right.get(); break;
-        case 2: last = d->playerAI_up.get(); break;
-        case 3: last = d->playerAI_left.get(); break;
-        case 0:
-        case -1: last = d->player_main.get(); break;
-        default: break;
-    }
-    if (last) d->lastPointPlayer = last;
     d->sendingcard = false;
     Dealer::state_gaming = true;
     // Last, with the dealer ready: an empty hand passes the turn on from SetMyTurn itself, once.
@@ -188,12 +213,8 @@ void GameControl::InitSaveDealer() {
 }
 
 void GameControl::InitSaveEnd() {
-    RestoreOptions();
+    RestoreMatch();
     Dealer* d = Dealer::single;
-    d->Mode = saver.Mode;
-    d->playerMode = saver.playermode;
-    d->isStandardMode = saver.isStandardMode;
-    d->InitPlayer(saver.playermode);
     RestoreSeats();
     // The match is still on at its round's end; the decision below ends it if the round did.
     Dealer::state_gaming = true;
@@ -203,7 +224,7 @@ void GameControl::InitSaveEnd() {
     if (EndPanel* panel = EndPanel::single) {
         panel->Show();
         panel->SetIcons(d->players);
-        panel->GameResult(d->players, false);
+        d->ScoreRound();
         // A round that decided the match shows its victory or its result picture again.
         panel->WinAnim();
         panel->ShowButton(0);

@@ -11,7 +11,8 @@
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "session/DataSaver.h"
+#include "rules/DataSaver.h"
+#include "rules/MatchRules.h"
 
 namespace scopa {
 
@@ -30,7 +31,9 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    // Builds the record from the dealer's match and stores it ("GAME_END" during the guide).
     static void SaveData(const std::string& gamestate);
+    static bool HasSaveData();
     static void InitSaveData();
     void ContinueSaveGame();
     void NewDeal();
@@ -48,7 +51,8 @@ private:
     void StartStoredMatch();
     void StoreRecordOptions();  // the record's match length and variants become the stored options
     void RestoreOptions();
-    void RestoreSeats();
+    void RestoreMatch();  // the record's deck, table, lists and variants into the dealer's match
+    void RestoreSeats();  // the record's seats, turn and last capturer; the seats redraw them
     // What "Dealer_SaveData" held at start: nothing, a record to continue, or one that cannot be.
     enum class Record { None, Usable, Unusable };
     static inline Record record_ = Record::None;

@@ -2,6 +2,7 @@
 
 #include "engine/Node.h"
 #include "match/Dealer.h"
+#include "rules/MatchRules.h"
 #include "rules/GameConstants.h"
 #include "match/PlayerInfo.h"
 #include "match/TableCards.h"
@@ -12,7 +13,7 @@ namespace scopa {
 void Dealer_Guide::NewGame() {
     ::scopa::Dealer* d = Dealer.get();
     if (!d) return;
-    d->playerMode = GameMode::Player2;
+    d->match.playerMode = GameMode::Player2;
     InitPlayer(2);
     d->TableCard->InitTable();
     d->CardBase->Init();
@@ -31,30 +32,32 @@ void Dealer_Guide::InitPlayer(int) {
 void Dealer_Guide::InitCardBase() {
     if (!Dealer) return;
     Dealer->InitCardBase();  // empties the lists and forgets any earlier sweep
-    Dealer->Cardbase = guidecardList;
-    Dealer->baseCard = guidecardList;
+    Dealer->match.Cardbase = guidecardList;
+    Dealer->match.baseCard = guidecardList;
 }
 
 void Dealer_Guide::InitPlayerCard(int count) {
     ::scopa::Dealer* d = Dealer.get();
     if (!d) return;
+    MatchState& m = d->match;
     for (int k = 0; k < count; ++k)
         for (auto& seat : d->players) {
             seat->SetMyTurn(false);
-            if (d->baseCard.empty()) return;
-            seat->cardlist.push_back(d->baseCard.front());
-            d->usedCards.push_back(d->baseCard.front());
-            d->baseCard.erase(d->baseCard.begin());
+            if (m.baseCard.empty()) return;
+            seat->state().cardlist.push_back(m.baseCard.front());
+            m.usedCards.push_back(m.baseCard.front());
+            m.baseCard.erase(m.baseCard.begin());
         }
 }
 
 void Dealer_Guide::InitTableCards(int count) {
     ::scopa::Dealer* d = Dealer.get();
     if (!d) return;
-    for (int k = 0; k < count && !d->baseCard.empty(); ++k) {
-        d->AddTableCard(d->baseCard.front());
-        d->usedCards.push_back(d->baseCard.front());
-        d->baseCard.erase(d->baseCard.begin());
+    MatchState& m = d->match;
+    for (int k = 0; k < count && !m.baseCard.empty(); ++k) {
+        MatchRules::AddTableCard(m, m.baseCard.front());
+        m.usedCards.push_back(m.baseCard.front());
+        m.baseCard.erase(m.baseCard.begin());
     }
 }
 

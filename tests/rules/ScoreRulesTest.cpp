@@ -1,5 +1,6 @@
 // Round scoring and match judgement on plain numbers and card names: the category values of
 // one captured pile, the award of a round, the rankings and the result code of a match.
+#include "rules/MatchRules.h"
 #include "rules/ScoreRules.h"
 
 #include <gtest/gtest.h>
@@ -60,30 +61,26 @@ TEST(PileValues, CoinsCountOnlyTheCoinsSuit) {
     EXPECT_EQ(ScoreRules::CoinCount({}), 0);
 }
 
-// The seat's getters read the variant flags from the store at the moment of the call.
-class SeatValuesTest : public ::testing::Test {
-protected:
-    void SetUp() override { PrefStore::Close(); }
-    void TearDown() override { PrefStore::Close(); }
-};
-
-TEST_F(SeatValuesTest, ReBelloAndNapolaCountOnlyWithTheirVariantButSettebelloAlways) {
-    PlayerInfo seat;
-    seat.PointCard = {"d-1", "d-2", "d-3", "d-7", "d-10", "c-5"};
+// A seat's values follow the variants the match started with.
+TEST(SeatValues, ReBelloAndNapolaCountOnlyWithTheirVariantButSettebelloAlways) {
+    MatchState m;
+    m.seats.resize(2);
+    m.seats[0].PointCard = {"d-1", "d-2", "d-3", "d-7", "d-10", "c-5"};
     struct Row {
         bool rebello, napola;
         int expectRebello, expectNapola;
     };
     const Row rows[] = {{false, false, 0, 0}, {true, false, 1, 0}, {false, true, 0, 3}, {true, true, 1, 3}};
     for (const Row& r : rows) {
-        Option::SetRebello(r.rebello);
-        Option::SetNapola(r.napola);
+        m.variants.Rebello = r.rebello;
+        m.variants.Napola = r.napola;
         SCOPED_TRACE(testing::Message() << "rebello " << r.rebello << ", napola " << r.napola);
-        EXPECT_EQ(seat.GetRebello(), r.expectRebello);
-        EXPECT_EQ(seat.GetNapola(), r.expectNapola);
-        EXPECT_EQ(seat.GetStebello(), 1);
-        EXPECT_EQ(seat.GetCoinCount(), 5);
-        EXPECT_EQ(seat.GetCardCount(), 6);
+        SideValues v = MatchRules::ValuesOf(m, 0);
+        EXPECT_EQ(v.rebello, r.expectRebello);
+        EXPECT_EQ(v.napola, r.expectNapola);
+        EXPECT_EQ(v.stebello, 1);
+        EXPECT_EQ(v.coin, 5);
+        EXPECT_EQ(v.cardcount, 6);
     }
 }
 

@@ -214,7 +214,7 @@ TEST_P(CaptureTimeline, CardsLandInThePile) {
     ASSERT_GE(played, 0);
     PlayerInfo* seat = d->players[static_cast<size_t>(c.mover)].get();
     ASSERT_EQ(seat->PointCardList.size(), static_cast<size_t>(1 + c.captured));
-    EXPECT_EQ(seat->scopa, c.scopa ? 1 : 0);
+    EXPECT_EQ(seat->state().scopa, c.scopa ? 1 : 0);
     std::vector<engine::Ref<Card>> cards(seat->PointCardList.begin(), seat->PointCardList.end());
 
     double T = (c.captured == 1 ? 0.45 : 0.7) * f;
@@ -283,7 +283,7 @@ TEST(CaptureInstant, BackToBackCapturesLandInTheirOwnPiles) {
     g.RunFor(0.3);
     scenario::TapHandCard(g, "player_main", "h-5");
     g.RunFor(0.5);
-    ASSERT_EQ(d->playerAI_up->PointCard, (Names{"h-9", "s-9"}));
+    ASSERT_EQ(d->playerAI_up->state().PointCard, (Names{"h-9", "s-9"}));
     for (auto& seat : d->players)
         for (auto& c : seat->PointCardList)
             EXPECT_EQ(c->node()->parent(), seat->pointTrans.get()) << c->card_name << " is not in its seat's pile";
@@ -296,7 +296,7 @@ TEST(FinalSweepTimeline, FiveCardsGatherThenLeaveInTurn) {
     Dealer* d = scenario::DealWithoutPlay(g, 2);
     // Table [8, 9, 8, 9]; the human's last card, a 10, is laid; the computer took last.
     scenario::SetPosition(d, {.table = {"c-8", "c-9", "h-8", "h-9"}, .hands = {{"s-10"}, {}}, .deck = 0});
-    d->lastPointPlayer = d->playerAI_up;
+    d->match.lastPointPlayer = d->SeatIndex(d->playerAI_up.get());
     scenario::GiveTurn(d, 0);
     g.RunFor(0.3);
     scenario::TapHandCard(g, "player_main", "s-10");
@@ -327,7 +327,7 @@ TEST(FinalSweepTimeline, FiveCardsGatherThenLeaveInTurn) {
         ExpectAtFrame(landed[i] - start, 1.5 + 0.1 * static_cast<double>(i), "swept " + std::to_string(i));
     g.RunFor(0.5);
     for (auto& c : rest) EXPECT_TRUE(c->back) << c->card_name;
-    EXPECT_EQ(Names(d->playerAI_up->PointCard.end() - 5, d->playerAI_up->PointCard.end()),
+    EXPECT_EQ(Names(d->playerAI_up->state().PointCard.end() - 5, d->playerAI_up->state().PointCard.end()),
               (Names{"c-8", "c-9", "h-8", "h-9", "s-10"}));
 }
 

@@ -127,7 +127,7 @@ TEST_P(Capture, PlayedOnTheTable) {
     const CaptureCase& c = GetParam();
     scenario::GameFixture g(3);
     Dealer* d = scenario::DealWithoutPlay(g, c.players);
-    Option::SetAsso(c.asso);
+    d->match.variants.Asso_Pigliatutto = c.asso;  // the variant of the match in play
     std::string problem;
     Dealer::afterPlay = [&] {
         if (problem.empty() && !d->CheckCardAccounting(problem)) ADD_FAILURE() << problem;
@@ -144,8 +144,8 @@ TEST_P(Capture, PlayedOnTheTable) {
     std::vector<Names> pilesBefore;
     std::vector<int> scopasBefore;
     for (auto& s : d->players) {
-        pilesBefore.push_back(s->PointCard);
-        scopasBefore.push_back(s->scopa);
+        pilesBefore.push_back(s->state().PointCard);
+        scopasBefore.push_back(s->state().scopa);
     }
     BonusAnim* scopaBanner = GameControl::single->scopa.get();
     BonusAnim* settebelloBanner = GameControl::single->stebello.get();
@@ -165,7 +165,7 @@ TEST_P(Capture, PlayedOnTheTable) {
         for (auto& group : banner->groupList) shown.push_back(group->cards_names);
         EXPECT_EQ(shown, c.offered);
         EXPECT_FALSE(d->player_main->myTurn);
-        EXPECT_EQ(d->lastPointPlayer.get(), d->player_main.get());
+        EXPECT_EQ(d->lastPointPlayer(), d->player_main.get());
         g.Tap(g.Find("Canvas/choseBanner/layout/group_" + std::to_string(c.choose)));
         EXPECT_FALSE(banner->isOpen());
         EXPECT_TRUE(banner->groupList.empty());
@@ -183,23 +183,23 @@ TEST_P(Capture, PlayedOnTheTable) {
             expected.push_back(c.card);
             expected.insert(expected.end(), c.taken.begin(), c.taken.end());
         }
-        EXPECT_EQ(d->players[i]->PointCard, expected) << "pile of seat " << i;
+        EXPECT_EQ(d->players[i]->state().PointCard, expected) << "pile of seat " << i;
         int scopas = static_cast<int>(i) == c.credited ? c.scopas : 0;
-        EXPECT_EQ(d->players[i]->scopa - scopasBefore[i], scopas) << "scopas of seat " << i;
+        EXPECT_EQ(d->players[i]->state().scopa - scopasBefore[i], scopas) << "scopas of seat " << i;
     }
-    if (c.scopas > 0) EXPECT_EQ(d->players[static_cast<size_t>(c.credited)]->scopaCards.back(), c.card);
+    if (c.scopas > 0) EXPECT_EQ(d->players[static_cast<size_t>(c.credited)]->state().scopaCards.back(), c.card);
 
     Names tableAfter;
     for (auto& n : c.table)
         if (std::find(c.taken.begin(), c.taken.end(), n) == c.taken.end()) tableAfter.push_back(n);
     if (c.taken.empty()) tableAfter.push_back(c.card);
     EXPECT_EQ(scenario::LiveTable(d), tableAfter);
-    EXPECT_EQ(d->tableCards, d->TableCard->cards_name);
-    EXPECT_TRUE(d->players[static_cast<size_t>(c.mover)]->cardlist.empty());
+    EXPECT_EQ(d->match.tableCards, d->TableCard->Names());
+    EXPECT_TRUE(d->players[static_cast<size_t>(c.mover)]->state().cardlist.empty());
     EXPECT_TRUE(d->players[static_cast<size_t>(c.mover)]->HandCard.empty());
 
     if (!c.taken.empty()) {
-        EXPECT_EQ(d->lastPointPlayer.get(), d->players[static_cast<size_t>(c.credited)].get());
+        EXPECT_EQ(d->lastPointPlayer(), d->players[static_cast<size_t>(c.credited)].get());
         EXPECT_EQ(d->catcher->targetPlayer.get(), d->players[static_cast<size_t>(c.credited)].get());
         engine::Node* point = c.gather == 'u' ? d->TableCard->up_checkPoint.get() : d->TableCard->down_checkPoint.get();
         EXPECT_EQ(d->catcher->node()->position().xy(), point->position().xy());
@@ -251,27 +251,27 @@ TEST_P(FinalSweep, GoesToTheLastCapturer) {
     const SweepCase& c = GetParam();
     scenario::GameFixture g(5);
     Dealer* d = scenario::DealWithoutPlay(g, 2);
-    d->lastPointPlayer = nullptr;
+    d->match.lastPointPlayer = -1;
     scenario::SetPosition(d, {.table = c.table, .hands = {c.human, c.computer}, .deck = 0});
     double lastPlay = -1, roundEnd = -1;
     Dealer::afterPlay = [&] { lastPlay = engine::Time::time; };
     Dealer::afterRound = [&] { roundEnd = engine::Time::time; };
-    std::vector<int> scopas = {d->players[0]->scopa, d->players[1]->scopa};
+    std::vector<int> scopas = {d->players[0]->state().scopa, d->players[1]->state().scopa};
 
     scenario::GiveTurn(d, c.first);
     ASSERT_TRUE(g.RunUntil([&] {
-        if (d->player_main->myTurn && !d->player_main->cardlist.empty()) {
+        if (d->player_main->myTurn && !d->player_main->state().cardlist.empty()) {
             g.RunFor(0.3);
-            scenario::TapHandCard(g, "player_main", d->player_main->cardlist.front());
+            scenario::TapHandCard(g, "player_main", d->player_main->state().cardlist.front());
         }
         return roundEnd >= 0;
     }, 20));
 
-    auto& pile = d->players[static_cast<size_t>(c.sweeper)]->PointCard;
+    auto& pile = d->players[static_cast<size_t>(c.sweeper)]->state().PointCard;
     ASSERT_GE(pile.size(), c.pileTail.size());
     EXPECT_EQ(Names(pile.end() - static_cast<long>(c.pileTail.size()), pile.end()), c.pileTail);
-    EXPECT_EQ(d->players[0]->scopa, scopas[0]);
-    EXPECT_EQ(d->players[1]->scopa, scopas[1]);
+    EXPECT_EQ(d->players[0]->state().scopa, scopas[0]);
+    EXPECT_EQ(d->players[1]->state().scopa, scopas[1]);
     // Two delayed calls in a row (the next turn, then the end of the round), each run in the
     // first frame at or after its time.
     EXPECT_GE(roundEnd - lastPlay, c.roundEnds - 1e-4);

@@ -64,8 +64,8 @@ TEST(ComputerSeat, PlaysByTheRulesOnTheRealTable) {
     HistoryData::info_2P.gamesWon = 60;
     scenario::SetPosition(d, {.table = {"d-7", "c-2"}, .hands = {{"h-3"}, {"h-4", "s-9", "c-6"}}});
     scenario::GiveTurn(d, 1);
-    EXPECT_EQ(d->playerAI_up->cardlist, (Names{"h-4", "c-6"}));
-    EXPECT_EQ(d->playerAI_up->scopa, 1);
+    EXPECT_EQ(d->playerAI_up->state().cardlist, (Names{"h-4", "c-6"}));
+    EXPECT_EQ(d->playerAI_up->state().scopa, 1);
 }
 
 // While the game is paused the computer holds its card, and plays in the first frame after.
@@ -76,11 +76,11 @@ TEST(ComputerSeat, WaitsWhilePaused) {
     GameControl::SetPause(true);
     scenario::GiveTurn(d, 1);
     g.RunFor(5);
-    EXPECT_EQ(d->playerAI_up->cardlist, (Names{"h-4"}));
+    EXPECT_EQ(d->playerAI_up->state().cardlist, (Names{"h-4"}));
     EXPECT_TRUE(d->playerAI_up->myTurn);
     GameControl::SetPause(false);
     g.Step();
-    EXPECT_TRUE(d->playerAI_up->cardlist.empty());
+    EXPECT_TRUE(d->playerAI_up->state().cardlist.empty());
     EXPECT_EQ(scenario::LiveTable(d), (Names{"c-9", "h-4"}));
 }
 

@@ -23,15 +23,15 @@ TEST(Deck, FortyDistinctCardsInSuitOrder) {
     g.Step();
     Dealer* d = Dealer::single;
     d->InitCardBase();
-    EXPECT_EQ(d->baseCard.size(), 40u);
-    EXPECT_EQ(std::set<std::string>(d->baseCard.begin(), d->baseCard.end()).size(), 40u);
-    EXPECT_EQ(d->Cardbase, d->baseCard);
-    EXPECT_EQ(d->baseCard.front(), "c-1");
-    EXPECT_EQ(d->baseCard[10], "d-1");
-    EXPECT_EQ(d->baseCard[16], "d-7");
-    EXPECT_EQ(d->baseCard.back(), "s-10");
-    EXPECT_TRUE(d->tableCards.empty());
-    EXPECT_TRUE(d->usedCards.empty());
+    EXPECT_EQ(d->match.baseCard.size(), 40u);
+    EXPECT_EQ(std::set<std::string>(d->match.baseCard.begin(), d->match.baseCard.end()).size(), 40u);
+    EXPECT_EQ(d->match.Cardbase, d->match.baseCard);
+    EXPECT_EQ(d->match.baseCard.front(), "c-1");
+    EXPECT_EQ(d->match.baseCard[10], "d-1");
+    EXPECT_EQ(d->match.baseCard[16], "d-7");
+    EXPECT_EQ(d->match.baseCard.back(), "s-10");
+    EXPECT_TRUE(d->match.tableCards.empty());
+    EXPECT_TRUE(d->match.usedCards.empty());
 }
 
 // ----------------------------------------------------------------------------- a whole round
@@ -70,14 +70,14 @@ TEST_P(DealsOfARound, UntilTheDeckIsEmpty) {
     std::vector<int> towards;
     for (auto& s : d->players) towards.push_back(s->toward);
     EXPECT_EQ(towards, c.towards);
-    EXPECT_EQ(d->usedCards.size(), static_cast<size_t>(3 * c.players + 4));
+    EXPECT_EQ(d->match.usedCards.size(), static_cast<size_t>(3 * c.players + 4));
 
     engine::Node* label = d->CardBase->restNum.get();
     engine::Node* pile = d->CardBase->pile.get();
     const int afterFirst = 40 - 3 * c.players - 4;
     bool firstDealt = false, topShown = false;
     int laterDeals = 0;
-    size_t deck = d->baseCard.size();
+    size_t deck = d->match.baseCard.size();
     ASSERT_EQ(deck, static_cast<size_t>(afterFirst));
     ASSERT_TRUE(g.RunUntil([&] {
         if (!firstDealt && !d->sendingcard) {
@@ -86,9 +86,9 @@ TEST_P(DealsOfARound, UntilTheDeckIsEmpty) {
             EXPECT_EQ(label->text ? label->text->text : "", std::to_string(afterFirst));
             EXPECT_TRUE(pile->activeSelf());
         }
-        if (d->baseCard.size() != deck) {
-            EXPECT_EQ(deck - d->baseCard.size(), static_cast<size_t>(3 * c.players)) << "deal " << laterDeals + 2;
-            deck = d->baseCard.size();
+        if (d->match.baseCard.size() != deck) {
+            EXPECT_EQ(deck - d->match.baseCard.size(), static_cast<size_t>(3 * c.players)) << "deal " << laterDeals + 2;
+            deck = d->match.baseCard.size();
             ++laterDeals;
         }
         if (d->playerAI_up->node()->activeSelf()) topShown = true;
@@ -96,7 +96,7 @@ TEST_P(DealsOfARound, UntilTheDeckIsEmpty) {
     }, 900));
     EXPECT_EQ(laterDeals, c.laterDeals);
     EXPECT_EQ(plays, 36);
-    EXPECT_TRUE(d->baseCard.empty());
+    EXPECT_TRUE(d->match.baseCard.empty());
     EXPECT_EQ(d->CardBase->count, 0);
     EXPECT_FALSE(pile->activeSelf()) << "the pile is hidden once the deck is empty";
     EXPECT_EQ(topShown, c.players != 3) << "the top seat is shown exactly when it plays";
@@ -116,15 +116,15 @@ TEST(FirstTable, NeverOnlySevensAndAbove) {
     for (int game = 0; game < 400; ++game) {
         int players = 2 + game % 3;
         d->NewGame(players, "OneRound");
-        ASSERT_EQ(d->tableCards.size(), 4u);
-        EXPECT_LE(CaculateCard::Min(d->tableCards), 6) << ::testing::PrintToString(d->tableCards);
-        std::set<std::string> distinct(d->tableCards.begin(), d->tableCards.end());
+        ASSERT_EQ(d->match.tableCards.size(), 4u);
+        EXPECT_LE(CaculateCard::Min(d->match.tableCards), 6) << ::testing::PrintToString(d->match.tableCards);
+        std::set<std::string> distinct(d->match.tableCards.begin(), d->match.tableCards.end());
         EXPECT_EQ(distinct.size(), 4u);
-        for (auto& s : d->players) EXPECT_EQ(s->cardlist.size(), 3u);
-        EXPECT_EQ(d->baseCard.size(), static_cast<size_t>(40 - 3 * players - 4));
+        for (auto& s : d->players) EXPECT_EQ(s->state().cardlist.size(), 3u);
+        EXPECT_EQ(d->match.baseCard.size(), static_cast<size_t>(40 - 3 * players - 4));
         // The hands were drawn first; a hand of only high cards is nothing special.
         for (auto& s : d->players)
-            if (CaculateCard::Min(s->cardlist) >= 7) ++highHandsSeen;
+            if (CaculateCard::Min(s->state().cardlist) >= 7) ++highHandsSeen;
         std::string problem;
         ASSERT_TRUE(d->CheckCardAccounting(problem)) << problem;
     }
@@ -165,9 +165,9 @@ TEST_P(TapDoesNothing, NoCardIsPlayed) {
     g.Tap(n);
     g.RunFor(1);
     EXPECT_EQ(plays, 0);
-    EXPECT_EQ(d->player_main->cardlist, (Names{"h-5", "c-6"}));
-    EXPECT_EQ(d->playerAI_up->cardlist, (Names{"s-9", "h-10"}));
-    EXPECT_EQ(d->tableCards, (Names{"c-8", "c-2"}));
+    EXPECT_EQ(d->player_main->state().cardlist, (Names{"h-5", "c-6"}));
+    EXPECT_EQ(d->playerAI_up->state().cardlist, (Names{"s-9", "h-10"}));
+    EXPECT_EQ(d->match.tableCards, (Names{"c-8", "c-2"}));
     EXPECT_EQ(d->player_main->myTurn, c.humanTurn);
 }
 
@@ -189,12 +189,12 @@ TEST(TapDuringChoice, HandIsIgnoredUntilAGroupIsChosen) {
     g.TapAt(d->player_main->HandCard.back()->node()->position().xy());  // where the 6 lies
     g.RunFor(1);
     EXPECT_TRUE(d->choseBanner->isOpen());
-    EXPECT_EQ(d->player_main->cardlist, (Names{"h-5", "c-6"}));
+    EXPECT_EQ(d->player_main->state().cardlist, (Names{"h-5", "c-6"}));
     EXPECT_FALSE(d->playerAI_up->myTurn);
-    EXPECT_EQ(d->playerAI_up->cardlist, (Names{"s-9"}));
+    EXPECT_EQ(d->playerAI_up->state().cardlist, (Names{"s-9"}));
     g.Tap(g.Find("Canvas/choseBanner/layout/group_1"));
-    EXPECT_EQ(d->player_main->cardlist, (Names{"c-6"}));
-    EXPECT_EQ(d->tableCards, (Names{"c-5", ""}));
+    EXPECT_EQ(d->player_main->state().cardlist, (Names{"c-6"}));
+    EXPECT_EQ(d->match.tableCards, (Names{"c-5", ""}));
     EXPECT_EQ(plays, 2);  // the 5 when tapped, and its capture when chosen
 }
 
@@ -218,7 +218,7 @@ TEST(TapOnPile, CapturedCardsDoNotPlay) {
         ASSERT_EQ(card->node()->parent(), d->player_main->pointTrans.get());
         g.TapAt(card->node()->position().xy());
         EXPECT_EQ(plays, 2) << "tapping " << card->card_name << " in the pile played a card";
-        EXPECT_EQ(d->player_main->cardlist, (Names{"c-6"}));
+        EXPECT_EQ(d->player_main->state().cardlist, (Names{"c-6"}));
         EXPECT_TRUE(d->player_main->myTurn);
     }
 }
@@ -239,7 +239,7 @@ TEST(NewGameOverOld, DuringTheFirstDeal) {
     g.RunFor(3);
     for (auto& s : d->players) {
         EXPECT_EQ(s->HandCard.size(), 3u) << s->toward;
-        EXPECT_EQ(s->cardlist.size(), 3u) << s->toward;
+        EXPECT_EQ(s->state().cardlist.size(), 3u) << s->toward;
     }
     EXPECT_EQ(d->TableCard->tableCards.size(), 4u);
     EXPECT_EQ(d->CardBase->count, 30);
@@ -265,7 +265,7 @@ TEST(NewGameOverOld, ClosesAnOpenChoice) {
     g.TapAt(group);
     ASSERT_TRUE(g.RunUntil([&] { return !d->sendingcard; }, 10));
     EXPECT_EQ(d->GetTableCardCount(), 4);
-    for (auto& s : d->players) EXPECT_TRUE(s->PointCard.empty());
+    for (auto& s : d->players) EXPECT_TRUE(s->state().PointCard.empty());
 }
 
 // The end of the old round, already scheduled, does not end the new game's round.
@@ -274,7 +274,7 @@ TEST(NewGameOverOld, CancelsTheOldRoundsEnd) {
     Dealer* d = scenario::DealWithoutPlay(g, 2);
     // The human's last card is laid on [9]; the sweep starts 0.6 s later, the round's end 2 s after.
     scenario::SetPosition(d, {.table = {"c-9"}, .hands = {{"h-2"}, {}}, .deck = 0});
-    d->lastPointPlayer = d->playerAI_up;
+    d->match.lastPointPlayer = d->SeatIndex(d->playerAI_up.get());
     int rounds = 0;
     Dealer::afterRound = [&] { ++rounds; };
     scenario::GiveTurn(d, 0);
@@ -309,7 +309,7 @@ TEST(FirstTurn, RandomSeatAndASaveForTheHuman) {
             d->NewGame(r.players, "OneRound");
             GameControl::saver.gamestate = GameState::GAME_OPTION;
             ASSERT_TRUE(g.RunUntil([&] { return !d->sendingcard; }, 10));
-            int seat = d->turn;
+            int seat = d->match.turn;
             ASSERT_TRUE(d->players[static_cast<size_t>(seat)]->myTurn);
             ++first[static_cast<size_t>(seat)];
             EXPECT_EQ(GameControl::saver.gamestate, seat == 0 ? GameState::PLAYER_TURN : GameState::GAME_OPTION)
@@ -326,13 +326,13 @@ TEST(FirstTurn, RandomSeatAndASaveForTheHuman) {
 TEST(NextRound, DoesNothingInASingleRoundMatch) {
     scenario::GameFixture g(16);
     Dealer* d = scenario::DealWithoutPlay(g, 2);
-    Names table = d->tableCards, hand = d->player_main->cardlist;
-    size_t deck = d->baseCard.size();
+    Names table = d->match.tableCards, hand = d->player_main->state().cardlist;
+    size_t deck = d->match.baseCard.size();
     d->NewRound();
     g.RunFor(3);
-    EXPECT_EQ(d->tableCards, table);
-    EXPECT_EQ(d->player_main->cardlist, hand);
-    EXPECT_EQ(d->baseCard.size(), deck);
+    EXPECT_EQ(d->match.tableCards, table);
+    EXPECT_EQ(d->player_main->state().cardlist, hand);
+    EXPECT_EQ(d->match.baseCard.size(), deck);
     EXPECT_FALSE(d->sendingcard);
 }
 }  // namespace

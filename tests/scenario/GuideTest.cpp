@@ -72,7 +72,7 @@ Node* LiftedCard(const std::string& name) {
     return nullptr;
 }
 
-Names Pile(PlayerInfo* seat) { return seat->PointCard; }
+Names Pile(PlayerInfo* seat) { return seat->state().PointCard; }
 
 Store Snapshot() {
     Store s;
@@ -148,11 +148,11 @@ TEST_F(FirstStart, TheWholeGuideByTaps) {
     PlayerInfo* me = d->player_main.get();
     PlayerInfo* ai = d->playerAI_up.get();
     ASSERT_EQ(d->players.size(), 2u);
-    EXPECT_EQ(me->cardlist, (Names{"c-4", "d-6", "d-9"}));
-    EXPECT_EQ(ai->cardlist, (Names{"h-9", "h-2", "d-5"}));
+    EXPECT_EQ(me->state().cardlist, (Names{"c-4", "d-6", "d-9"}));
+    EXPECT_EQ(ai->state().cardlist, (Names{"h-9", "h-2", "d-5"}));
     EXPECT_EQ(scenario::LiveTable(d), (Names{"h-7", "s-1", "d-3", "h-6"}));
-    ASSERT_EQ(d->baseCard.size(), 30u);
-    EXPECT_EQ(d->baseCard.front(), "s-5");
+    ASSERT_EQ(d->match.baseCard.size(), 30u);
+    EXPECT_EQ(d->match.baseCard.front(), "s-5");
     EXPECT_FALSE(me->myTurn || ai->myTurn) << "nobody plays before the offer is answered";
     EXPECT_FALSE(Guide()->mask->activeSelf());
 
@@ -199,17 +199,17 @@ TEST_F(FirstStart, TheWholeGuideByTaps) {
     // The computer lays d-5; 4 comes before the second deal and waits for a press.
     WaitForStep(g, 4);
     EXPECT_TRUE(Lifted().empty());
-    EXPECT_EQ(d->baseCard.size(), 30u);
+    EXPECT_EQ(d->match.baseCard.size(), 30u);
     EXPECT_EQ(scenario::LiveTable(d), (Names{"h-7", "h-2", "d-5"}));
     g.TapAt({0, 0});
     EXPECT_EQ(Guide()->step, 4);
     EXPECT_FALSE(Guide()->mask->activeSelf());
-    EXPECT_EQ(d->baseCard.size(), 24u);
+    EXPECT_EQ(d->match.baseCard.size(), 24u);
 
     // 5: the settebello takes the 7.
     WaitForStep(g, 5);
     EXPECT_EQ(BannerText(), Text("Guide_Step5"));
-    EXPECT_EQ(me->cardlist, (Names{"s-5", "d-7", "c-6"}));
+    EXPECT_EQ(me->state().cardlist, (Names{"s-5", "d-7", "c-6"}));
     EXPECT_EQ(Lifted(), (std::vector<std::string>{"d7", "h7"}));
     PlayLifted(g, "d7");
     EXPECT_EQ(scenario::LiveTable(d), (Names{"h-2", "d-5"}));
@@ -219,12 +219,12 @@ TEST_F(FirstStart, TheWholeGuideByTaps) {
     EXPECT_EQ(scenario::LiveTable(d), (Names{"d-5"}));
     EXPECT_EQ(Lifted(), (std::vector<std::string>{"s5"}));
     PlayLifted(g, "s5");
-    EXPECT_EQ(me->scopa, 1);
+    EXPECT_EQ(me->state().scopa, 1);
     EXPECT_FALSE(Shows(7)) << "not before the capture has landed";
     WaitForStep(g, 7);
     EXPECT_EQ(Guide()->step, 6);
     EXPECT_TRUE(GameControl::pause) << "the computer waits while the scopa is explained";
-    EXPECT_EQ(ai->cardlist.size(), 2u);
+    EXPECT_EQ(ai->state().cardlist.size(), 2u);
     g.TapAt({0, 0});
     EXPECT_EQ(Guide()->step, 7);
     EXPECT_FALSE(Guide()->mask->activeSelf());
@@ -240,7 +240,7 @@ TEST_F(FirstStart, TheWholeGuideByTaps) {
     }
     ASSERT_TRUE(stopped);
     g.RunFor(0.5);
-    EXPECT_TRUE(d->baseCard.empty());
+    EXPECT_TRUE(d->match.baseCard.empty());
     EXPECT_GT(d->GetTableCardCount(), 0);
     EXPECT_FALSE(d->IsInvoking(Dealer::kEndGame));
     const Store before = Snapshot();
@@ -267,7 +267,7 @@ TEST_F(FirstStart, TheWholeGuideByTaps) {
     EXPECT_FALSE(Guide()->firstGuide);
     EXPECT_EQ(Option::Mode(), "Point11");
     EXPECT_EQ(Option::playerCount(), 2);
-    EXPECT_EQ(d->Mode, "Point11");
+    EXPECT_EQ(d->match.Mode, "Point11");
     EXPECT_TRUE(d->isStandardMode);
     EXPECT_EQ(HistoryData::Record("2Player").gamesStart, 1);
     ASSERT_TRUE(scenario::WaitForHumansTurn(g));
@@ -329,7 +329,7 @@ TEST(FirstStartDeclined, TheDealtMatchGoesOnToElevenUnguided) {
     g.Tap(g.Find("Canvas/StartTheme/body/confirm"));
     g.RunFor(0.4);
     Dealer* d = D();
-    const Names hand = d->player_main->cardlist;
+    const Names hand = d->player_main->state().cardlist;
     EXPECT_EQ(hand, (Names{"c-4", "d-6", "d-9"}));
     g.Tap(Guide()->guideBanner->buttons->Find("no"));
     EXPECT_FALSE(Dealer::state_guide);
@@ -343,10 +343,10 @@ TEST(FirstStartDeclined, TheDealtMatchGoesOnToElevenUnguided) {
     EXPECT_EQ(Option::playerCount(), 2);
     EXPECT_FALSE(Option::Asso_Pigliatutto() || Option::Rebello() || Option::Napola());
     EXPECT_TRUE(Option::single->isStandardMode);
-    EXPECT_EQ(d->Mode, "Point11");
+    EXPECT_EQ(d->match.Mode, "Point11");
     EXPECT_EQ(HistoryData::Record("2Player").gamesStart, 1);
     // The cards stay where they were dealt; whoever starts, the computer plays by its rules.
-    EXPECT_EQ(d->player_main->cardlist, hand);
+    EXPECT_EQ(d->player_main->state().cardlist, hand);
     ASSERT_TRUE(scenario::WaitForHumansTurn(g));
     EXPECT_TRUE(TopBarShown(g));
     scenario::PlayHumanCard(g);
@@ -385,8 +385,8 @@ TEST(GuideOffer, FromTheCheckPanelAGuideReplacesTheMatchInProgress) {
     ASSERT_EQ(d->players.size(), 2u);
     EXPECT_FALSE(d->playerAI_left->node()->activeSelf());
     EXPECT_FALSE(d->playerAI_right->node()->activeSelf());
-    EXPECT_EQ(d->player_main->cardlist, (Names{"c-4", "d-6", "d-9"}));
-    EXPECT_EQ(d->playerAI_up->cardlist, (Names{"h-9", "h-2", "d-5"}));
+    EXPECT_EQ(d->player_main->state().cardlist, (Names{"c-4", "d-6", "d-9"}));
+    EXPECT_EQ(d->playerAI_up->state().cardlist, (Names{"h-9", "h-2", "d-5"}));
     EXPECT_EQ(Option::Mode(), "OneRound");
     WaitForStep(g, 1);
     EXPECT_TRUE(TopBarShown(g)) << "only the first start hides the top bar";
@@ -397,8 +397,8 @@ TEST(GuideOffer, FromTheCheckPanelAGuideReplacesTheMatchInProgress) {
     g.RunFor(0.4);
     g.Tap(g.Find("Canvas/GuideCheckPanel/body/yes"));
     EXPECT_EQ(Guide()->step, 0);
-    EXPECT_EQ(d->player_main->cardlist, (Names{"c-4", "d-6", "d-9"}));
-    EXPECT_EQ(d->baseCard.size(), 30u);
+    EXPECT_EQ(d->player_main->state().cardlist, (Names{"c-4", "d-6", "d-9"}));
+    EXPECT_EQ(d->match.baseCard.size(), 30u);
     WaitForStep(g, 1);
 
     // A new game started in the middle of a step ends the guide and takes its mask away.
@@ -415,7 +415,7 @@ TEST(GuideOffer, FromTheCheckPanelAGuideReplacesTheMatchInProgress) {
 TEST(GuideOffer, DecliningLeavesTheMatchOrOpensTheOptions) {
     GameFixture g(13);
     Dealer* d = MatchInProgress(g);
-    const Names hand = d->player_main->cardlist;
+    const Names hand = d->player_main->state().cardlist;
     const std::string mode = Option::Mode();
     Guide()->OpenCheckPanel();
     g.RunFor(0.4);
@@ -423,7 +423,7 @@ TEST(GuideOffer, DecliningLeavesTheMatchOrOpensTheOptions) {
     g.RunFor(0.4);
     EXPECT_FALSE(g.Find("Canvas/GuideCheckPanel")->activeSelf());
     EXPECT_FALSE(Dealer::state_guide);
-    EXPECT_EQ(d->player_main->cardlist, hand);
+    EXPECT_EQ(d->player_main->state().cardlist, hand);
     EXPECT_EQ(d->players.size(), 4u);
     EXPECT_EQ(Option::Mode(), mode) << "declining changes no option";
     EXPECT_FALSE(Option::single->node()->activeSelf());

@@ -18,11 +18,12 @@ namespace {
 // What holds between any two plays.
 void CheckBookkeeping(Dealer* d, const std::string& when) {
     TableCards* t = d->TableCard.get();
-    ASSERT_EQ(d->tableCards, t->cards_name) << when;
-    ASSERT_EQ(t->tableCards.size(), t->cards_name.size()) << when;
+    const Names names = t->Names();
+    ASSERT_EQ(d->match.tableCards, names) << when;
+    ASSERT_EQ(t->tableCards.size(), names.size()) << when;
     bool hole = false;
-    for (size_t i = 0; i < t->cards_name.size(); ++i) {
-        const std::string& name = t->cards_name[i];
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i];
         EXPECT_FALSE(hole && !name.empty()) << when << ": a live card behind a hole at slot " << i;
         hole = hole || name.empty();
         Card* c = t->tableCards[i].get();
@@ -38,12 +39,13 @@ void CheckBookkeeping(Dealer* d, const std::string& when) {
 void CheckAtRest(Dealer* d, const std::string& when) {
     CheckBookkeeping(d, when);
     TableCards* t = d->TableCard.get();
+    const Names names = t->Names();
     int cardsUnderTable = 0;
     for (auto& child : t->node()->children())
         if (child->GetComponent<Card>()) ++cardsUnderTable;
     EXPECT_EQ(cardsUnderTable, static_cast<int>(t->tableCards.size())) << when << ": stray cards on the table";
     for (size_t i = 0; i < t->tableCards.size(); ++i) {
-        if (t->cards_name[i].empty()) continue;
+        if (names[i].empty()) continue;
         engine::Vec2 want = t->GetCardPositon(static_cast<int>(i));
         engine::Vec3 at = t->tableCards[i]->node()->localPosition;
         EXPECT_NEAR(at.x, want.x, 0.5f) << when << ", slot " << i;
@@ -61,13 +63,13 @@ void CheckAtRest(Dealer* d, const std::string& when) {
             if (seat->isAi) EXPECT_TRUE(c->back) << when << ": " << c->card_name;
             else EXPECT_TRUE(c->showingFace()) << when << ": " << c->card_name;
         }
-        EXPECT_EQ(hand, seat->cardlist) << when << ", seat " << seat->toward;
+        EXPECT_EQ(hand, seat->state().cardlist) << when << ", seat " << seat->toward;
         Names pile;
         for (auto& c : seat->PointCardList) {
             pile.push_back(c->card_name);
             EXPECT_EQ(c->node()->parent(), seat->pointTrans.get()) << when << ": " << c->card_name << " not in the pile";
         }
-        EXPECT_EQ(pile, seat->PointCard) << when << ", seat " << seat->toward;
+        EXPECT_EQ(pile, seat->state().PointCard) << when << ", seat " << seat->toward;
     }
 }
 
@@ -106,7 +108,7 @@ TEST_P(RandomRound, StaysConsistent) {
         if (d->player_main->myTurn) {
             g.RunFor(0.3);
             CheckAtRest(d, "turn before play " + std::to_string(plays + 1));
-            auto& hand = d->player_main->cardlist;
+            auto& hand = d->player_main->state().cardlist;
             scenario::TapHandCard(g, "player_main", hand[human.Bounded(static_cast<uint32_t>(hand.size()))]);
             if (d->choseBanner->isOpen()) {
                 ++choices;
@@ -122,7 +124,7 @@ TEST_P(RandomRound, StaysConsistent) {
     std::string problem;
     EXPECT_TRUE(d->CheckCardAccounting(problem)) << problem;
     int captured = 0;
-    for (auto& seat : d->players) captured += static_cast<int>(seat->PointCard.size());
+    for (auto& seat : d->players) captured += static_cast<int>(seat->state().PointCard.size());
     EXPECT_EQ(captured, 40);
 }
 

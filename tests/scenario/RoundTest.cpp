@@ -32,7 +32,7 @@ TEST(Round, TwoPlayerRoundKeepsEveryCardAccountedFor) {
     }, 600));
     EXPECT_EQ(plays, 36);  // 18 cards each
     int captured = 0;
-    for (auto& seat : d->players) captured += static_cast<int>(seat->PointCard.size());
+    for (auto& seat : d->players) captured += static_cast<int>(seat->state().PointCard.size());
     EXPECT_EQ(captured + d->TableCard->GetCardCount() * 0, 40 - (captured == 40 ? 0 : d->TableCard->GetCardCount()));
 }
 

@@ -71,7 +71,7 @@ TEST(IdleReminder, TenSecondsWithoutInputThenAgainAfterATapOrADrag) {
     EXPECT_GT(shown - dragged, 10 - kFrame);
     EXPECT_LT(shown - dragged, 10 + kFrame + 1e-4);
     // The human's card is still in hand: nothing of this played it.
-    EXPECT_EQ(d->player_main->cardlist.size(), 1u);
+    EXPECT_EQ(d->player_main->state().cardlist.size(), 1u);
 }
 
 TEST(IdleReminder, NotDuringTheGuidedGame) {

@@ -52,7 +52,7 @@ TEST(TableRender, HandTableAndPileCardsAreDrawnWhereTheyBelong) {
     // Play until the human's pile holds cards and the table and the hand are not empty, then
     // let the animations settle.
     ASSERT_TRUE(g.RunUntil([&] {
-        return !d->player_main->PointCard.empty() && d->TableCard->GetCardCount() > 0 &&
+        return !d->player_main->state().PointCard.empty() && d->TableCard->GetCardCount() > 0 &&
                d->player_main->HandCard.size() >= 2;
     }, 300));
     d->player_main->isAi = false;  // the human's next turn waits for a tap

@@ -55,33 +55,33 @@ inline void SetPosition(scopa::Dealer* d, const Position& p) {
     for (auto& h : p.hands) placed.insert(placed.end(), h.begin(), h.end());
 
     d->TableCard->InitTable();
-    d->tableCards = p.table;
-    d->TableCard->SetTableCard(d->tableCards);
+    d->match.tableCards = p.table;
+    d->TableCard->SetTableCard(d->match.tableCards);
     d->TableCard->UpdatePosition(0, -1);  // as a restored table is re-laid
     for (size_t i = 0; i < d->players.size(); ++i) {
         scopa::PlayerInfo* seat = d->players[i].get();
         seat->InitPlayer();
         seat->myTurn = false;
-        seat->cardlist = i < p.hands.size() ? p.hands[i] : Names{};
-        seat->SetHandCard(seat->cardlist);
+        seat->state().cardlist = i < p.hands.size() ? p.hands[i] : Names{};
+        seat->SetHandCard(seat->state().cardlist);
     }
-    d->baseCard.clear();
-    d->usedCards = placed;
+    d->match.baseCard.clear();
+    d->match.usedCards = placed;
     Names rest;
-    for (auto& n : d->Cardbase)
+    for (auto& n : d->match.Cardbase)
         if (std::find(placed.begin(), placed.end(), n) == placed.end()) rest.push_back(n);
     size_t deck = p.deck < 0 ? rest.size() : std::min(rest.size(), static_cast<size_t>(p.deck));
-    d->baseCard.assign(rest.begin(), rest.begin() + static_cast<long>(deck));
-    auto& pile = d->players.back()->PointCard;
+    d->match.baseCard.assign(rest.begin(), rest.begin() + static_cast<long>(deck));
+    auto& pile = d->players.back()->state().PointCard;
     pile.insert(pile.end(), rest.begin() + static_cast<long>(deck), rest.end());
-    d->usedCards.insert(d->usedCards.end(), rest.begin() + static_cast<long>(deck), rest.end());
-    d->CardBase->Init(d->baseCard);
+    d->match.usedCards.insert(d->match.usedCards.end(), rest.begin() + static_cast<long>(deck), rest.end());
+    d->CardBase->Init(d->match.baseCard);
     d->catcher->animDt = 0;
 }
 
 // Gives seat `index` the turn as the match flow does: a computer seat plays at once.
 inline void GiveTurn(scopa::Dealer* d, int index) {
-    d->turn = index;
+    d->match.turn = index;
     d->players[static_cast<size_t>(index)]->SetMyTurn(true);
     d->players[static_cast<size_t>(index)]->AutoPlay();
 }
@@ -101,7 +101,7 @@ inline void TapHandCard(GameFixture& g, const std::string& seat, const std::stri
 // The live names of the table, in slot order.
 inline Names LiveTable(scopa::Dealer* d) {
     Names out;
-    for (auto& n : d->TableCard->cards_name)
+    for (auto& n : d->TableCard->Names())
         if (!n.empty()) out.push_back(n);
     return out;
 }

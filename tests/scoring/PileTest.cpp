@@ -47,21 +47,21 @@ TEST(PileFan, ScopaCardsFanOutTowardsTheTableAtEveryTableSize) {
             // opponent, and the left seat of a partnership game fan to their left.
             const bool toLeft = seat->toward == 1 || (seat->toward == 2 && seats < 4) || (seat->toward == 3 && seats == 4);
             const float w = seat->pointTrans->GetComponentInChildren<Card>(true)->pictureWidth();
-            const int n = static_cast<int>(seat->scopaCards.size());
-            ASSERT_EQ(seat->PointCardList.size(), seat->PointCard.size());
+            const int n = static_cast<int>(seat->state().scopaCards.size());
+            ASSERT_EQ(seat->PointCardList.size(), seat->state().PointCard.size());
             for (auto& card : seat->PointCardList) {
                 engine::Node* node = card->node();
-                auto it = std::find(seat->scopaCards.begin(), seat->scopaCards.end(), card->card_name);
+                auto it = std::find(seat->state().scopaCards.begin(), seat->state().scopaCards.end(), card->card_name);
                 SCOPED_TRACE(card->card_name);
                 EXPECT_EQ(node->parent(), seat->pointTrans.get());
-                if (it == seat->scopaCards.end()) {
+                if (it == seat->state().scopaCards.end()) {
                     EXPECT_FALSE(card->showingFace());
                     EXPECT_FLOAT_EQ(node->localPosition.x, 0);
                     EXPECT_FLOAT_EQ(node->localPosition.y, 0);
                     EXPECT_FLOAT_EQ(node->localEulerAngles.z, 0);
                     continue;
                 }
-                const float b = static_cast<float>(it - seat->scopaCards.begin()) - static_cast<float>(n - 1) / 2;
+                const float b = static_cast<float>(it - seat->state().scopaCards.begin()) - static_cast<float>(n - 1) / 2;
                 EXPECT_TRUE(card->showingFace());
                 EXPECT_NEAR(node->localPosition.x, (toLeft ? -0.65f : 0.65f) * w, 0.01);
                 EXPECT_NEAR(node->localPosition.y, (toLeft ? 0.1f : -0.1f) * w * b, 0.01);

@@ -114,10 +114,10 @@ TEST_P(PanelLayoutTest, ViewsLinesCrownAndPicture) {
     }
     if (four) {
         // The match score lives with seats 0 and 1 only.
-        EXPECT_EQ(d->players[0]->winPoint, c.totals[0]);
-        EXPECT_EQ(d->players[1]->winPoint, c.totals[1]);
-        EXPECT_EQ(d->players[2]->winPoint, 0);
-        EXPECT_EQ(d->players[3]->winPoint, 0);
+        EXPECT_EQ(d->players[0]->state().winPoint, c.totals[0]);
+        EXPECT_EQ(d->players[1]->state().winPoint, c.totals[1]);
+        EXPECT_EQ(d->players[2]->state().winPoint, 0);
+        EXPECT_EQ(d->players[3]->state().winPoint, 0);
     }
 
     EndScoreTitle& title = *panel->dataTitle;
@@ -385,7 +385,7 @@ TEST(PointsMatch, NextRoundGoesOnWithTheSameSideRecordsUntilTheMatchEnds) {
         EXPECT_EQ(v.text_lastPoint->text->text, "2");
         EXPECT_EQ(v.text_roundPoint->text->text, "2");
         EXPECT_EQ(v.winPoint->text->text, "4");
-        EXPECT_EQ(d->players[i]->winPoint, 4);
+        EXPECT_EQ(d->players[i]->state().winPoint, 4);
         EXPECT_EQ(panel->Datalist[i].roundPoint, 2);
     }
 
@@ -406,7 +406,7 @@ TEST(PointsMatch, NextRoundGoesOnWithTheSameSideRecordsUntilTheMatchEnds) {
     EXPECT_FALSE(panel->node()->activeSelf());
     EXPECT_TRUE(Dealer::state_gaming);
     for (auto& p : panel->Datalist) EXPECT_EQ(p.winPoint, 0);
-    for (auto& seat : d->players) EXPECT_EQ(seat->winPoint, 0);
+    for (auto& seat : d->players) EXPECT_EQ(seat->state().winPoint, 0);
 }
 
 // ----------------------------------------------------------------------------- the explanation

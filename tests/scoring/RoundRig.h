@@ -118,18 +118,18 @@ inline void EndRoundWith(const Piles& piles) {
         for (auto& c : seat->PointCardList)
             if (c) engine::Destroy(c->node());
         seat->HandCard.clear();
-        seat->cardlist.clear();
+        seat->state().cardlist.clear();
         seat->PointCardList.clear();
-        seat->PointCard = piles[i].cards;
-        seat->scopaCards = piles[i].scopas;
-        seat->scopa = static_cast<int>(piles[i].scopas.size());
-        seat->InitPointCard(seat->PointCard, seat->scopaCards);
+        seat->state().PointCard = piles[i].cards;
+        seat->state().scopaCards = piles[i].scopas;
+        seat->state().scopa = static_cast<int>(piles[i].scopas.size());
+        seat->InitPointCard(seat->state().PointCard, seat->state().scopaCards);
         seat->RefreshCardCount();
     }
     d->TableCard->InitTable();
-    d->tableCards.clear();
-    d->baseCard.clear();
-    d->lastPointPlayer = d->player_main;
+    d->match.tableCards.clear();
+    d->match.baseCard.clear();
+    d->match.lastPointPlayer = 0;
     d->NextPlayer();  // no card left anywhere: the round ends
 }
 

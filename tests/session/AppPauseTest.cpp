@@ -43,7 +43,7 @@ TEST_F(AppPause, AComputerSeatWaitsSilentlyWhileTheAppIsAwayAndPlaysOnItsReturn)
     ASSERT_TRUE(scenario::WaitForHumansTurn(g));
     Dealer* d = Dealer::single;
     PlayerInfo* next = d->players[1].get();
-    ASSERT_EQ(next->cardlist.size(), 3u);
+    ASSERT_EQ(next->state().cardlist.size(), 3u);
     g.Tap(d->player_main->HandCard[0]->node());
     ASSERT_FALSE(d->choseBanner->node()->activeSelf()) << "this deal offers a capture choice; pick another seed";
 
@@ -52,12 +52,12 @@ TEST_F(AppPause, AComputerSeatWaitsSilentlyWhileTheAppIsAwayAndPlaysOnItsReturn)
     const int heard = EffectsHeard();
     g.RunFor(10);
     EXPECT_TRUE(next->myTurn);
-    EXPECT_EQ(next->cardlist.size(), 3u);
+    EXPECT_EQ(next->state().cardlist.size(), 3u);
     EXPECT_EQ(EffectsHeard(), heard) << "muted while away";
 
     Away(false);
     EXPECT_FALSE(GameControl::pause);
-    EXPECT_TRUE(g.RunUntil([&] { return next->cardlist.size() == 2; }, 0.1));
+    EXPECT_TRUE(g.RunUntil([&] { return next->state().cardlist.size() == 2; }, 0.1));
     g.RunFor(1);
     EXPECT_GT(EffectsHeard(), heard) << "the computer's card is heard again";
 }

@@ -27,7 +27,7 @@
 #include "scenario/GameFixture.h"
 #include "scoring/EndPanel.h"
 #include "scoring/RoundRig.h"
-#include "session/DataSaver.h"
+#include "rules/DataSaver.h"
 #include "session/MPlayerPrefs.h"
 
 namespace scopa {

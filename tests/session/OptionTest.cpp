@@ -112,7 +112,7 @@ TEST(OptionFirstStart, InitStoresTheDefaultsAndTheFirstStartDealsAClassicalMatch
     EXPECT_EQ(Current(), (Stored{2, "Point11", false, false, false}));
     EXPECT_TRUE(o->isStandardMode);
     EXPECT_EQ(Dealer::single->players.size(), 2u);
-    EXPECT_EQ(Dealer::single->Mode, "Point11");
+    EXPECT_EQ(Dealer::single->match.Mode, "Point11");
 }
 
 // Each row: options stored before the panel opens, the taps made on it, what Done stores.
@@ -138,7 +138,7 @@ TEST_P(PresetTest, DoneStoresWhatThePresetAllows) {
     EXPECT_FALSE(GameControl::pause);
     // The new match is played with the stored options.
     EXPECT_EQ(static_cast<int>(Dealer::single->players.size()), c.stored.players);
-    EXPECT_EQ(Dealer::single->Mode, c.stored.mode);
+    EXPECT_EQ(Dealer::single->match.Mode, c.stored.mode);
 }
 
 const std::vector<std::string> kEveryLockable = {"playerSwitch/btns_2", "winModeSwitch/btns_2", "assoBtn/btns_0",
@@ -193,7 +193,7 @@ TEST_F(OptionPanelTest, StartGameFallsBackFromAnUnknownTableSizeOrLength) {
         MPlayerPrefs::SetString("GameMode_Mode", r.mode);
         Option::single->StartGame();
         EXPECT_EQ(static_cast<int>(Dealer::single->players.size()), r.startedPlayers);
-        EXPECT_EQ(Dealer::single->Mode, r.startedMode);
+        EXPECT_EQ(Dealer::single->match.Mode, r.startedMode);
         EXPECT_EQ(Option::playerCount(), r.startedPlayers);
         EXPECT_EQ(Option::Mode(), r.startedMode);
         EXPECT_TRUE(Dealer::state_gaming);
@@ -448,21 +448,21 @@ TEST(OptionPause, ComputerSeatsWaitWhileThePanelIsOpen) {
     ASSERT_TRUE(scenario::WaitForHumansTurn(g));
     Dealer* d = Dealer::single;
     PlayerInfo* next = d->players[1].get();
-    ASSERT_EQ(next->cardlist.size(), 3u);
+    ASSERT_EQ(next->state().cardlist.size(), 3u);
     g.Tap(d->player_main->HandCard[0]->node());
     ASSERT_FALSE(d->player_main->myTurn);
     ASSERT_FALSE(d->choseBanner->node()->activeSelf()) << "this deal offers a capture choice; pick another seed";
     g.Tap(g.Find("Canvas/TopUI/OptionBtn"));  // during the play's animation
     ASSERT_TRUE(GameControl::pause);
     g.RunFor(10);
-    EXPECT_EQ(d->turn, 1);
+    EXPECT_EQ(d->match.turn, 1);
     EXPECT_TRUE(next->myTurn);
-    EXPECT_EQ(next->cardlist.size(), 3u);
+    EXPECT_EQ(next->state().cardlist.size(), 3u);
 
     engine::Input::KeyDown(engine::Key::Back);
     g.Step();
     ASSERT_TRUE(g.RunUntil([] { return !GameControl::pause; }, 1));
-    EXPECT_TRUE(g.RunUntil([&] { return next->cardlist.size() == 2; }, 0.1));
+    EXPECT_TRUE(g.RunUntil([&] { return next->state().cardlist.size() == 2; }, 0.1));
 }
 
 // The coins title names the suit of the chosen deck.

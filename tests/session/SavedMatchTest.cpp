@@ -1,7 +1,7 @@
 // The saved match: a match is saved as it is played, the app is closed, and a new process
 // (a new world whose store holds only the saved record) continues it — mid-round at the
 // human's turn, at a round's results, or with a new match of the same options.
-#include "session/DataSaver.h"
+#include "rules/DataSaver.h"
 
 #include <gtest/gtest.h>
 
@@ -83,18 +83,18 @@ struct TableView {
             PlayerInfo* s = seat.get();
             Names shown;
             for (auto& c : s->HandCard) shown.push_back(c->card_name);
-            EXPECT_EQ(shown, s->cardlist) << "seat " << s->toward << ": the hand on screen";
-            v.hands.push_back(s->cardlist);
-            v.piles.push_back(s->PointCard);
-            v.scopaCards.push_back(s->scopaCards);
-            v.scopas.push_back(s->scopa);
-            v.scores.push_back(s->winPoint);
+            EXPECT_EQ(shown, s->state().cardlist) << "seat " << s->toward << ": the hand on screen";
+            v.hands.push_back(s->state().cardlist);
+            v.piles.push_back(s->state().PointCard);
+            v.scopaCards.push_back(s->state().scopaCards);
+            v.scopas.push_back(s->state().scopa);
+            v.scores.push_back(s->state().winPoint);
             v.avatars.push_back(s->isAi ? s->headid : -1);
             Node* badge = s->pointCardCount.get();
             v.badges.push_back(badge->parent()->activeSelf() ? badge->text->text : "");
             std::vector<FanCard> fan;
             for (auto& c : s->PointCardList) {
-                if (std::find(s->scopaCards.begin(), s->scopaCards.end(), c->card_name) == s->scopaCards.end()) continue;
+                if (std::find(s->state().scopaCards.begin(), s->state().scopaCards.end(), c->card_name) == s->state().scopaCards.end()) continue;
                 Node* n = c->node();
                 EXPECT_EQ(n->parent(), s->pointTrans.get());
                 float a = std::fmod(n->localEulerAngles.z + 720.0f, 360.0f);
@@ -102,15 +102,15 @@ struct TableView {
             }
             v.fans.push_back(fan);
         }
-        for (auto& n : d->tableCards)
+        for (auto& n : d->match.tableCards)
             if (!n.empty()) v.table.push_back(n);
         Names shown;
         for (auto& c : d->TableCard->tableCards)
             if (c && c->cardenable) shown.push_back(c->card_name);
         EXPECT_EQ(shown, v.table) << "the table on screen";
-        v.stock = d->baseCard;
-        EXPECT_EQ(d->CardBase->count, static_cast<int>(d->baseCard.size()));
-        v.lastToward = d->lastPointPlayer ? d->lastPointPlayer->toward : -1;
+        v.stock = d->match.baseCard;
+        EXPECT_EQ(d->CardBase->count, static_cast<int>(d->match.baseCard.size()));
+        v.lastToward = d->lastPointPlayer() ? d->lastPointPlayer()->toward : -1;
         for (auto& side : EndPanel::single->Datalist) v.sideTotals.push_back(side.winPoint);
         return v;
     }
@@ -162,8 +162,8 @@ TEST_P(ResumeAtTurnTest, TheNextStartShowsTheSameRoundAtTheHumansTurn) {
     // Play until a later round, mid-deal, with scopas in some pile and a last capturer.
     ASSERT_TRUE(scenario::PlayUntil(*g, [&] {
         bool scores = false, scopa = false;
-        for (auto& s : d->players) scores |= s->winPoint > 0, scopa |= s->scopa >= c.fan;
-        return scores && scopa && !d->baseCard.empty() && d->lastPointPlayer && d->GetTableCardCount() > 0;
+        for (auto& s : d->players) scores |= s->state().winPoint > 0, scopa |= s->state().scopa >= c.fan;
+        return scores && scopa && !d->match.baseCard.empty() && d->lastPointPlayer() && d->GetTableCardCount() > 0;
     }));
     g->RunFor(0.5);  // the last fan settles
     ASSERT_TRUE(d->player_main->myTurn);
@@ -180,14 +180,14 @@ TEST_P(ResumeAtTurnTest, TheNextStartShowsTheSameRoundAtTheHumansTurn) {
     d = Dealer::single;
     ExpectSame(TableView::Take(), before);
     EXPECT_EQ(static_cast<int>(d->players.size()), c.players);
-    EXPECT_EQ(d->Mode, c.mode);
+    EXPECT_EQ(d->match.Mode, c.mode);
     EXPECT_EQ(Option::playerCount(), c.players);
     EXPECT_EQ(Option::Mode(), c.mode);
     EXPECT_TRUE(Option::Rebello());
     EXPECT_TRUE(Option::Napola());
     EXPECT_FALSE(Option::Asso_Pigliatutto());
     EXPECT_TRUE(Dealer::state_gaming);
-    EXPECT_EQ(d->turn, 0);
+    EXPECT_EQ(d->match.turn, 0);
     EXPECT_TRUE(d->player_main->myTurn);
     for (auto& card : d->player_main->HandCard) EXPECT_TRUE(card->showingFace()) << card->card_name;
     for (auto& seat : d->players)
@@ -197,9 +197,9 @@ TEST_P(ResumeAtTurnTest, TheNextStartShowsTheSameRoundAtTheHumansTurn) {
     EXPECT_TRUE(d->CheckCardAccounting(problem)) << problem;
 
     // And the round goes on from there: the human plays, the others answer, the turn comes back.
-    size_t hand = d->player_main->cardlist.size();
+    size_t hand = d->player_main->state().cardlist.size();
     scenario::PlayHumanCard(*g);
-    EXPECT_EQ(d->player_main->cardlist.size(), hand - 1);
+    EXPECT_EQ(d->player_main->state().cardlist.size(), hand - 1);
     EXPECT_TRUE(scenario::PlayUntil(*g, [] { return true; }, 60));
     EXPECT_TRUE(d->CheckCardAccounting(problem)) << problem;
 }
@@ -293,7 +293,7 @@ TEST_P(ResumeAtRoundEndTest, TheSameResultsWithTheNextRoundButtonAndThePointsAdd
     EXPECT_EQ(static_cast<int>(d->players.size()), c.options.players);
     std::vector<int> totals, seats;
     for (auto& side : panel->Datalist) totals.push_back(side.winPoint);
-    for (size_t i = 0; i < totals.size(); ++i) seats.push_back(d->players[i]->winPoint);
+    for (size_t i = 0; i < totals.size(); ++i) seats.push_back(d->players[i]->state().winPoint);
     EXPECT_EQ(totals, c.totals);
     EXPECT_EQ(seats, c.totals);
     std::string problem;
@@ -377,7 +377,7 @@ TEST_P(ResumeNewMatchTest, DealsANewMatchWithTheSameOptions) {
     EXPECT_TRUE(Dealer::state_gaming);
     EXPECT_TRUE(d->sendingcard) << "a new deal";
     EXPECT_EQ(static_cast<int>(d->players.size()), c.options.players);
-    EXPECT_EQ(d->Mode, c.options.mode);
+    EXPECT_EQ(d->match.Mode, c.options.mode);
     EXPECT_EQ(Option::Mode(), c.options.mode);
     EXPECT_EQ(Option::Asso_Pigliatutto(), c.options.asso);
     EXPECT_EQ(Option::Rebello(), c.options.rebello);
@@ -386,8 +386,8 @@ TEST_P(ResumeNewMatchTest, DealsANewMatchWithTheSameOptions) {
     EXPECT_EQ(Option::single->isStandardMode, c.standard);
     EXPECT_EQ(Option::single->isCustomMode, c.custom);
     for (auto& s : d->players) {
-        EXPECT_EQ(s->winPoint, 0);
-        EXPECT_EQ(s->cardlist.size(), 3u);
+        EXPECT_EQ(s->state().winPoint, 0);
+        EXPECT_EQ(s->state().cardlist.size(), 3u);
     }
 }
 
@@ -420,8 +420,8 @@ TEST(ResumeLastCapturer, EachSavedPositionResumesItsSeat) {
         saved["lastPlayerToward"] = r.toward;
         g = Restart(std::move(g), saved.dump(4));
         EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0);
-        ASSERT_NE(Dealer::single->lastPointPlayer.get(), nullptr);
-        EXPECT_EQ(Dealer::single->lastPointPlayer->toward, r.expected);
+        ASSERT_NE(Dealer::single->lastPointPlayer(), nullptr);
+        EXPECT_EQ(Dealer::single->lastPointPlayer()->toward, r.expected);
     }
 }
 
@@ -446,8 +446,8 @@ TEST(ResumeEmptyHand, ThePlayMovesOnOneSeatAtATime) {
     Dealer::afterPlay = [&] {
         Dealer* d = Dealer::single;
         for (size_t i = 1; i < d->players.size(); ++i)
-            if (d->players[i]->cardlist.size() < hands[i - 1]) played.push_back(static_cast<int>(i));
-        for (size_t i = 1; i < d->players.size(); ++i) hands[i - 1] = d->players[i]->cardlist.size();
+            if (d->players[i]->state().cardlist.size() < hands[i - 1]) played.push_back(static_cast<int>(i));
+        for (size_t i = 1; i < d->players.size(); ++i) hands[i - 1] = d->players[i]->state().cardlist.size();
     };
     engine::SceneManager::LoadScene("Main");
     const size_t right = j["playersData"][1]["handCards"].size(), left = j["playersData"][3]["handCards"].size();
@@ -506,7 +506,7 @@ TEST(SaveData, TheTutorialSavesAMatchEndAndAnEmptyTableSizeIsCounted) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.state + (r.guide ? " in the tutorial" : ""));
         Dealer::state_guide = r.guide;
-        d->playerMode = r.playerMode;
+        d->match.playerMode = r.playerMode;
         GameControl::SaveData(r.state);
         ordered_json j = ordered_json::parse(Record());
         EXPECT_EQ(j["gamestate"], r.writtenState);
@@ -527,7 +527,7 @@ TEST(RecordText, KeysInOrderWithFourSpaceIndentAndReadBack) {
     GameFixture g(41);
     g.Step();
     scenario::StartMatch({3, "Point21", true, false, true});
-    ASSERT_TRUE(scenario::PlayUntil(g, [] { return Dealer::single->lastPointPlayer != nullptr; }));
+    ASSERT_TRUE(scenario::PlayUntil(g, [] { return Dealer::single->lastPointPlayer() != nullptr; }));
     const std::string text = Record();
     ordered_json j = ordered_json::parse(text);
 

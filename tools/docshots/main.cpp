@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
     // A four-player match to 11, some plays in.
     d->player_main->isAi = true;
     d->NewGame(4, "Point11");
-    s.RunUntil([&] { return d->baseCard.size() <= 12 && d->turn == 2 && d->GetTableCardCount() >= 3; }, 60);
+    s.RunUntil([&] { return d->match.baseCard.size() <= 12 && d->match.turn == 2 && d->GetTableCardCount() >= 3; }, 60);
     d->player_main->isAi = false;
     s.RunUntil([&] { return d->player_main->myTurn; });
     s.RunFor(0.6);
@@ -197,11 +197,11 @@ int main(int argc, char** argv) {
     s.RunUntil([&] { return d->player_main->myTurn; });
     s.RunFor(0.5);
     d->TableCard->InitTable();
-    d->tableCards = {"c-1", "h-4", "s-2", "d-3"};
-    d->TableCard->SetTableCard(d->tableCards);
+    d->match.tableCards = {"c-1", "h-4", "s-2", "d-3"};
+    d->TableCard->SetTableCard(d->match.tableCards);
     d->player_main->InitPlayer();
-    d->player_main->cardlist = {"h-5", "c-9", "s-7"};
-    d->player_main->SetHandCard(d->player_main->cardlist);
+    d->player_main->state().cardlist = {"h-5", "c-9", "s-7"};
+    d->player_main->SetHandCard(d->player_main->state().cardlist);
     d->player_main->SetMyTurn(true);
     d->TableCard->UpdatePosition(0, -1);
     s.RunFor(0.6);
@@ -262,7 +262,7 @@ int main(int argc, char** argv) {
     s.RunFor(0.4);
     d->player_main->isAi = true;
     d->NewGame(2, "Point11");
-    s.RunUntil([&] { return d->baseCard.size() <= 22 && d->GetTableCardCount() >= 4; }, 60);
+    s.RunUntil([&] { return d->match.baseCard.size() <= 22 && d->GetTableCardCount() >= 4; }, 60);
     d->player_main->isAi = false;
     s.RunUntil([&] { return d->player_main->myTurn; });
     s.RunFor(0.6);

@@ -1,4 +1,4 @@
-#include "session/JsonWriter.h"
+#include "rules/JsonWriter.h"
 
 #include <charconv>
 #include <cmath>

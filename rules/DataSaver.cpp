@@ -1,21 +1,21 @@
-// DataSaver's record as text: the writer, the bounded reader and the check that a record can
-// be resumed. Pure: no scene and no store, so that it can be tested and fuzzed on its own.
+// DataSaver's record as text — the writer and the bounded reader, both walking the one field
+// list — the check that a record can be resumed, and the record of a match and back.
 #include <algorithm>
 #include <cfloat>
 #include <map>
 
 #include "rules/CardName.h"
 #include "rules/GameConstants.h"
-#include "session/DataSaver.h"
-#include "session/JsonReader.h"
-#include "session/JsonWriter.h"
+#include "rules/DataSaver.h"
+#include "rules/JsonReader.h"
+#include "rules/JsonWriter.h"
 
 namespace scopa {
 
 using nlohmann::ordered_json;
 
 namespace {
-constexpr int kSeatRecords = 4;  // bottom, right, top, left
+constexpr int kSeatRecords = DataSaver::kSeatRecords;
 constexpr int kAvatarCount = 12;
 // What a real record can hold, with room to spare: no list is longer than the deck and no name
 // longer than "PLAYER_TURN". The text may be as long as the writer makes the largest record
@@ -60,6 +60,45 @@ struct Reader {
         ok = false;
         error = reason;
     }
+    template <class T>
+    void operator()(const char* key, T& out) {
+        if constexpr (std::is_same_v<T, std::vector<PlayerSaveData>>) Seats(key, out);
+        else Get(key, out);
+    }
+    void Seats(const char* key, std::vector<PlayerSaveData>& out) {
+        auto it = j.find(key);
+        if (it == j.end() || !ok) return;
+        if (!it->is_array()) return Refuse(std::string("\"") + key + "\" is not a list");
+        if (it->size() > static_cast<size_t>(kSeatRecords)) return Refuse(std::string("\"") + key + "\" holds more than four seats");
+        for (auto& s : *it) {
+            if (!s.is_object()) return Refuse("a seat record is not an object");
+            PlayerSaveData p;
+            Reader seat{s, error};
+            PlayerSaveData::Fields(p, seat);
+            if (!seat.ok) return Refuse(error);
+            out.push_back(std::move(p));
+        }
+    }
+};
+
+// Writes one member of the field list.
+struct Writer {
+    JsonWriter& w;
+    void operator()(const char* key, const std::string& v) { w.Key(key), w.String(v); }
+    void operator()(const char* key, int v) { w.Key(key), w.Int(v); }
+    void operator()(const char* key, float v) { w.Key(key), w.Float(v); }
+    void operator()(const char* key, bool v) { w.Key(key), w.Bool(v); }
+    void operator()(const char* key, const std::vector<std::string>& v) { w.Key(key), w.StringArray(v); }
+    void operator()(const char* key, const std::vector<PlayerSaveData>& seats) {
+        w.Key(key);
+        w.BeginArray();
+        for (auto& p : seats) {
+            w.BeginObject();
+            PlayerSaveData::Fields(p, *this);
+            w.EndObject();
+        }
+        w.EndArray();
+    }
 };
 
 int PlayingTowardMask(int seats) {
@@ -80,36 +119,7 @@ int DataSaver::SeatCount(const std::string& m) {
 std::string DataSaver::ToJson() const {
     JsonWriter w;
     w.BeginObject();
-    w.Key("gamestate"), w.String(gamestate);
-    w.Key("Mode"), w.String(Mode);
-    w.Key("turn"), w.Int(turn);
-    w.Key("lastPlayerToward"), w.Int(lastPlayerToward);
-    w.Key("roundTime"), w.Float(roundTime);
-    w.Key("playermode"), w.String(playermode);
-    w.Key("isStandardMode"), w.Bool(isStandardMode);
-    w.Key("isCustomMode"), w.Bool(isCustomMode);
-    w.Key("option_Asso"), w.Bool(option_Asso);
-    w.Key("option_Rebello"), w.Bool(option_Rebello);
-    w.Key("option_Napola"), w.Bool(option_Napola);
-    w.Key("Cardbase"), w.StringArray(Cardbase);
-    w.Key("tableCards"), w.StringArray(tableCards);
-    w.Key("usedCards"), w.StringArray(usedCards);
-    w.Key("baseCard"), w.StringArray(baseCard);
-    w.Key("playersData");
-    w.BeginArray();
-    for (auto& p : playersData) {
-        w.BeginObject();
-        w.Key("headID"), w.Int(p.headID);
-        w.Key("handCards"), w.StringArray(p.handCards);
-        w.Key("PointCards"), w.StringArray(p.PointCards);
-        w.Key("scopaCards"), w.StringArray(p.scopaCards);
-        w.Key("scopa"), w.Int(p.scopa);
-        w.Key("stebello"), w.Int(p.stebello);
-        w.Key("rebello"), w.Int(p.rebello);
-        w.Key("winPoint"), w.Int(p.winPoint);
-        w.EndObject();
-    }
-    w.EndArray();
+    Fields(*this, Writer{w});
     w.EndObject();
     return w.text();
 }
@@ -124,51 +134,78 @@ std::optional<DataSaver> DataSaver::FromJson(const std::string& text, std::strin
     }
     DataSaver d;
     Reader r{j, error};
-    r.Get("gamestate", d.gamestate);
-    r.Get("Mode", d.Mode);
-    r.Get("turn", d.turn);
-    r.Get("lastPlayerToward", d.lastPlayerToward);
-    r.Get("roundTime", d.roundTime);
-    r.Get("playermode", d.playermode);
-    r.Get("isStandardMode", d.isStandardMode);
-    r.Get("isCustomMode", d.isCustomMode);
-    r.Get("option_Asso", d.option_Asso);
-    r.Get("option_Rebello", d.option_Rebello);
-    r.Get("option_Napola", d.option_Napola);
-    r.Get("Cardbase", d.Cardbase);
-    r.Get("tableCards", d.tableCards);
-    r.Get("usedCards", d.usedCards);
-    r.Get("baseCard", d.baseCard);
+    Fields(d, r);
     if (!r.ok) return std::nullopt;
-    if (auto it = j.find("playersData"); it != j.end()) {
-        if (!it->is_array()) {
-            error = "\"playersData\" is not a list";
-            return std::nullopt;
-        }
-        if (it->size() > static_cast<size_t>(kSeatRecords)) {
-            error = "\"playersData\" holds more than four seats";
-            return std::nullopt;
-        }
-        for (auto& s : *it) {
-            if (!s.is_object()) {
-                error = "a seat record is not an object";
-                return std::nullopt;
-            }
-            PlayerSaveData p;
-            Reader sr{s, error};
-            sr.Get("headID", p.headID);
-            sr.Get("handCards", p.handCards);
-            sr.Get("PointCards", p.PointCards);
-            sr.Get("scopaCards", p.scopaCards);
-            sr.Get("scopa", p.scopa);
-            sr.Get("stebello", p.stebello);
-            sr.Get("rebello", p.rebello);
-            sr.Get("winPoint", p.winPoint);
-            if (!sr.ok) return std::nullopt;
-            d.playersData.push_back(std::move(p));
-        }
-    }
     return d;
+}
+
+int DataSaver::TowardOf(int seats, int seat) {
+    static const int kTowards[5][4] = {{}, {}, {0, 2, -1, -1}, {0, 1, 3, -1}, {0, 1, 2, 3}};
+    if (seats < 2 || seats > 4 || seat < 0 || seat >= seats) return -1;
+    return kTowards[seats][seat];
+}
+
+int DataSaver::SeatOf(int seats, int toward) {
+    for (int seat = 0; seat < seats; ++seat)
+        if (TowardOf(seats, seat) == toward) return seat;
+    return -1;
+}
+
+DataSaver DataSaver::Of(const MatchState& m, const std::string& state) {
+    DataSaver r;
+    r.gamestate = state;
+    r.Mode = m.Mode;
+    r.turn = m.turn;
+    int seats = static_cast<int>(m.seats.size());
+    r.lastPlayerToward = m.lastPointPlayer >= 0 ? TowardOf(seats, m.lastPointPlayer) : -1;
+    r.playermode = m.playerMode.empty() ? std::to_string(seats) + "Player" : m.playerMode;
+    r.option_Asso = m.variants.Asso_Pigliatutto;
+    r.option_Rebello = m.variants.Rebello;
+    r.option_Napola = m.variants.Napola;
+    r.Cardbase = m.Cardbase;
+    r.tableCards = m.tableCards;
+    r.usedCards = m.usedCards;
+    r.baseCard = m.baseCard;
+    r.playersData.resize(kSeatRecords);
+    for (int t = 0; t < kSeatRecords; ++t) {
+        int seat = SeatOf(seats, t);
+        if (seat < 0) continue;
+        const SeatState& s = m.seats[static_cast<size_t>(seat)];
+        PlayerSaveData& p = r.playersData[static_cast<size_t>(t)];
+        p.handCards = s.cardlist;
+        p.PointCards = s.PointCard;
+        p.scopaCards = s.scopaCards;
+        p.scopa = s.scopa;
+        p.winPoint = s.winPoint;
+    }
+    return r;
+}
+
+MatchState DataSaver::ToMatch() const {
+    MatchState m;
+    m.Mode = Mode;
+    m.playerMode = playermode;
+    m.variants = {option_Asso, option_Rebello, option_Napola};
+    m.Cardbase = Cardbase;
+    m.tableCards = tableCards;
+    m.usedCards = usedCards;
+    m.baseCard = baseCard;
+    int seats = SeatCount(playermode);
+    m.seats.resize(static_cast<size_t>(seats));
+    for (int seat = 0; seat < seats; ++seat) {
+        int t = TowardOf(seats, seat);
+        if (t < 0 || t >= static_cast<int>(playersData.size())) continue;
+        const PlayerSaveData& p = playersData[static_cast<size_t>(t)];
+        SeatState& s = m.seats[static_cast<size_t>(seat)];
+        s.cardlist = p.handCards;
+        s.PointCard = p.PointCards;
+        s.scopaCards = p.scopaCards;
+        s.scopa = p.scopa;
+        s.winPoint = p.winPoint;
+    }
+    m.turn = turn;
+    m.lastPointPlayer = lastPlayerToward == -1 ? 0 : SeatOf(seats, lastPlayerToward);
+    return m;
 }
 
 bool DataSaver::Consistent(std::string& problem) const {

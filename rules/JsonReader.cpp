@@ -1,4 +1,4 @@
-#include "session/JsonReader.h"
+#include "rules/JsonReader.h"
 
 namespace scopa {
 

@@ -1,0 +1,97 @@
+#pragma once
+// MatchRules: what happens to a match, as pure operations on MatchState — the deal with the
+// redraw of a table of high cards, what a played card does (lay, take, or a choice of
+// captures), the capture itself with its scopa and settebello, the final sweep, the round's
+// score and the judgement. The random source is passed in; draws happen in a fixed order, so
+// a seed replays the same match.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "rules/CaptureSet.h"
+#include "rules/MatchState.h"
+#include "rules/ScoreRules.h"
+
+namespace scopa {
+
+// A uniform integer in [a, b).
+using RandomRange = std::function<int(int a, int b)>;
+
+// What a played card does, decided before anything moves.
+struct PlayOutcome {
+    enum class Kind { Lay, Take, AceTakesAll, Choose };
+    Kind kind = Kind::Lay;
+    CaptureSet slots;                 // Take: the set taken
+    std::vector<int> allSlots;        // AceTakesAll: every live slot
+    std::vector<CaptureSet> choices;  // Choose: the sets the player picks from
+};
+
+// What a capture did.
+struct CaptureResult {
+    std::vector<std::string> taken;  // the table cards taken, in slot order
+    int credited = 0;                // the seat whose pile receives them (a partner in the four-player game)
+    bool scopa = false;
+    bool settebello = false;         // the seven of coins was played or taken
+};
+
+// A round's score, side by side, and what it makes of the match.
+struct RoundScore {
+    std::vector<SideValues> sides;
+    std::vector<SideAward> awards;
+};
+
+class MatchRules {
+public:
+    static constexpr int kCardsPerDeal = 3;      // each seat receives three cards a deal
+    static constexpr int kTableCardsAtDeal = 4;  // the first deal of a round lays four on the table
+    static constexpr int kLowestTableCard = 6;   // a first table of only 7s and above is redrawn
+    static constexpr int kTablePicksLimit = 1000;
+    static constexpr const char* kSettebello = "d-7";
+    static constexpr const char* kReBello = "d-10";
+
+    // ----- set-up and deals -----
+    // Seats for a table size, each with an empty hand and pile and no score.
+    static void SeatPlayers(MatchState& m, int playerCount);
+    // The ordered deck of forty, everything else of the round emptied.
+    static void NewDeck(MatchState& m);
+    // `count` cards from random places of the stock to each seat in turn, all of one seat's first.
+    static void DealHands(MatchState& m, int count, const RandomRange& range);
+    // `count` different cards of the stock on the table, drawn again (up to a limit) while
+    // the stock holds a card of 6 or less and the table would hold none.
+    static void DealTable(MatchState& m, int count, const RandomRange& range);
+    // A fresh round: a new deck, three cards to each seat, four on the table.
+    static void DealRound(MatchState& m, const RandomRange& range);
+
+    // ----- the table -----
+    static void AddTableCard(MatchState& m, const std::string& card);  // into the first hole, else a new slot
+    static void RerankTableCard(MatchState& m);                         // holes behind the cards
+
+    // ----- a play -----
+    // The seat credited with a capture of `seat`: its partner's pile in the four-player game.
+    static int CreditedSeat(const MatchState& m, int seat);
+    static PlayOutcome ResolvePlay(const MatchState& m, const std::string& card);
+    // The computer's card: the index into the hand of `seat` (ComputerPlayer's rules on the match).
+    static int ChooseComputerCard(const MatchState& m, int seat, bool lenient, const RandomRange& range);
+    // The computer's pick among offered sets: the settebello first, then coins, then primiera.
+    static CaptureSet BestCapture(const MatchState& m, const std::vector<CaptureSet>& choices);
+    // Takes `slots` with `card` from the hand of `seat`; `aceTakesAll` never makes a scopa.
+    static CaptureResult Capture(MatchState& m, int seat, const std::string& card, const std::vector<int>& slots,
+                                 bool aceTakesAll = false);
+    // Lays `card` from the hand of `seat` on the table.
+    static void Lay(MatchState& m, int seat, const std::string& card);
+    // The last capturer takes the cards left on the table; returns them (none when nobody captured).
+    static std::vector<std::string> FinalSweep(MatchState& m);
+
+    // ----- the round and the match -----
+    static SideValues ValuesOf(const MatchState& m, int seat);
+    static RoundScore ScoreRound(const MatchState& m);
+    // Adds the round's points to the match scores (the sides of four on seats 0 and 1).
+    static void AddRoundPoints(MatchState& m, const RoundScore& score);
+    static std::vector<int> SeatScores(const MatchState& m);
+    static Decision Judge(const MatchState& m);
+
+    // Every card of the deck exactly once among stock, hands, table and piles; the reason when not.
+    static bool CardsAccountedFor(const MatchState& m, std::string& problem);
+};
+
+}  // namespace scopa

@@ -1,0 +1,67 @@
+#include "scoring/RoundRecorder.h"
+
+#include <string>
+
+#include "match/Dealer.h"
+#include "progression/HistoryData.h"
+#include "progression/Profile.h"
+#include "progression/ProfileData.h"
+#include "progression/RankMenu.h"
+#include "progression/RankUpAnim.h"
+#include "rules/GameConstants.h"
+#include "rules/ScoreRules.h"
+#include "scoring/PlayerScore.h"
+#include "services/FlurryMsg.h"
+#include "session/GameControl.h"
+#include "session/TimeScript.h"
+#include "tutorial/GuideCharTest.h"
+
+namespace scopa {
+
+void RoundRecorder::UpdatePlayerHistory(const PlayerScore& side, int playerWin, const MatchState& match,
+                                        bool isStandardMode, RankUpAnim* rankupAnim) {
+    if (Dealer::state_guide) return;
+    const std::string& mode = match.playerMode;
+    if (rankupAnim) rankupAnim->SetTempData();
+    HistoryData::AddMaxPoint(side.roundPoint, mode);
+    HistoryData::AddRoundComplete(mode);
+    HistoryData::AddScopa(mode, side.scopa);
+    HistoryData::AddStebello(mode, side.stebello);
+    if (match.variants.Napola) HistoryData::AddNapola(mode, side.napola);
+    HistoryData::AddRebello(mode, side.rebello);
+    if (TimeScript::single) TimeScript::single->RoundEnd();
+    GuideCharTest::Report_RoundEnd();
+    std::string word;
+    switch (playerWin) {
+        case 0:
+            ProfileData::AddGameEnd(1);
+            Profile::AddExp(side.winPoint, false);
+            word = "draw";
+            break;
+        case 1:
+            ProfileData::AddGameEnd(1);
+            HistoryData::AddGameWon(mode, isStandardMode);
+            if (rankupAnim) {
+                rankupAnim->SetNowData();
+                rankupAnim->RankUp(kRankUpDelay);
+            }
+            Profile::AddExp(side.winPoint, true);
+            HistoryData::AddLastWin(1, mode);
+            word = "win";
+            break;
+        case -1:
+            ProfileData::AddGameEnd(1);
+            HistoryData::AddLastWin(0, mode);
+            RankMenu::Lose();
+            Profile::AddExp(side.winPoint, false);
+            word = "lose";
+            break;
+        case ScoreRules::kAnotherRound: return;
+        default: GameControl::SaveData(GameState::GAME_END); return;
+    }
+    GameControl::SaveData(GameState::GAME_END);
+    FlurryMsg::Report_Result(word);
+    FlurryMsg::Report_Score(std::to_string(side.winPoint));
+}
+
+}  // namespace scopa
