@@ -8,7 +8,7 @@ namespace scopa {
 const char* CommandLine::Usage() {
     return "usage: scopa [--data-dir DIR] [--seed N] [--lang English|Italian] [--test-mode]\n"
            "             [--headless] [--seconds S] [--script FILE] [--dump FILE] [--screenshot FILE]\n"
-           "             [--simulate N [--players 2|3|4] [--mode OneRound|Point11|Point21]]\n"
+           "             [--simulate N [--players 2|3|4] [--mode OneRound|Point11|Point21] [--check-records]]\n"
            "\n"
            "  --data-dir DIR     where the preference store lives (default $XDG_DATA_HOME/scopa)\n"
            "  --seed N           seed of the random generator (default: the clock)\n"
@@ -19,6 +19,7 @@ const char* CommandLine::Usage() {
            "  --dump FILE        write the state dump at exit\n"
            "  --screenshot FILE  save the last frame as PNG at exit (needs the SDL backend)\n"
            "  --simulate N       play N matches with every seat played by the computer rules\n"
+           "  --check-records    with --simulate: save and reload the match after every play\n"
            "  --test-mode        the debug panel: triple speed, a forced win or loss, open hands\n"
            "  --help             this text\n"
            "  --version          the version of the game\n"
@@ -62,7 +63,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             }
             return v;
         };
-        if (given && (a == "--help" || a == "--version" || a == "--headless" || a == "--test-mode")) {
+        if (given && (a == "--help" || a == "--version" || a == "--headless" || a == "--test-mode" || a == "--check-records")) {
             error = a + " takes no value";
             return std::nullopt;
         }
@@ -72,6 +73,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             c.version = true;
         } else if (a == "--test-mode") {
             c.testMode = true;
+        } else if (a == "--check-records") {
+            c.checkRecords = true;
         } else if (a == "--headless") {
             c.headless = true;
         } else if (a == "--data-dir") {
@@ -145,6 +148,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     }
     if ((playersGiven || modeGiven) && !c.simulate) {
         error = "--players and --mode go with --simulate";
+        return std::nullopt;
+    }
+    if (c.checkRecords && !c.simulate) {
+        error = "--check-records goes with --simulate";
         return std::nullopt;
     }
     return c;

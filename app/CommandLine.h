@@ -16,6 +16,7 @@ struct CommandLine {
     int players = 2;                // --players
     std::string mode = "OneRound";  // --mode
     bool testMode = false;          // --test-mode: the debug panel, for this run only
+    bool checkRecords = false;      // --check-records: the saved record round-trips after every play
     bool help = false;
     bool version = false;
 

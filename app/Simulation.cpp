@@ -19,6 +19,8 @@
 #include "platform/PrefStore.h"
 #include "scenes/Scenes.h"
 #include "scoring/EndPanel.h"
+#include "rules/DataSaver.h"
+#include "rules/GameConstants.h"
 #include "rules/ScoreRules.h"
 #include "session/GameData.h"
 #include "session/GameSettings.h"
@@ -62,6 +64,9 @@ int Simulation::Run(const CommandLine& cl) {
     std::string problem;
     Dealer::afterPlay = [&] {
         if (problem.empty() && !dealer->CheckCardAccounting(problem)) problem = "after a play: " + problem;
+        if (problem.empty() && cl.checkRecords &&
+            !DataSaver::RoundTrips(dealer->match, GameState::PLAYER_TURN, problem))
+            problem = "after a play: " + problem;
     };
     bool roundOver = false;
     Dealer::afterRound = [&] { roundOver = true; };

@@ -208,6 +208,41 @@ MatchState DataSaver::ToMatch() const {
     return m;
 }
 
+bool DataSaver::RoundTrips(const MatchState& match, const std::string& gamestate, std::string& problem) {
+    std::string error;
+    auto read = FromJson(Of(match, gamestate).ToJson(), error);
+    if (!read) {
+        problem = "the record does not read back: " + error;
+        return false;
+    }
+    if (!read->Consistent(error)) {
+        problem = "the record read back is refused: " + error;
+        return false;
+    }
+    // What the record does not keep: who captured before anyone has, and the final sweep,
+    // which happens after the last record of a round.
+    MatchState expected = match;
+    if (expected.lastPointPlayer < 0) expected.lastPointPlayer = 0;
+    expected.swept = false;
+    MatchState back = read->ToMatch();
+    if (back == expected) return true;
+    auto differs = [&](const char* what, bool d) {
+        if (d && problem.empty()) problem = std::string("the record read back differs in ") + what;
+    };
+    problem.clear();
+    differs("the match length", back.Mode != expected.Mode);
+    differs("the table size", back.playerMode != expected.playerMode);
+    differs("the variants", back.variants != expected.variants);
+    differs("the deck", back.Cardbase != expected.Cardbase);
+    differs("the stock", back.baseCard != expected.baseCard);
+    differs("the dealt cards", back.usedCards != expected.usedCards);
+    differs("the table", back.tableCards != expected.tableCards);
+    differs("the seats", back.seats != expected.seats);
+    differs("the turn", back.turn != expected.turn);
+    differs("the last capturer", back.lastPointPlayer != expected.lastPointPlayer);
+    return false;
+}
+
 bool DataSaver::Consistent(std::string& problem) const {
     auto fail = [&](const std::string& p) {
         problem = p;

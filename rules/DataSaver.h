@@ -70,6 +70,9 @@ public:
     static DataSaver Of(const MatchState& match, const std::string& gamestate);
     // The match the record holds. A last capturer of -1 comes back as the human.
     MatchState ToMatch() const;
+    // Whether a match in play survives being written in `gamestate`, read back, checked and
+    // turned into a match again; what differs when it does not.
+    static bool RoundTrips(const MatchState& match, const std::string& gamestate, std::string& problem);
 
     static int SeatCount(const std::string& playermode);  // 0 for an unknown table size
     // Where seat `seat` of a table of `seats` sits in the record (0 bottom, 1 right, 2 top,

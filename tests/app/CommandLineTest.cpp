@@ -41,11 +41,13 @@ TEST(CommandLineTest, GoodArgumentsSetTheirFields) {
     EXPECT_EQ(all->screenshot, "p.png");
     EXPECT_TRUE(all->testMode);
 
-    auto sim = Parse("--mode Point21 --players 4 --simulate 3", error);  // order does not matter
+    auto sim = Parse("--mode Point21 --check-records --players 4 --simulate 3", error);  // order does not matter
     ASSERT_TRUE(sim) << error;
     EXPECT_EQ(sim->simulate, 3);
     EXPECT_EQ(sim->players, 4);
     EXPECT_EQ(sim->mode, "Point21");
+    EXPECT_TRUE(sim->checkRecords);
+    EXPECT_FALSE(none->checkRecords);
 
     for (const char* help : {"--help", "-h", "--headless --help"}) {
         auto h = Parse(help, error);
@@ -98,6 +100,8 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
         {"--players 3", "--players and --mode go with --simulate"},
         {"--mode Point11", "--players and --mode go with --simulate"},
         {"--simulate 2 --mode Point15", "--mode takes OneRound, Point11 or Point21"},
+        {"--check-records", "--check-records goes with --simulate"},
+        {"--simulate 2 --check-records=yes", "--check-records takes no value"},
         {"--simulate 0", "--simulate needs a positive whole number"},
         {"--simulate many", "--simulate needs"},
         {"--lang French", "--lang takes English or Italian, not \"French\""},
