@@ -1,7 +1,13 @@
 // Cost of the SoftCanvas's ways of drawing a card-sized picture into a 720 x 1260 window,
-// per window pixel written (counter ns_per_px), and of making a scaled copy of a card.
+// per window pixel written (counter ns_per_px), with either blitter (/own:0 the library
+// where the canvas uses it, /own:1 the canvas's own code for every draw); of a panel-sized
+// stretch of rows of one colour; of pixman alone on the draws the canvas keeps for its own
+// code (turned, colour-tinted: pixman's one-pass tint has another meaning, so these are the
+// most it could do); and of making a scaled copy of a card.
 #include <benchmark/benchmark.h>
+#include <pixman.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -36,35 +42,131 @@ struct Window {
     SoftCanvas canvas{pixels.data(), 720, 720, 1260};
 };
 
-// Draws the card centred at (360, 630), turned by `degrees`, scaled by `scale`.
-void DrawCard(benchmark::State& state, float degrees, float scale, SoftTint tint) {
-    SoftImage card = Card(120, 190);
-    Window w;
-    float c = std::cos(degrees * 3.14159265f / 180.0f) * scale, s = std::sin(degrees * 3.14159265f / 180.0f) * scale;
-    // Image centre to window centre.
-    Affine m{c, s, -s, c, 0, 0};
+// From the card's pixels to the window: centred at (360, 630), turned by `degrees`, scaled
+// by `scaleX` across (negative: mirrored) and `scale` down.
+Affine CardToWindow(float degrees, float scale, float scaleX) {
+    float c = std::cos(degrees * 3.14159265f / 180.0f), s = std::sin(degrees * 3.14159265f / 180.0f);
+    Affine m{c * scaleX, s * scaleX, -s * scale, c * scale, 0, 0};
     Vec2 centre = m.Apply({60, 95});
     m.tx = 360 - centre.x;
     m.ty = 630 - centre.y;
+    return m;
+}
+
+void PerPixel(benchmark::State& state, double pixels) {
+    state.counters["ns_per_px"] = benchmark::Counter(pixels * static_cast<double>(state.iterations()) * 1e-9,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void DrawCard(benchmark::State& state, float degrees, float scale, SoftTint tint, float scaleX = 0) {
+    if (scaleX == 0) scaleX = scale;
+    SoftImage card = Card(120, 190);
+    Window w;
+    w.canvas.SetBlitter(state.range(0) ? SoftCanvas::Blitter::Own : SoftCanvas::Blitter::Library);
+    Affine m = CardToWindow(degrees, scale, scaleX);
     for (auto _ : state) {
         w.canvas.Draw(card, {0, 0, 120, 190}, m, tint);
         benchmark::ClobberMemory();
     }
-    double px = 120.0 * 190.0 * scale * scale;
-    state.counters["ns_per_px"] = benchmark::Counter(px * static_cast<double>(state.iterations()) * 1e-9,
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    PerPixel(state, 120.0 * 190.0 * std::fabs(scale * scaleX));
 }
 
+constexpr SoftTint kFaded{255, 255, 255, 200}, kTinted{200, 180, 90, 200};
+
 void BM_CanvasUprightOneToOne(benchmark::State& state) { DrawCard(state, 0, 1, {}); }
-void BM_CanvasUprightTinted(benchmark::State& state) { DrawCard(state, 0, 1, {200, 180, 90, 200}); }
+void BM_CanvasUprightFaded(benchmark::State& state) { DrawCard(state, 0, 1, kFaded); }
+void BM_CanvasUprightTinted(benchmark::State& state) { DrawCard(state, 0, 1, kTinted); }
 void BM_CanvasUprightScaled(benchmark::State& state) { DrawCard(state, 0, 1.37f, {}); }
+void BM_CanvasUprightScaledFaded(benchmark::State& state) { DrawCard(state, 0, 1.37f, kFaded); }
+void BM_CanvasUprightScaledTinted(benchmark::State& state) { DrawCard(state, 0, 1.37f, kTinted); }
+void BM_CanvasUprightShrunk(benchmark::State& state) { DrawCard(state, 0, 0.63f, {}); }
+void BM_CanvasUprightMirrored(benchmark::State& state) { DrawCard(state, 0, 0.63f, {}, -0.63f); }
 void BM_CanvasTurned(benchmark::State& state) { DrawCard(state, 8, 1, {}); }
-void BM_CanvasTurnedTinted(benchmark::State& state) { DrawCard(state, 8, 1, {200, 180, 90, 200}); }
-BENCHMARK(BM_CanvasUprightOneToOne);
-BENCHMARK(BM_CanvasUprightTinted);
-BENCHMARK(BM_CanvasUprightScaled);
-BENCHMARK(BM_CanvasTurned);
-BENCHMARK(BM_CanvasTurnedTinted);
+void BM_CanvasTurnedTinted(benchmark::State& state) { DrawCard(state, 8, 1, kTinted); }
+void BlitterArgs(benchmark::internal::Benchmark* b) { b->ArgName("own")->Arg(0)->Arg(1); }
+BENCHMARK(BM_CanvasUprightOneToOne)->Apply(BlitterArgs);
+BENCHMARK(BM_CanvasUprightFaded)->Apply(BlitterArgs);
+BENCHMARK(BM_CanvasUprightTinted)->Apply(BlitterArgs);
+BENCHMARK(BM_CanvasUprightScaled)->Apply(BlitterArgs);
+BENCHMARK(BM_CanvasUprightScaledFaded)->Apply(BlitterArgs);
+BENCHMARK(BM_CanvasUprightScaledTinted)->Apply(BlitterArgs);
+BENCHMARK(BM_CanvasUprightShrunk)->Apply(BlitterArgs);
+BENCHMARK(BM_CanvasUprightMirrored)->Apply(BlitterArgs);
+BENCHMARK(BM_CanvasTurned)->Apply(BlitterArgs);
+BENCHMARK(BM_CanvasTurnedTinted)->Apply(BlitterArgs);
+
+// The middle of a panel: 32 rows of one colour each, a vertical shade, stretched to 600 x
+// 780 and faded, as a results panel draws it.
+void BM_CanvasPlainRowsStretched(benchmark::State& state) {
+    SoftImage shade;
+    shade.width = shade.height = 32;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) shade.pixels.push_back(Premultiply(30, static_cast<uint8_t>(40 + y), 60, 235));
+    Window w;
+    w.canvas.SetBlitter(state.range(0) ? SoftCanvas::Blitter::Own : SoftCanvas::Blitter::Library);
+    Affine m{600.0f / 32, 0, 0, 780.0f / 32, 60, 240};
+    for (auto _ : state) {
+        w.canvas.Draw(shade, {0, 0, 32, 32}, m, kFaded);
+        benchmark::ClobberMemory();
+    }
+    PerPixel(state, 600.0 * 780.0);
+}
+BENCHMARK(BM_CanvasPlainRowsStretched)->Apply(BlitterArgs);
+
+// pixman alone, bilinear, on the card the canvas benchmarks draw turned or tinted: turned
+// with transparency beyond its sides (the canvas's smoothed edges), tinted through a
+// component-alpha mask.
+void PixmanCard(benchmark::State& state, float degrees, float scale, SoftTint tint) {
+    SoftImage card = Card(120, 190);
+    Window w;
+    pixman_image_t* target = pixman_image_create_bits(PIXMAN_a8r8g8b8, 720, 1260, w.pixels.data(), 720 * 4);
+    pixman_image_t* source = pixman_image_create_bits(PIXMAN_a8r8g8b8, 120, 190, card.pixels.data(), 120 * 4);
+    Affine inverse = CardToWindow(degrees, scale, scale).Inverse();
+    pixman_f_transform f;
+    pixman_f_transform_init_identity(&f);
+    f.m[0][0] = inverse.a, f.m[0][1] = inverse.c, f.m[0][2] = inverse.tx;
+    f.m[1][0] = inverse.b, f.m[1][1] = inverse.d, f.m[1][2] = inverse.ty;
+    if (degrees != 0 || scale != 1) {  // (else pixman takes its untransformed paths)
+        pixman_transform t;
+        pixman_transform_from_pixman_f_transform(&t, &f);
+        pixman_image_set_transform(source, &t);
+        pixman_image_set_filter(source, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    }
+    pixman_image_set_repeat(source, degrees != 0 ? PIXMAN_REPEAT_NONE : PIXMAN_REPEAT_PAD);
+    pixman_image_t* mask = nullptr;
+    if (!tint.white()) {
+        auto c = [&](uint8_t v) { return static_cast<uint16_t>((v * tint.a + 127) / 255 * 257); };
+        pixman_color_t colour{c(tint.r), c(tint.g), c(tint.b), static_cast<uint16_t>(tint.a * 257)};
+        mask = pixman_image_create_solid_fill(&colour);
+        pixman_image_set_component_alpha(mask, 1);
+    }
+    // The window box the card covers (and the half pixel beyond a turned card's sides).
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f, out = degrees != 0 ? 0.5f : 0.0f;
+    for (Vec2 corner : {Vec2{-out, -out}, Vec2{120 + out, -out}, Vec2{-out, 190 + out}, Vec2{120 + out, 190 + out}}) {
+        Vec2 p = CardToWindow(degrees, scale, scale).Apply(corner);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    int bx = static_cast<int>(std::floor(x0)), by = static_cast<int>(std::floor(y0));
+    int bw = static_cast<int>(std::ceil(x1)) - bx, bh = static_cast<int>(std::ceil(y1)) - by;
+    bool transformed = degrees != 0 || scale != 1;
+    int sx = transformed ? bx : 0, sy = transformed ? by : 0;  // an untransformed picture starts at its own origin
+    for (auto _ : state) {
+        pixman_image_composite32(PIXMAN_OP_OVER, source, mask, target, sx, sy, 0, 0, bx, by, bw, bh);
+        benchmark::ClobberMemory();
+    }
+    if (mask) pixman_image_unref(mask);
+    pixman_image_unref(source);
+    pixman_image_unref(target);
+    PerPixel(state, 120.0 * 190.0 * scale * scale);
+}
+void BM_PixmanTurned(benchmark::State& state) { PixmanCard(state, 8, 1, {}); }
+void BM_PixmanTurnedTinted(benchmark::State& state) { PixmanCard(state, 8, 1, kTinted); }
+void BM_PixmanUprightTinted(benchmark::State& state) { PixmanCard(state, 0, 1, kTinted); }
+void BM_PixmanUprightScaledTinted(benchmark::State& state) { PixmanCard(state, 0, 1.37f, kTinted); }
+BENCHMARK(BM_PixmanTurned);
+BENCHMARK(BM_PixmanTurnedTinted);
+BENCHMARK(BM_PixmanUprightTinted);
+BENCHMARK(BM_PixmanUprightScaledTinted);
 
 // A card file's picture shrunk to the size a hand shows it at.
 void BM_CopyOfACard(benchmark::State& state) {

@@ -20,104 +20,30 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/GameStatics.h"
+#include "TableScene.h"
 #include "engine/Input.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "engine/World.h"
-#include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
 #include "match/TableCards.h"
-#include "platform/PrefStore.h"
 #include "presentation/CardBase.h"
 #include "presentation/CardCatcher.h"
 #include "presentation/ToastManager.h"
-#include "scenes/Scenes.h"
 #include "session/GameSettings.h"
 
 using namespace scopa;
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using Clock = benchtable::Clock;
 
 namespace {
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double Percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))];
-}
-
-void Report(benchmark::State& state, const std::string& prefix, const std::vector<double>& ms) {
-    state.counters[prefix + "median_ms"] = Percentile(ms, 0.5);
-    state.counters[prefix + "p99_ms"] = Percentile(ms, 0.99);
-    state.counters[prefix + "max_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
-}
-
-// The Main scene in an offscreen window, a four-seat match under way.
-struct Table {
-    explicit Table(bool virtualClock) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        engine::Resources::SetRoot(engine::Resources::DefaultRoot());
-        PrefStore::Close();  // preferences in memory: nothing of the user's is read or written
-        engine::Random::InitState(20261223);
-        engine::SdlBackend::Options o;
-        o.title = "bench";
-        o.virtualClock = virtualClock;
-        o.windowWidth = engine::kCanvasWidth;
-        o.windowHeight = engine::kCanvasHeight;
-        backend = std::make_unique<engine::SdlBackend>(o);
-        world = std::make_unique<engine::World>();
-        world->onTeardown.push_back(ResetGameStatics);
-        RegisterScenes();
-        engine::SceneManager::LoadScene("Main");
-        Frame();
-        d = Dealer::single;
-    }
-    ~Table() {
-        world.reset();
-        backend.reset();
-    }
-
-    // One frame as the game runs it; returns the time spent in Render.
-    double Frame() {
-        world->Frame(1.0 / 60.0);
-        auto t0 = Clock::now();
-        backend->Render(*world);
-        return Ms(Clock::now() - t0);
-    }
-    void RunFor(double s) {
-        double end = engine::Time::time + s;
-        while (engine::Time::time < end) Frame();
-    }
-    void RunUntil(const std::function<bool()>& f, double limit = 120) {
-        double end = engine::Time::time + limit;
-        while (!f() && engine::Time::time < end) Frame();
-    }
-    // A new four-seat match, played by the computer until the human has the turn.
-    void WaitForTheHuman() {
-        d->player_main->isAi = true;
-        d->NewGame(4, "Point11");
-        d->player_main->isAi = false;
-        RunUntil([&] { return d->player_main->myTurn && !d->sendingcard; });
-        RunFor(0.6);
-    }
-
-    std::unique_ptr<engine::SdlBackend> backend;
-    std::unique_ptr<engine::World> world;
-    Dealer* d = nullptr;
-};
+using benchtable::Ms;
+using benchtable::Report;
+using benchtable::Table;
 
 // The table as it waits for the human's card, drawn again and again.
 void BM_TableStatic(benchmark::State& state) {

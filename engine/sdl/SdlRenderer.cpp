@@ -104,6 +104,7 @@ bool SdlRenderer::Draw(const World& world, bool force, bool finest) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     CanvasMapping mapping(w, h);
+    if (++drawCalls_ % kWarmEvery == 0) WarmPictures(world);
     list_.Build(world);
     uint64_t signature = list_.signature();
     // An unchanged frame is drawn once more while it shows pictures from stand-in sizes.
@@ -138,6 +139,15 @@ bool SdlRenderer::Draw(const World& world, bool force, bool finest) {
     surface_ = nullptr;
     ++framesDrawn_;
     return true;
+}
+
+void SdlRenderer::WarmPictures(const World& world) {
+    auto visit = [this](const Node& n, const auto& self) -> void {
+        if (n.sprite) textures_->Warm(n.sprite->file);
+        for (const auto& c : n.children()) self(*c, self);
+    };
+    for (const Node* root : {world.sceneRoot(), world.persistentRoot()})
+        if (root) visit(*root, visit);
 }
 
 void SdlRenderer::DrawPiece(const Source& source, const Piece& p, const Affine& world, SoftTint tint, bool opaque) {

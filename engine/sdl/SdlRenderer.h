@@ -9,6 +9,10 @@
 // drawn by a SoftCanvas straight into the window surface, from pictures kept in memory at
 // the sizes they are shown at; SDL's own software copies are several times slower. Any
 // other renderer gets SDL render calls.
+//
+// Every half second the pictures of all nodes, hidden ones included, that have not been
+// decoded yet are handed to the texture cache to decode in the background, so that a panel
+// shows at once the first time it opens.
 #include <cstdint>
 #include <memory>
 
@@ -45,6 +49,7 @@ public:
     const CanvasMapping& mapping() const { return mapping_; }
     SdlTextureCache& textures() { return *textures_; }
     SdlTextCache& texts() { return *texts_; }
+    SoftCanvas& canvas() { return canvas_; }
     int64_t framesDrawn() const { return framesDrawn_; }
     // True when frames are drawn by the SoftCanvas.
     bool soft() const { return soft_; }
@@ -67,6 +72,8 @@ private:
     // An opaque picture drawn upright and untinted in alpha is copied without blending.
     void DrawTexturePiece(SDL_Texture* texture, const Piece& piece, const Affine& world, bool opaque);
     bool AttachCanvas();
+    void WarmPictures(const World& world);
+    static constexpr int64_t kWarmEvery = 30;  // frames
 
     SDL_Renderer* renderer_;
     bool soft_ = false;
@@ -79,6 +86,7 @@ private:
     uint64_t lastSignature_ = 0;
     bool drawnOnce_ = false;
     int64_t framesDrawn_ = 0;
+    int64_t drawCalls_ = 0;
 };
 
 }  // namespace engine

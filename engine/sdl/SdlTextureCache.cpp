@@ -1,7 +1,6 @@
 #include "engine/sdl/SdlTextureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,42 +9,34 @@
 
 namespace engine {
 
-SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, bool soft) : renderer_(renderer), soft_(soft) {}
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, bool soft) : renderer_(renderer), soft_(soft), decoder_(soft) {}
 
 SdlTextureCache::~SdlTextureCache() { Clear(); }
 
 SdlTextureCache::Picture& SdlTextureCache::Get(const std::string& file) {
     if (auto it = pictures_.find(file); it != pictures_.end()) return it->second;
+    std::optional<PictureDecoder::Decoded> ahead = decoder_.Take(file);
+    PictureDecoder::Decoded d = ahead ? std::move(*ahead) : PictureDecoder::Decode(file, soft_);
     Picture picture;
-    SDL_Surface* decoded = IMG_Load(file.c_str());
-    SDL_Surface* surface = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (decoded) SDL_FreeSurface(decoded);
-    if (surface && soft_) {
-        picture.image = SoftImageFromSurface(surface);
-        picture.opaque = picture.image.opaque;
-    } else if (surface) {
-        picture.opaque = true;
-        for (int y = 0; y < surface->h && picture.opaque; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-            for (int x = 0; x < surface->w; ++x)
-                if ((row[x] >> 24) != 0xff) {
-                    picture.opaque = false;
-                    break;
-                }
-        }
-        picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    picture.width = d.width;
+    picture.height = d.height;
+    picture.opaque = d.opaque;
+    picture.image = std::move(d.image);
+    if (d.surface) {
+        picture.texture = SDL_CreateTextureFromSurface(renderer_, d.surface.get());
         if (picture.texture) {
             SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
+        } else {
+            d.error = SDL_GetError();
         }
     }
-    if (surface) {
-        picture.width = surface->w;
-        picture.height = surface->h;
-        SDL_FreeSurface(surface);
-    }
-    if (!picture.valid()) Log::Warning("cannot decode picture " + file + ": " + SDL_GetError());
+    if (!picture.valid()) Log::Warning("cannot decode picture " + file + ": " + d.error);
     return pictures_.emplace(file, std::move(picture)).first->second;
+}
+
+void SdlTextureCache::Warm(const std::string& file) {
+    if (!pictures_.count(file)) decoder_.Request(file);
 }
 
 void SdlTextureCache::BeginFrame(bool finest) {
@@ -87,7 +78,8 @@ void SdlTextureCache::Trim() {
 const SoftImage& SdlTextureCache::ImageFor(Picture& picture, float width, float height) {
     const SoftImage& base = picture.image;
     int w = static_cast<int>(std::lround(width)), h = static_cast<int>(std::lround(height));
-    if (base.empty() || w <= 0 || h <= 0 || (w == base.width && h == base.height)) return base;
+    // A picture of one colour scales to itself: the canvas fills with it at any size.
+    if (base.empty() || base.uniform || w <= 0 || h <= 0 || (w == base.width && h == base.height)) return base;
     auto it = std::find_if(picture.copies.begin(), picture.copies.end(), [&](const Copy& c) { return c.width == w && c.height == h; });
     if (it == picture.copies.end()) {
         picture.copies.push_back({w, h, {}, frame_});
@@ -141,6 +133,7 @@ size_t SdlTextureCache::copyCount() const {
 }
 
 void SdlTextureCache::Clear() {
+    decoder_.Cancel();
     for (auto& [file, picture] : pictures_)
         if (picture.texture) SDL_DestroyTexture(picture.texture);
     pictures_.clear();

@@ -2,19 +2,22 @@
 // SdlTextureCache: the pictures of one renderer, decoded from their PNG files on first use
 // and kept by file name, with whether every pixel is opaque (such a picture may be copied
 // without blending). A file that cannot be decoded is remembered as missing, with one
-// warning, so that it is not read again every frame.
+// warning, so that it is not read again every frame. Pictures can be warmed: decoded ahead
+// on a thread of their own (PictureDecoder), before anything draws them.
 //
 // For a software renderer the pictures are kept as SoftImages instead of textures, with
 // copies at the sizes they are drawn at: a card shown 110 pixels wide is copied from a
 // 110-pixel image rather than sampled from its 256-pixel file. A copy is made (with an
 // area-averaging filter) once a size has been asked for in two drawn frames running, a few
 // a frame; until then, and for sizes that change every frame (a card growing as it flies),
-// the picture is drawn from the nearest of its halvings at least that large.
+// the picture is drawn from the nearest of its halvings at least that large. A picture of
+// one colour (a mask) needs no copies.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/sdl/PictureDecoder.h"
 #include "engine/sdl/SoftImage.h"
 
 struct SDL_Renderer;
@@ -48,6 +51,9 @@ public:
 
     // The picture of a file; not valid when the file cannot be decoded.
     Picture& Get(const std::string& file);
+    // Has a picture not yet decoded decoded in the background.
+    void Warm(const std::string& file);
+    size_t warming() const { return decoder_.pending(); }
     bool soft() const { return soft_; }
 
     // Starts a drawn frame: forgets copies not asked for in a while, and allows a few new
@@ -79,6 +85,7 @@ private:
     SDL_Renderer* renderer_;
     bool soft_;
     std::unordered_map<std::string, Picture> pictures_;
+    PictureDecoder decoder_;
     int64_t frame_ = 0;
     int64_t budget_ = 0;
     bool finest_ = false;

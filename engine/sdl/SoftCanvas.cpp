@@ -162,15 +162,40 @@ void CopySpan(const uint32_t* s, uint32_t* d, int n, const Factors& f) {
     for (; i < n; ++i) Put(d + i, Apply<S>(s[i], f));
 }
 
+// n window pixels under one premultiplied colour, tinted: the arithmetic of CopySpan.
+template <Shade S>
+void FillSpan(uint32_t* d, int n, uint32_t colour, const Factors& f) {
+    uint32_t s = Apply<S>(colour, f), a = s >> 24;
+    if (a == 255) {
+        std::fill_n(d, n, s);
+        return;
+    }
+    if (a == 0) return;
+    uint32_t keep = 256 - (a + (a >> 7));
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), k = _mm_set1_epi16(static_cast<short>(keep));
+    const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(s)), zero);
+    for (; i + 4 <= n; i += 4) {
+        __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        __m128i lo = _mm_add_epi16(src, _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), k), 8));
+        __m128i hi = _mm_add_epi16(src, _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), k), 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) d[i] = s + Scale(d[i], keep);
+}
+
+// Window rows [y0, y1) of an upright scaled draw whose window rows start at row0 of the axes.
 template <Shade S>
 void ScaledSpans(const SoftImage& image, const SoftCanvas::Axis& columns, const SoftCanvas::Axis& rows, uint32_t* pixels,
-                 int pitch, int x0, int x1, int y0, int y1, const Factors& f) {
+                 int pitch, int x0, int x1, int row0, int y0, int y1, const Factors& f) {
     const uint32_t* src = image.pixels.data();
     auto w = static_cast<size_t>(image.width);
     int n = x1 - x0;
     Blend<S> blend(f);
     for (int y = y0; y < y1; ++y) {
-        auto k = static_cast<size_t>(y - y0);
+        auto k = static_cast<size_t>(y - row0);
         const uint32_t* r0 = src + static_cast<size_t>(rows.first[k]) * w;
         const uint32_t* r1 = src + static_cast<size_t>(rows.second[k]) * w;
         auto wy = static_cast<uint32_t>(rows.weight[k]);
@@ -263,6 +288,7 @@ void SoftCanvas::Axis::Build(int from, int to, int origin, float start, float st
 SoftCanvas::SoftCanvas(uint32_t* pixels, int pitch, int width, int height) { Attach(pixels, pitch, width, height); }
 
 void SoftCanvas::Attach(uint32_t* pixels, int pitch, int width, int height) {
+    pixman_.Attach(pixels, pitch, width, height);
     pixels_ = pixels;
     pitch_ = pitch;
     width_ = width;
@@ -310,10 +336,15 @@ void SoftCanvas::DrawUpright(const SoftImage& image, const Region& region, const
                     std::fabs(rh - static_cast<float>(dy1 - dy0)) < 1e-3f && whole(region.x0) && whole(region.y0) &&
                     std::lround(region.x0) >= 0 && std::lround(region.y0) >= 0 &&
                     std::lround(region.x1) <= image.width && std::lround(region.y1) <= image.height;
+    bool library = blitter_ == Blitter::Library && shade != Shade::Colour;
     if (oneToOne) {
         int ox = static_cast<int>(std::lround(region.x0)) - dx0, oy = static_cast<int>(std::lround(region.y0)) - dy0;
-        auto w = static_cast<std::ptrdiff_t>(image.width);
         int n = cx1 - cx0;
+        if (library && !(shade == Shade::None && image.opaque)) {
+            pixman_.Copy(image, cx0 + ox, cy0 + oy, cx0, cy0, n, cy1 - cy0, tint.a);
+            return;
+        }
+        auto w = static_cast<std::ptrdiff_t>(image.width);
         for (int y = cy0; y < cy1; ++y) {
             const uint32_t* s = image.pixels.data() + (y + oy) * w + (cx0 + ox);
             uint32_t* d = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_ + cx0;
@@ -332,14 +363,52 @@ void SoftCanvas::DrawUpright(const SoftImage& image, const Region& region, const
     // Window pixel x samples the image at start + (x - dx0 + 0.5) * step; a mirrored axis
     // runs from the region's far side backwards.
     float stepX = rw / static_cast<float>(dx1 - dx0), stepY = rh / static_cast<float>(dy1 - dy0);
-    columns_.Build(cx0, cx1, dx0, flipX ? region.x1 : region.x0, flipX ? -stepX : stepX, tx0, tx1);
-    rows_.Build(cy0, cy1, dy0, flipY ? region.y1 : region.y0, flipY ? -stepY : stepY, ty0, ty1);
-    if (shade == Shade::None)
-        ScaledSpans<Shade::None>(image, columns_, rows_, pixels_, pitch_, cx0, cx1, cy0, cy1, f);
-    else if (shade == Shade::Alpha)
-        ScaledSpans<Shade::Alpha>(image, columns_, rows_, pixels_, pitch_, cx0, cx1, cy0, cy1, f);
-    else
-        ScaledSpans<Shade::Colour>(image, columns_, rows_, pixels_, pitch_, cx0, cx1, cy0, cy1, f);
+    float startX = flipX ? region.x1 : region.x0, startY = flipY ? region.y1 : region.y0;
+    if (flipX) stepX = -stepX;
+    if (flipY) stepY = -stepY;
+    rows_.Build(cy0, cy1, dy0, startY, stepY, ty0, ty1);
+    // A window row whose two image rows are each of one colour is one colour too: filled.
+    plainRows_.resize(static_cast<size_t>(ty1 - ty0));
+    for (int j = ty0; j < ty1; ++j) {
+        const uint32_t* row = &image.pixels[static_cast<size_t>(j) * static_cast<size_t>(image.width)];
+        plainRows_[static_cast<size_t>(j - ty0)] = image.uniform || std::all_of(row + tx0, row + tx1, [&](uint32_t p) { return p == row[tx0]; });
+    }
+    auto plain = [&](int y) {
+        auto k = static_cast<size_t>(y - cy0);
+        return plainRows_[static_cast<size_t>(rows_.first[k] - ty0)] && plainRows_[static_cast<size_t>(rows_.second[k] - ty0)];
+    };
+    bool columnsBuilt = false;
+    for (int y = cy0; y < cy1;) {
+        bool flat = plain(y);
+        int end = y + 1;
+        while (end < cy1 && plain(end) == flat) ++end;
+        if (flat) {
+            for (int r = y; r < end; ++r) {
+                auto k = static_cast<size_t>(r - cy0);
+                uint32_t colour = Lerp(image.At(tx0, rows_.first[k]), image.At(tx0, rows_.second[k]), static_cast<uint32_t>(rows_.weight[k]));
+                uint32_t* d = pixels_ + static_cast<std::ptrdiff_t>(r) * pitch_ + cx0;
+                if (shade == Shade::None)
+                    FillSpan<Shade::None>(d, cx1 - cx0, colour, f);
+                else if (shade == Shade::Alpha)
+                    FillSpan<Shade::Alpha>(d, cx1 - cx0, colour, f);
+                else
+                    FillSpan<Shade::Colour>(d, cx1 - cx0, colour, f);
+            }
+        } else if (library) {
+            PixmanBlitter::Sampling sampling{tx0, ty0, tx1, ty1, startX - dx0 * stepX, stepX, startY - dy0 * stepY, stepY};
+            pixman_.Scale(image, sampling, cx0, cx1, y, end, tint.a);
+        } else {
+            if (!columnsBuilt) columns_.Build(cx0, cx1, dx0, startX, stepX, tx0, tx1);
+            columnsBuilt = true;
+            if (shade == Shade::None)
+                ScaledSpans<Shade::None>(image, columns_, rows_, pixels_, pitch_, cx0, cx1, cy0, y, end, f);
+            else if (shade == Shade::Alpha)
+                ScaledSpans<Shade::Alpha>(image, columns_, rows_, pixels_, pitch_, cx0, cx1, cy0, y, end, f);
+            else
+                ScaledSpans<Shade::Colour>(image, columns_, rows_, pixels_, pitch_, cx0, cx1, cy0, y, end, f);
+        }
+        y = end;
+    }
 }
 
 void SoftCanvas::DrawTurned(const SoftImage& image, const Region& region, const Affine& m, SoftTint tint, SoftEdges outer) {

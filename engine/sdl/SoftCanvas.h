@@ -7,12 +7,18 @@
 // Upright pictures land on whole pixels and are copied pixel for pixel when drawn at their
 // own size, or filtered linearly otherwise. A whole picture keeps its rounded size wherever
 // it lands (so that a copy made at that size is copied one to one); the sides that pieces of
-// a nine-slice share are rounded where they lie, so that the pieces abut without seams. Turned pictures are filtered linearly, and their outer edges are smoothed over
-// one pixel of the picture.
+// a nine-slice share are rounded where they lie, so that the pieces abut without seams.
+// Turned pictures are filtered linearly, and their outer edges are smoothed over one pixel
+// of the picture. Rows of one colour (a mask, the middle of a panel) are stretched as fills.
+//
+// Upright pictures that are untinted or only faded go to pixman, which copies them about
+// 2.5 times and scales them about twice as fast; tinted and turned pictures keep this file's
+// code, which pixman cannot match (it has no tint of this kind, and turns 2.5 times slower).
 #include <cstdint>
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/sdl/PixmanBlitter.h"
 #include "engine/sdl/SoftImage.h"
 
 namespace engine {
@@ -48,6 +54,13 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
+    // Library: pixman where it is at least as fast, as above. Own: this file's code for
+    // every picture, as before pixman was used (for comparisons; the pictures differ by a
+    // level or two of a channel where pixman rounds otherwise).
+    enum class Blitter { Library, Own };
+    void SetBlitter(Blitter blitter) { blitter_ = blitter; }
+    Blitter blitter() const { return blitter_; }
+
     // One axis of an upright scaled draw: for each window pixel in [from, to), the two image
     // pixels around where its centre falls and the weight (0-256) of the second.
     struct Axis {
@@ -61,7 +74,11 @@ private:
 
     uint32_t* pixels_ = nullptr;
     int pitch_ = 0, width_ = 0, height_ = 0;
-    Axis columns_, rows_;  // kept, so that drawing allocates nothing once warm
+    Blitter blitter_ = Blitter::Library;
+    PixmanBlitter pixman_;
+    // Kept, so that drawing allocates nothing once warm.
+    Axis columns_, rows_;
+    std::vector<uint8_t> plainRows_;  // of the image rows a scaled draw reads: all one colour
 };
 
 }  // namespace engine

@@ -71,7 +71,8 @@ uint32_t Premultiply(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 SoftImage SoftImageFromSurface(SDL_Surface* surface) {
     SoftImage image;
     if (!surface) return image;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    bool converted = surface->format->format != SDL_PIXELFORMAT_ARGB8888;
+    SDL_Surface* argb = converted ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : surface;
     if (!argb) return image;
     image.width = argb->w;
     image.height = argb->h;
@@ -87,7 +88,8 @@ SoftImage SoftImageFromSurface(SDL_Surface* surface) {
             *out++ = a == 255 ? p : Premultiply(static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p), a);
         }
     }
-    SDL_FreeSurface(argb);
+    if (converted) SDL_FreeSurface(argb);
+    image.uniform = !image.pixels.empty() && std::all_of(image.pixels.begin(), image.pixels.end(), [&](uint32_t p) { return p == image.pixels[0]; });
     return image;
 }
 
@@ -97,6 +99,7 @@ SoftImage Resample(const SoftImage& source, int width, int height) {
     out.width = width;
     out.height = height;
     out.opaque = source.opaque;
+    out.uniform = source.uniform;
     out.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     if (width == source.width && height == source.height) {
         out.pixels = source.pixels;

@@ -16,6 +16,7 @@ struct SoftImage {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;  // row after row, no padding
     bool opaque = false;           // every alpha is 255
+    bool uniform = false;          // every pixel the same (a mask, a plain panel): it scales to itself
 
     bool empty() const { return width <= 0 || height <= 0; }
     size_t bytes() const { return pixels.size() * sizeof(uint32_t); }
