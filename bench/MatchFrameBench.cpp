@@ -1,7 +1,8 @@
 // Every frame of real play with the software renderer on the offscreen driver, at 720 x 1260,
-// from the loading screen on: two-seat matches to 11 with every seat played by the computer at the game's own speed, the
-// results read for 3 s before the next round is tapped, until the human's side wins one and
-// its victory has shown for 8 s (the rank-up and the rating prompt come over it).
+// from the loading screen on: two-seat matches to 11 with every seat played by the computer
+// at the game's own speed, the results read for 3 s before the next round is tapped, until
+// the human's side wins one and its victory has shown for 8 s (the rank-up and the rating
+// prompt come over it). /own:1 draws with the SoftCanvas's own code alone (BlitterArgs.h).
 //
 // Frames are sorted by moment, and each moment reports its frame times (world and render,
 // counters <moment>_median_ms, _p99_ms, _max_ms) and the render's own p99:
@@ -56,6 +57,7 @@ void Tap(engine::Node* n) {
 
 void BM_MatchFrames(benchmark::State& state) {
     benchtable::Table t(true, true, kSeed);
+    t.UseBlitter(state);
     Dealer* d = t.d;
     std::vector<double> frame[kMoments], render[kMoments];
     int prompted = 0;  // victory frames with the rating prompt over them
@@ -68,7 +70,6 @@ void BM_MatchFrames(benchmark::State& state) {
         frame[m].push_back(Ms(Clock::now() - t0));
         render[m].push_back(r);
         if (m == kVictory && RatePanel::single && Shows(RatePanel::single->node())) ++prompted;
-        if (getenv("SLOW") && frame[m].back() > 4) fprintf(stderr, "SLOW %s t=%.3f %.2f ms\n", kMomentNames[m], engine::Time::time, frame[m].back());
     };
     auto runFor = [&](double s) {
         for (double end = engine::Time::time + s; engine::Time::time < end;) step();
@@ -107,6 +108,6 @@ void BM_MatchFrames(benchmark::State& state) {
     state.counters["rounds"] = rounds;
     state.counters["matches"] = matches;
 }
-BENCHMARK(BM_MatchFrames)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_MatchFrames)->Apply(benchtable::BlitterArgs)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

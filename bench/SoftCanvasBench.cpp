@@ -11,10 +11,13 @@
 #include <cmath>
 #include <vector>
 
+#include "BlitterArgs.h"
 #include "engine/sdl/SoftCanvas.h"
 #include "engine/sdl/SoftImage.h"
 
 using namespace engine;
+using benchtable::BlitterArgs;
+using benchtable::BlitterOf;
 
 namespace {
 
@@ -62,7 +65,7 @@ void DrawCard(benchmark::State& state, float degrees, float scale, SoftTint tint
     if (scaleX == 0) scaleX = scale;
     SoftImage card = Card(120, 190);
     Window w;
-    w.canvas.SetBlitter(state.range(0) ? SoftCanvas::Blitter::Own : SoftCanvas::Blitter::Library);
+    w.canvas.SetBlitter(BlitterOf(state));
     Affine m = CardToWindow(degrees, scale, scaleX);
     for (auto _ : state) {
         w.canvas.Draw(card, {0, 0, 120, 190}, m, tint);
@@ -83,7 +86,6 @@ void BM_CanvasUprightShrunk(benchmark::State& state) { DrawCard(state, 0, 0.63f,
 void BM_CanvasUprightMirrored(benchmark::State& state) { DrawCard(state, 0, 0.63f, {}, -0.63f); }
 void BM_CanvasTurned(benchmark::State& state) { DrawCard(state, 8, 1, {}); }
 void BM_CanvasTurnedTinted(benchmark::State& state) { DrawCard(state, 8, 1, kTinted); }
-void BlitterArgs(benchmark::internal::Benchmark* b) { b->ArgName("own")->Arg(0)->Arg(1); }
 BENCHMARK(BM_CanvasUprightOneToOne)->Apply(BlitterArgs);
 BENCHMARK(BM_CanvasUprightFaded)->Apply(BlitterArgs);
 BENCHMARK(BM_CanvasUprightTinted)->Apply(BlitterArgs);
@@ -103,7 +105,7 @@ void BM_CanvasPlainRowsStretched(benchmark::State& state) {
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) shade.pixels.push_back(Premultiply(30, static_cast<uint8_t>(40 + y), 60, 235));
     Window w;
-    w.canvas.SetBlitter(state.range(0) ? SoftCanvas::Blitter::Own : SoftCanvas::Blitter::Library);
+    w.canvas.SetBlitter(BlitterOf(state));
     Affine m{600.0f / 32, 0, 0, 780.0f / 32, 60, 240};
     for (auto _ : state) {
         w.canvas.Draw(shade, {0, 0, 32, 32}, m, kFaded);

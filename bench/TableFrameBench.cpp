@@ -9,6 +9,7 @@
 //
 // Frame benchmarks run every frame of a sequence inside one run and report the frame time
 // distribution as counters (median_ms, p99_ms, max_ms); render_* counters time Render alone.
+// They run with either blitter of the software renderer (/own:1, see BlitterArgs.h).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -48,6 +49,7 @@ using benchtable::Table;
 // The table as it waits for the human's card, drawn again and again.
 void BM_TableStatic(benchmark::State& state) {
     Table t(true);
+    t.UseBlitter(state);
     t.WaitForTheHuman();
     auto& renderer = t.backend->sceneRenderer();
     renderer.Draw(*t.world, true);
@@ -63,13 +65,14 @@ void BM_TableStatic(benchmark::State& state) {
     }
     Report(state, "", ms);
 }
-BENCHMARK(BM_TableStatic)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableStatic)->Apply(benchtable::BlitterArgs)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The human plays the king onto 1 + 2 + 3 + 4: the four table cards and the king fly to the
 // pile; meanwhile the deck pile slides out and back every 0.25 s and a toast slides in.
 // Every frame from the tap to the end of the capture is timed, over several captures.
 void BM_TableBusyMoment(benchmark::State& state) {
     Table t(true);
+    t.UseBlitter(state);
     std::vector<double> frame, render;
     int captures = 0;
     for (auto _ : state) {
@@ -118,7 +121,7 @@ void BM_TableBusyMoment(benchmark::State& state) {
     Report(state, "render_", render);
     state.counters["frames"] = static_cast<double>(frame.size());
 }
-BENCHMARK(BM_TableBusyMoment)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableBusyMoment)->Apply(benchtable::BlitterArgs)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 double CpuSeconds() {
     rusage u{};

@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BlitterArgs.h"
 #include "app/GameStatics.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -20,6 +21,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
 #include "platform/PrefStore.h"
@@ -47,14 +49,14 @@ inline void Report(benchmark::State& state, const std::string& prefix, const std
 }
 
 struct Table {
-    // fromLoading: start as the program does for a player who has been here before (no guided
-    // first game), with the loading screen, which decodes the deck.
+    // A player who has been here before (no guided first game). fromLoading: start as the
+    // program does, with the loading screen, which decodes the deck.
     explicit Table(bool virtualClock, bool fromLoading = false, uint64_t seed = 20261223) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         engine::Resources::SetRoot(engine::Resources::DefaultRoot());
         scopa::PrefStore::Close();  // preferences in memory: nothing of the user's is read or written
-        if (fromLoading) scopa::MPlayerPrefs::SetString(scopa::GameData::kInstallVersionKey, SCOPA_VERSION);
+        scopa::MPlayerPrefs::SetString(scopa::GameData::kInstallVersionKey, SCOPA_VERSION);
         engine::Random::InitState(seed);
         engine::SdlBackend::Options o;
         o.title = "bench";
@@ -70,6 +72,7 @@ struct Table {
         RunUntil([] { return engine::SceneManager::activeScene() == "Main"; }, 30);
         d = scopa::Dealer::single;
     }
+    void UseBlitter(const benchmark::State& state) { backend->sceneRenderer().canvas().SetBlitter(BlitterOf(state)); }
     ~Table() {
         world.reset();
         backend.reset();

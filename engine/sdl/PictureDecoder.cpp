@@ -42,7 +42,7 @@ PictureDecoder::~PictureDecoder() {
         stop_ = true;
     }
     changed_.notify_all();
-    if (thread_.joinable()) thread_.join();
+    if (thread_) SDL_WaitThread(thread_, nullptr);
 }
 
 void PictureDecoder::Request(const std::string& file) {
@@ -50,7 +50,13 @@ void PictureDecoder::Request(const std::string& file) {
         std::lock_guard lock(mutex_);
         if (!requested_.insert(file).second) return;
         queue_.push_back(file);
-        if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+        if (!thread_) {
+            auto run = [](void* self) {
+                static_cast<PictureDecoder*>(self)->Run();
+                return 0;
+            };
+            thread_ = SDL_CreateThread(run, "pictures", this);
+        }
     }
     changed_.notify_all();
 }

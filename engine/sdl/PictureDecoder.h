@@ -11,13 +11,13 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "engine/sdl/SoftImage.h"
 
 struct SDL_Surface;
+struct SDL_Thread;
 
 namespace engine {
 
@@ -65,7 +65,9 @@ private:
     std::string busy_;      // under way, when not empty
     uint64_t epoch_ = 0;    // advanced by Cancel: a result from an older epoch is dropped
     bool stop_ = false;
-    std::thread thread_;
+    // SDL's, not std::thread: SDL frees what it keeps for a thread (its error text) only
+    // for its own threads.
+    SDL_Thread* thread_ = nullptr;
 };
 
 }  // namespace engine

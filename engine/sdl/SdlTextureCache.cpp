@@ -16,6 +16,7 @@ SdlTextureCache::~SdlTextureCache() { Clear(); }
 SdlTextureCache::Picture& SdlTextureCache::Get(const std::string& file) {
     if (auto it = pictures_.find(file); it != pictures_.end()) return it->second;
     std::optional<PictureDecoder::Decoded> ahead = decoder_.Take(file);
+    if (ahead) ++decodedAhead_;
     PictureDecoder::Decoded d = ahead ? std::move(*ahead) : PictureDecoder::Decode(file, soft_);
     Picture picture;
     picture.width = d.width;

@@ -54,6 +54,8 @@ public:
     // Has a picture not yet decoded decoded in the background.
     void Warm(const std::string& file);
     size_t warming() const { return decoder_.pending(); }
+    // Pictures that were decoded ahead by the time they were first asked for.
+    size_t decodedAhead() const { return decodedAhead_; }
     bool soft() const { return soft_; }
 
     // Starts a drawn frame: forgets copies not asked for in a while, and allows a few new
@@ -86,6 +88,7 @@ private:
     bool soft_;
     std::unordered_map<std::string, Picture> pictures_;
     PictureDecoder decoder_;
+    size_t decodedAhead_ = 0;
     int64_t frame_ = 0;
     int64_t budget_ = 0;
     bool finest_ = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -73,6 +74,17 @@ inline uint32_t Apply(uint32_t p, const Factors& f) {
 }
 
 Shade ShadeOf(SoftTint t) { return t.white() ? (t.a == 255 ? Shade::None : Shade::Alpha) : Shade::Colour; }
+
+// Calls draw with the shade as a constant its spans are compiled for.
+template <class Draw>
+void ByShade(Shade shade, Draw draw) {
+    if (shade == Shade::None)
+        draw(std::integral_constant<Shade, Shade::None>{});
+    else if (shade == Shade::Alpha)
+        draw(std::integral_constant<Shade, Shade::Alpha>{});
+    else
+        draw(std::integral_constant<Shade, Shade::Colour>{});
+}
 
 // A filtered pixel on its way to the window. With SSE2 it stays in a register, a channel in
 // each of the four low 16-bit lanes, through tint and blend; the arithmetic is the same as
@@ -338,24 +350,19 @@ void SoftCanvas::DrawUpright(const SoftImage& image, const Region& region, const
                     std::lround(region.x1) <= image.width && std::lround(region.y1) <= image.height;
     bool library = blitter_ == Blitter::Library && shade != Shade::Colour;
     if (oneToOne) {
-        int ox = static_cast<int>(std::lround(region.x0)) - dx0, oy = static_cast<int>(std::lround(region.y0)) - dy0;
+        int sx = static_cast<int>(std::lround(region.x0)) - dx0 + cx0, sy = static_cast<int>(std::lround(region.y0)) - dy0 + cy0;
         int n = cx1 - cx0;
         if (library && !(shade == Shade::None && image.opaque)) {
-            pixman_.Copy(image, cx0 + ox, cy0 + oy, cx0, cy0, n, cy1 - cy0, tint.a);
+            pixman_.Copy(image, sx, sy, cx0, cy0, n, cy1 - cy0, tint.a);
             return;
         }
-        auto w = static_cast<std::ptrdiff_t>(image.width);
         for (int y = cy0; y < cy1; ++y) {
-            const uint32_t* s = image.pixels.data() + (y + oy) * w + (cx0 + ox);
+            const uint32_t* s = &image.pixels[static_cast<size_t>(sy + y - cy0) * static_cast<size_t>(image.width) + static_cast<size_t>(sx)];
             uint32_t* d = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_ + cx0;
             if (shade == Shade::None && image.opaque)
                 std::memcpy(d, s, static_cast<size_t>(n) * sizeof(uint32_t));
-            else if (shade == Shade::None)
-                CopySpan<Shade::None>(s, d, n, f);
-            else if (shade == Shade::Alpha)
-                CopySpan<Shade::Alpha>(s, d, n, f);
             else
-                CopySpan<Shade::Colour>(s, d, n, f);
+                ByShade(shade, [&](auto S) { CopySpan<S()>(s, d, n, f); });
         }
         return;
     }
@@ -363,51 +370,47 @@ void SoftCanvas::DrawUpright(const SoftImage& image, const Region& region, const
     // Window pixel x samples the image at start + (x - dx0 + 0.5) * step; a mirrored axis
     // runs from the region's far side backwards.
     float stepX = rw / static_cast<float>(dx1 - dx0), stepY = rh / static_cast<float>(dy1 - dy0);
-    float startX = flipX ? region.x1 : region.x0, startY = flipY ? region.y1 : region.y0;
-    if (flipX) stepX = -stepX;
-    if (flipY) stepY = -stepY;
-    rows_.Build(cy0, cy1, dy0, startY, stepY, ty0, ty1);
-    // A window row whose two image rows are each of one colour is one colour too: filled.
-    plainRows_.resize(static_cast<size_t>(ty1 - ty0));
-    for (int j = ty0; j < ty1; ++j) {
+    Stretch st{cx0, cx1, cy0, cy1, dx0, dy0, flipX ? region.x1 : region.x0, flipX ? -stepX : stepX,
+               flipY ? region.y1 : region.y0, flipY ? -stepY : stepY, tx0, tx1, ty0, ty1};
+    DrawScaled(image, st, tint, library);
+}
+
+void SoftCanvas::DrawScaled(const SoftImage& image, const Stretch& st, SoftTint tint, bool library) {
+    Factors f(tint);
+    Shade shade = ShadeOf(tint);
+    rows_.Build(st.y0, st.y1, st.originY, st.startY, st.stepY, st.ty0, st.ty1);
+    // A window row between two image rows of one colour each is of one colour: a fill.
+    plainRows_.resize(static_cast<size_t>(st.ty1 - st.ty0));
+    for (int j = st.ty0; j < st.ty1; ++j) {
         const uint32_t* row = &image.pixels[static_cast<size_t>(j) * static_cast<size_t>(image.width)];
-        plainRows_[static_cast<size_t>(j - ty0)] = image.uniform || std::all_of(row + tx0, row + tx1, [&](uint32_t p) { return p == row[tx0]; });
+        plainRows_[static_cast<size_t>(j - st.ty0)] =
+            image.uniform || std::all_of(row + st.tx0, row + st.tx1, [&](uint32_t p) { return p == row[st.tx0]; });
     }
     auto plain = [&](int y) {
-        auto k = static_cast<size_t>(y - cy0);
-        return plainRows_[static_cast<size_t>(rows_.first[k] - ty0)] && plainRows_[static_cast<size_t>(rows_.second[k] - ty0)];
+        auto k = static_cast<size_t>(y - st.y0);
+        return plainRows_[static_cast<size_t>(rows_.first[k] - st.ty0)] && plainRows_[static_cast<size_t>(rows_.second[k] - st.ty0)];
     };
     bool columnsBuilt = false;
-    for (int y = cy0; y < cy1;) {
+    for (int y = st.y0, end; y < st.y1; y = end) {
         bool flat = plain(y);
-        int end = y + 1;
-        while (end < cy1 && plain(end) == flat) ++end;
+        for (end = y + 1; end < st.y1 && plain(end) == flat;) ++end;
         if (flat) {
             for (int r = y; r < end; ++r) {
-                auto k = static_cast<size_t>(r - cy0);
-                uint32_t colour = Lerp(image.At(tx0, rows_.first[k]), image.At(tx0, rows_.second[k]), static_cast<uint32_t>(rows_.weight[k]));
-                uint32_t* d = pixels_ + static_cast<std::ptrdiff_t>(r) * pitch_ + cx0;
-                if (shade == Shade::None)
-                    FillSpan<Shade::None>(d, cx1 - cx0, colour, f);
-                else if (shade == Shade::Alpha)
-                    FillSpan<Shade::Alpha>(d, cx1 - cx0, colour, f);
-                else
-                    FillSpan<Shade::Colour>(d, cx1 - cx0, colour, f);
+                auto k = static_cast<size_t>(r - st.y0);
+                uint32_t colour = Lerp(image.At(st.tx0, rows_.first[k]), image.At(st.tx0, rows_.second[k]),
+                                       static_cast<uint32_t>(rows_.weight[k]));
+                uint32_t* d = pixels_ + static_cast<std::ptrdiff_t>(r) * pitch_ + st.x0;
+                ByShade(shade, [&](auto S) { FillSpan<S()>(d, st.x1 - st.x0, colour, f); });
             }
         } else if (library) {
-            PixmanBlitter::Sampling sampling{tx0, ty0, tx1, ty1, startX - dx0 * stepX, stepX, startY - dy0 * stepY, stepY};
-            pixman_.Scale(image, sampling, cx0, cx1, y, end, tint.a);
+            PixmanBlitter::Sampling sampling{st.tx0, st.ty0, st.tx1, st.ty1, st.startX - static_cast<float>(st.originX) * st.stepX,
+                                             st.stepX, st.startY - static_cast<float>(st.originY) * st.stepY, st.stepY};
+            pixman_.Scale(image, sampling, st.x0, st.x1, y, end, tint.a);
         } else {
-            if (!columnsBuilt) columns_.Build(cx0, cx1, dx0, startX, stepX, tx0, tx1);
+            if (!columnsBuilt) columns_.Build(st.x0, st.x1, st.originX, st.startX, st.stepX, st.tx0, st.tx1);
             columnsBuilt = true;
-            if (shade == Shade::None)
-                ScaledSpans<Shade::None>(image, columns_, rows_, pixels_, pitch_, cx0, cx1, cy0, y, end, f);
-            else if (shade == Shade::Alpha)
-                ScaledSpans<Shade::Alpha>(image, columns_, rows_, pixels_, pitch_, cx0, cx1, cy0, y, end, f);
-            else
-                ScaledSpans<Shade::Colour>(image, columns_, rows_, pixels_, pitch_, cx0, cx1, cy0, y, end, f);
+            ByShade(shade, [&](auto S) { ScaledSpans<S()>(image, columns_, rows_, pixels_, pitch_, st.x0, st.x1, st.y0, y, end, f); });
         }
-        y = end;
     }
 }
 
@@ -446,12 +449,7 @@ void SoftCanvas::DrawTurned(const SoftImage& image, const Region& region, const 
         // Pixel centres of the image sit at half coordinates.
         int32_t u = Fixed(inv.a * px + ur - 0.5f), v = Fixed(inv.b * px + vr - 0.5f);
         uint32_t* d = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_ + xs;
-        if (shade == Shade::None)
-            TurnedSpan<Shade::None>(image, box, d, xe - xs, u, v, du, dv, f);
-        else if (shade == Shade::Alpha)
-            TurnedSpan<Shade::Alpha>(image, box, d, xe - xs, u, v, du, dv, f);
-        else
-            TurnedSpan<Shade::Colour>(image, box, d, xe - xs, u, v, du, dv, f);
+        ByShade(shade, [&](auto S) { TurnedSpan<S()>(image, box, d, xe - xs, u, v, du, dv, f); });
     }
 }
 

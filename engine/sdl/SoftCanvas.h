@@ -69,7 +69,17 @@ public:
     };
 
 private:
+    // An upright scaled draw: window pixels [x0, x1) x [y0, y1) sample the image at
+    // start + (x - origin + 0.5) * step along each axis, within the image pixels [tx0, tx1)
+    // x [ty0, ty1).
+    struct Stretch {
+        int x0, x1, y0, y1, originX, originY;
+        float startX, stepX, startY, stepY;
+        int tx0, tx1, ty0, ty1;
+    };
+
     void DrawUpright(const SoftImage& image, const Region& region, const Affine& m, SoftTint tint, SoftEdges outer);
+    void DrawScaled(const SoftImage& image, const Stretch& stretch, SoftTint tint, bool library);
     void DrawTurned(const SoftImage& image, const Region& region, const Affine& m, SoftTint tint, SoftEdges outer);
 
     uint32_t* pixels_ = nullptr;

@@ -25,6 +25,7 @@
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/sdl/CanvasMapping.h"
+#include "engine/sdl/PictureDecoder.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -594,6 +595,80 @@ const ResampleCase kResampleCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(SoftImages, ResampleTest, ::testing::ValuesIn(kResampleCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A mask — one colour, drawn twice the window's size and faded, as every panel lays one —
+// is drawn from its own 64 pixels however long it shows: no copy of 1440 x 2520 is made.
+TEST_F(SdlTest, APictureOfOneColourNeedsNoCopies) {
+    SdlBackend backend(Offscreen());
+    World world;
+    Pic(world.sceneRoot(), "red", {0, 0}, {720, 1260});
+    Pic(world.sceneRoot(), "white", {0, 0}, {1440, 2520})->color = Color(0, 0, 0, 0.55f);
+    for (int frame = 0; frame < 3; ++frame) {
+        world.sceneRoot()->children().back()->alpha = 1.0f - 0.1f * static_cast<float>(frame % 2);
+        backend.Render(world);
+    }
+    EXPECT_EQ(backend.sceneRenderer().textures().copyCount(), 0u);
+    Shot shot = Screenshot(backend, world);
+    EXPECT_EQ(backend.sceneRenderer().textures().copyCount(), 0u);
+    // Black at 140 of 255 over red leaves 115 / 256 of it.
+    for (Vec2 p : {Vec2{0, 0}, Vec2{-359, 629}, Vec2{359, -629}})
+        EXPECT_TRUE(Near(shot.At(static_cast<int>(p.x + 360), static_cast<int>(630 - p.y)), {114, 0, 0}, 1));
+}
+
+// ----- pictures decoded ahead -----
+
+bool WaitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < 500 && !done(); ++i) SDL_Delay(10);
+    return done();
+}
+
+// A file asked for is decoded on the decoder's thread and handed over once, as the caller's
+// own decoding would have made it; one that cannot be decoded comes back with the reason;
+// what was cancelled or never asked for is for the caller to decode.
+TEST_F(SdlTest, TheDecoderHandsOverWhatItWasAskedFor) {
+    std::string quadrants = (dir_ / "quadrants.png").string(), missing = (dir_ / "missing.png").string();
+    PictureDecoder decoder(true);
+    EXPECT_FALSE(decoder.Take(quadrants));
+    decoder.Request(quadrants);
+    decoder.Request(quadrants);
+    decoder.Request(missing);
+    ASSERT_TRUE(WaitFor([&] { return decoder.pending() == 0; }));
+    std::optional<PictureDecoder::Decoded> d = decoder.Take(quadrants);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->width, 128);
+    EXPECT_TRUE(d->opaque);
+    EXPECT_EQ(d->image.pixels, PictureDecoder::Decode(quadrants, true).image.pixels);
+    EXPECT_FALSE(decoder.Take(quadrants)) << "handed over twice";
+    std::optional<PictureDecoder::Decoded> none = decoder.Take(missing);
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->image.empty());
+    EXPECT_FALSE(none->error.empty());
+    decoder.Request(quadrants);
+    decoder.Cancel();
+    EXPECT_FALSE(decoder.Take(quadrants));
+}
+
+// Pictures of nodes that do not show yet (a closed panel) are decoded in the background
+// within half a second of frames, so that the panel's first frame does not decode them —
+// with SDL's render calls as with the SoftCanvas.
+TEST_F(SdlTest, HiddenNodesPicturesAreDecodedBeforeTheyShow) {
+    for (bool soft : {true, false}) {
+        SdlBackend backend(Offscreen(kCanvasWidth, kCanvasHeight, soft));
+        World world;
+        Node* panel = world.sceneRoot()->AddChild("panel");
+        panel->SetActive(false);
+        Pic(panel, "quadrants", {0, 0}, {256, 256});
+        auto& textures = backend.sceneRenderer().textures();
+        for (int frame = 0; frame < 30; ++frame) backend.Render(world);
+        ASSERT_TRUE(WaitFor([&] { return textures.warming() == 0; }));
+        EXPECT_EQ(textures.size(), 0u) << "handed over before it was asked for";
+        panel->SetActive(true);
+        Shot shot = Screenshot(backend, world);
+        EXPECT_EQ(textures.decodedAhead(), 1u);
+        EXPECT_TRUE(Near(shot.At(360 - 64, 630 - 64), kRed, 3)) << (soft ? "soft" : "SDL calls");
+        EXPECT_TRUE(Near(shot.At(360 + 64, 630 + 64), kWhite, 3)) << (soft ? "soft" : "SDL calls");
+    }
+}
 
 // ----- text -----
 

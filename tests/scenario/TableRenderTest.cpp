@@ -1,20 +1,31 @@
 // The table drawn for real: the SDL backend renders the table scene offscreen while the
 // computer plays every seat, and the screenshot shows cards where the hand, the table and a
-// captured pile are.
+// captured pile are; the software renderer's two blitters draw the same frames of play, the
+// round end and the victory alike.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "GameFixture.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SoftCanvas.h"
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
 #include "match/TableCards.h"
 #include "presentation/Card.h"
+#include "scoring/EndPanel.h"
+#include "scoring/WinAnim.h"
+#include "services/RatePanel.h"
+#include "session/GameSettings.h"
 
 using namespace scopa;
 
@@ -82,6 +93,112 @@ TEST(TableRender, HandTableAndPileCardsAreDrawnWhereTheyBelong) {
     EXPECT_GT(felt.g, felt.r + 20) << "the green felt around them";
     SDL_FreeSurface(shot);
     std::filesystem::remove(file);
+}
+
+}  // namespace
+
+namespace {
+
+// A screenshot's red, green and blue bytes.
+std::vector<uint8_t> Channels(engine::SdlBackend& backend, engine::World& world, const std::filesystem::path& file) {
+    std::vector<uint8_t> out;
+    if (!backend.SaveScreenshot(world, file.string())) return out;
+    SDL_Surface* raw = IMG_Load(file.string().c_str());
+    if (!raw) return out;
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(raw);
+    for (int y = 0; y < rgb->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(rgb->pixels) + y * rgb->pitch;
+        out.insert(out.end(), row, row + rgb->w * 3);
+    }
+    SDL_FreeSurface(rgb);
+    std::filesystem::remove(file);
+    return out;
+}
+
+// How far apart two pictures of one frame are, channel by channel.
+struct Difference {
+    int largest = 0;
+    double mean = 0;
+    double beyondTwo = 0;  // the share of channels more than 2 levels apart
+};
+
+Difference Compare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    Difference d;
+    size_t far = 0;
+    double total = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        int v = std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i]));
+        d.largest = std::max(d.largest, v);
+        total += v;
+        if (v > 2) ++far;
+    }
+    d.mean = a.empty() ? 0 : total / static_cast<double>(a.size());
+    d.beyondTwo = a.empty() ? 0 : static_cast<double>(far) / static_cast<double>(a.size());
+    return d;
+}
+
+// Frames of a real match — cards dealt, played and flying, the results panel, the victory
+// and the rating prompt over it — drawn through pixman where the canvas uses it and by the
+// canvas's own code alone: they differ only where the two round a blend or a filter weight
+// otherwise, by a level or two, which no eye can see.
+TEST(TableRender, TheLibraryAndTheOwnBlitterDrawTheSameFrames) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::SdlBackend::Options o;
+    o.virtualClock = true;
+    o.windowWidth = 720;
+    o.windowHeight = 1260;
+    engine::SdlBackend backend(o);
+    ASSERT_TRUE(backend.sceneRenderer().soft());
+    engine::SoftCanvas& canvas = backend.sceneRenderer().canvas();
+    scenario::GameFixture g(2);
+    Dealer* d = Dealer::single;
+    g.Step();
+    auto file = std::filesystem::temp_directory_path() / ("scopa-blitters-" + std::to_string(getpid()) + ".png");
+    std::vector<std::string> moments;
+    auto compare = [&](const std::string& moment) {
+        canvas.SetBlitter(engine::SoftCanvas::Blitter::Library);
+        std::vector<uint8_t> library = Channels(backend, *g.world, file);
+        canvas.SetBlitter(engine::SoftCanvas::Blitter::Own);
+        std::vector<uint8_t> own = Channels(backend, *g.world, file);
+        canvas.SetBlitter(engine::SoftCanvas::Blitter::Library);
+        ASSERT_EQ(library.size(), 720u * 1260u * 3u) << moment;
+        ASSERT_EQ(own.size(), library.size()) << moment;
+        Difference diff = Compare(library, own);
+        // Measured: at most 4 levels apart, 0.13 of a level on average, 0.05 % of channels
+        // more than 2 apart. A picture one pixel out of place would be tens of levels off.
+        EXPECT_LE(diff.largest, 8) << moment;
+        EXPECT_LT(diff.mean, 0.3) << moment;
+        EXPECT_LT(diff.beyondTwo, 0.002) << moment;
+        moments.push_back(moment);
+    };
+
+    d->player_main->isAi = true;
+    d->NewGame(2, "OneRound");
+    for (int i = 0; i < 6; ++i) {
+        g.RunFor(1.7);
+        compare("play " + std::to_string(i));
+    }
+    // The rest of the round at once, then a won match's end as the player sees it.
+    GameSettings::SetAnimSpeed(-1);
+    ASSERT_TRUE(g.RunUntil([&] { return d->GetAllPlayerCount() == 0 && d->baseCard.empty(); }, 200));
+    ASSERT_TRUE(g.RunUntil([&] { return d->IsInvoking(Dealer::kEndGame); }, 20));
+    d->CancelInvoke(Dealer::kEndGame);
+    d->Finish(1);
+    g.RunFor(1.5);
+    compare("banner");
+    EndPanel* panel = EndPanel::single;
+    ASSERT_TRUE(g.RunUntil([&] { return panel->winAnim->node()->activeInHierarchy(); }, 5));
+    g.RunFor(0.3);
+    compare("results opening, victory bursting");
+    g.RunFor(1.5);
+    compare("victory");
+    if (RatePanel::single) RatePanel::single->Open();
+    g.RunFor(1);
+    ASSERT_TRUE(RatePanel::single && RatePanel::single->node()->activeInHierarchy());
+    compare("rating prompt over the victory");
+    EXPECT_EQ(moments.size(), 10u);
 }
 
 }  // namespace
