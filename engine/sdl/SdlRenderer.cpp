@@ -143,7 +143,7 @@ bool SdlRenderer::Draw(const World& world, bool force, bool finest) {
 
 void SdlRenderer::WarmPictures(const World& world) {
     auto visit = [this](const Node& n, const auto& self) -> void {
-        if (n.sprite) textures_->Warm(n.sprite->file);
+        if (n.sprite && n.sprite->width * n.sprite->height <= kWarmLargest) textures_->Warm(n.sprite->file);
         for (const auto& c : n.children()) self(*c, self);
     };
     for (const Node* root : {world.sceneRoot(), world.persistentRoot()})

@@ -12,7 +12,8 @@
 //
 // Every half second the pictures of all nodes, hidden ones included, that have not been
 // decoded yet are handed to the texture cache to decode in the background, so that a panel
-// shows at once the first time it opens.
+// shows at once the first time it opens. Pictures larger than 512 x 512 (the backgrounds of
+// the theme panel, 3.6 MB each once decoded) wait for their first showing, as before.
 #include <cstdint>
 #include <memory>
 
@@ -74,6 +75,7 @@ private:
     bool AttachCanvas();
     void WarmPictures(const World& world);
     static constexpr int64_t kWarmEvery = 30;  // frames
+    static constexpr int kWarmLargest = 512 * 512;  // pixels
 
     SDL_Renderer* renderer_;
     bool soft_ = false;
