@@ -23,7 +23,6 @@
 #include "match/PlayerInfo.h"
 #include "scoring/EndPanel.h"
 #include "scoring/FinishAnim.h"
-#include "scoring/ScoreRules.h"
 #include "scoring/WinAnim.h"
 #include "services/RatePanel.h"
 

@@ -102,7 +102,11 @@ namespace {
 // A screenshot's red, green and blue bytes.
 std::vector<uint8_t> Channels(engine::SdlBackend& backend, engine::World& world, const std::filesystem::path& file) {
     std::vector<uint8_t> out;
-    if (!backend.SaveScreenshot(world, file.string())) return out;
+    std::string error;
+    if (!backend.SaveScreenshot(world, file.string(), error)) {
+        ADD_FAILURE() << error;
+        return out;
+    }
     SDL_Surface* raw = IMG_Load(file.string().c_str());
     if (!raw) return out;
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
@@ -182,7 +186,7 @@ TEST(TableRender, TheLibraryAndTheOwnBlitterDrawTheSameFrames) {
     }
     // The rest of the round at once, then a won match's end as the player sees it.
     GameSettings::SetAnimSpeed(-1);
-    ASSERT_TRUE(g.RunUntil([&] { return d->GetAllPlayerCount() == 0 && d->baseCard.empty(); }, 200));
+    ASSERT_TRUE(g.RunUntil([&] { return d->GetAllPlayerCount() == 0 && d->match.baseCard.empty(); }, 200));
     ASSERT_TRUE(g.RunUntil([&] { return d->IsInvoking(Dealer::kEndGame); }, 20));
     d->CancelInvoke(Dealer::kEndGame);
     d->Finish(1);
