@@ -1,9 +1,10 @@
 // Cost of the SoftCanvas's ways of drawing a card-sized picture into a 720 x 1260 window,
 // per window pixel written (counter ns_per_px), with either blitter (/own:0 the library
 // where the canvas uses it, /own:1 the canvas's own code for every draw); of a panel-sized
-// stretch of rows of one colour; of pixman alone on the draws the canvas keeps for its own
-// code (turned, colour-tinted: pixman's one-pass tint has another meaning, so these are the
-// most it could do); and of making a scaled copy of a card.
+// stretch of rows of one colour and of a window-sized mask; of pixman alone on the draws
+// the canvas keeps for its own code (turned, colour-tinted — pixman's one-pass tint has
+// another meaning, so these are the most it could do — and a mask's fill); and of making a
+// scaled copy of a card.
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
@@ -114,6 +115,39 @@ void BM_CanvasPlainRowsStretched(benchmark::State& state) {
     PerPixel(state, 600.0 * 780.0);
 }
 BENCHMARK(BM_CanvasPlainRowsStretched)->Apply(BlitterArgs);
+
+// A panel's mask: a picture of one colour stretched over the whole window, black at 55 %.
+void BM_CanvasMask(benchmark::State& state) {
+    SoftImage white;
+    white.width = white.height = 16;
+    white.pixels.assign(256, 0xffffffffu);
+    white.opaque = white.uniform = true;
+    Window w;
+    w.canvas.SetBlitter(BlitterOf(state));
+    Affine m{1440.0f / 16, 0, 0, 2520.0f / 16, -360, -630};
+    for (auto _ : state) {
+        w.canvas.Draw(white, {0, 0, 16, 16}, m, {0, 0, 0, 140});
+        benchmark::ClobberMemory();
+    }
+    PerPixel(state, 720.0 * 1260.0);
+}
+BENCHMARK(BM_CanvasMask)->Apply(BlitterArgs);
+
+// The same mask through pixman: a solid colour composited over the window.
+void BM_PixmanMask(benchmark::State& state) {
+    Window w;
+    pixman_image_t* target = pixman_image_create_bits(PIXMAN_a8r8g8b8, 720, 1260, w.pixels.data(), 720 * 4);
+    pixman_color_t black{0, 0, 0, 140 * 257};
+    pixman_image_t* solid = pixman_image_create_solid_fill(&black);
+    for (auto _ : state) {
+        pixman_image_composite32(PIXMAN_OP_OVER, solid, nullptr, target, 0, 0, 0, 0, 0, 0, 720, 1260);
+        benchmark::ClobberMemory();
+    }
+    pixman_image_unref(solid);
+    pixman_image_unref(target);
+    PerPixel(state, 720.0 * 1260.0);
+}
+BENCHMARK(BM_PixmanMask);
 
 // pixman alone, bilinear, on the card the canvas benchmarks draw turned or tinted: turned
 // with transparency beyond its sides (the canvas's smoothed edges), tinted through a
