@@ -11,9 +11,11 @@
 // Turned pictures are filtered linearly, and their outer edges are smoothed over one pixel
 // of the picture. Rows of one colour (a mask, the middle of a panel) are stretched as fills.
 //
-// Upright pictures that are untinted or only faded go to pixman, which copies them about
-// 2.5 times and scales them about twice as fast; tinted and turned pictures keep this file's
-// code, which pixman cannot match (it has no tint of this kind, and turns 2.5 times slower).
+// Upright pictures that are untinted or only faded go to pixman, which scales them about
+// twice as fast as this file's code and copies them 2.5 times as fast (as fast, faded).
+// Tinted and turned pictures and fills keep this file's code: pixman has no tint of this
+// kind, turns pictures more than twice as slowly and fills a third more slowly
+// (bench/SoftCanvasBench.cpp).
 #include <cstdint>
 #include <vector>
 
