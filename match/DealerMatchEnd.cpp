@@ -52,7 +52,7 @@ void Dealer::Finish(int testdata) {
     if (!panel) return;
     int before = ProfileData::exp();
     ScoreRound();
-    panel->playerWin = testdata;
+    panel->ShowResult(testdata);  // the forced result's picture too, not the round's
     RecordRound(testdata);
     int after = ProfileData::exp();
     PlayBanner(false, testdata, before, after);

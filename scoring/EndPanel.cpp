@@ -139,11 +139,15 @@ void EndPanel::SetPanel(std::vector<PlayerScore>& sides, const std::vector<SideA
         FollowTitleBlock();
     }
 
-    playerWin = decision.playerWin;
-    if (heading) heading->SetActive(playerWin == ScoreRules::kAnotherRound);
     if (decision.crown >= 0 && decision.crown < static_cast<int>(dataInterfaces.size()) &&
         dataInterfaces[static_cast<size_t>(decision.crown)])
         dataInterfaces[static_cast<size_t>(decision.crown)]->SetWin(true);
+    ShowResult(decision.playerWin);
+}
+
+void EndPanel::ShowResult(int code) {
+    playerWin = code;
+    if (heading) heading->SetActive(playerWin == ScoreRules::kAnotherRound);
     if (!resultText) return;
     if (playerWin == 0 || playerWin == -1) {
         resultText->sprite = LanguageSprite::GetSpriteByKey(playerWin == 0 ? "A DRAW!" : "YOU LOSE!");

@@ -47,6 +47,8 @@ public:
     // Draws a scored round; `sideTotals` are the match scores after it, side by side.
     void GameResult(const RoundScore& score, const Decision& decision, const std::vector<int>& sideTotals);
     void SetPanel(std::vector<PlayerScore>& playerDatas, const std::vector<SideAward>& awards, const Decision& decision);
+    // The result code and what shows it: the heading of another round, or the loss or draw picture.
+    void ShowResult(int code);
     void Show();
     void WinAnim();
     void ShowAnim();

@@ -340,7 +340,7 @@ TEST(TutorialRound, PanelAfterTheShortBannerAndNothingToContinue) {
     Dealer::state_guide = false;
 }
 
-// The debug buttons force a result code; the banner's delay follows the forced code.
+// The debug buttons force a result code; the banner's delay and the result's pictures follow it.
 TEST(ForcedResult, BannerDelayFollowsTheForcedCode) {
     struct Row {
         int code;
@@ -357,6 +357,9 @@ TEST(ForcedResult, BannerDelayFollowsTheForcedCode) {
         double start = engine::Time::time;
         d->Finish(r.code);
         EXPECT_EQ(EndPanel::single->playerWin, r.code);
+        // The pictures follow the forced code, whatever the cards say.
+        EXPECT_EQ(EndPanel::single->resultText->activeSelf(), r.code == 0 || r.code == -1);
+        EXPECT_EQ(EndPanel::single->heading->activeSelf(), r.code == 100);
         ASSERT_TRUE(g.RunUntil([&] { return panel->activeSelf(); }, 10));
         EXPECT_NEAR(engine::Time::time - start, r.delay, kFrame);
     }
