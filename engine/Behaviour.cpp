@@ -14,7 +14,7 @@ Behaviour::~Behaviour() {
 void Behaviour::SetEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
-    if (e && World::current) World::current->NoteStartable();
+    if (e && World::current) World::current->NoteStartable(this);
     if (!awoken_ || !node_ || !node_->activeInHierarchy()) return;
     if (e && !enabledCalled_) {
         enabledCalled_ = true;

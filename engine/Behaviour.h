@@ -73,6 +73,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable has run without a matching OnDisable
     size_t worldIndex_ = 0;  // 1 + place in the world's update list; 0 when not updated
+    uint64_t creation_ = 0;  // registration order: Start runs in it
     bool registered_ = false;
 };
 

@@ -125,7 +125,7 @@ std::string Node::Path() const {
 void Node::RefreshActiveCache() {
     bool was = activeInHierarchy_;
     activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
-    if (activeInHierarchy_ && !was && World::current) World::current->NoteStartable();
+    if (activeInHierarchy_ && !was && World::current) World::current->NoteStartable(this);
     for (auto& c : children_) c->RefreshActiveCache();
 }
 

@@ -36,7 +36,8 @@ World::~World() {
     sceneRoot_.reset();
     persistentRoot_.reset();
     updaters_.clear();
-    pendingStart_.clear();
+    startCandidates_.clear();
+    startPass_.clear();
     for (auto& f : onTeardown) f();
     MainThread::Clear();  // work for the scene just torn down
     Input::Reset();
@@ -68,10 +69,10 @@ void World::Frame(double dt) {
 }
 
 void World::RegisterBehaviour(Behaviour* b) {
-    ++startChanges_;
     b->registered_ = true;
+    b->creation_ = nextCreation_++;
     ++behaviourCount_;
-    pendingStart_.emplace_back(b);
+    NoteStartable(b);
     if (b->WantsUpdate()) {
         updaters_.push_back(b);
         b->worldIndex_ = updaters_.size();
@@ -118,21 +119,51 @@ bool World::IsPending(const Node* n) const {
     return r == pendingRoot_.get();
 }
 
-void World::RunBehaviours() {
-    size_t pending = pendingStart_.size();
-    bool anyStarted = false;
-    // Only a new behaviour, an activation or an enabling can make a waiting behaviour startable.
-    bool look = startChanges_ != startChangesSeen_;
-    startChangesSeen_ = startChanges_;
-    for (size_t i = 0; look && i < pending; ++i) {
-        Behaviour* b = pendingStart_[i].get();
-        if (!b || b->started_ || !b->awoken_ || !b->enabled_ || !b->node_->activeInHierarchy()) continue;
+void World::NoteStartable(Behaviour* b) {
+    if (!b || b->started_) return;
+    // During a Start pass a behaviour created before the pass and after the one starting
+    // now still starts in this pass, as if the pass walked every waiting behaviour in order.
+    if (inStartPass_ && b->creation_ >= startCursor_ && b->creation_ < startLimit_) {
+        startPass_.push_back({b->creation_, b});
+        std::push_heap(startPass_.begin(), startPass_.end());
+        return;
+    }
+    startCandidates_.push_back({b->creation_, b});
+}
+
+void World::NoteStartable(const Node* n) {
+    for (auto& b : n->behaviours()) NoteStartable(b.get());
+}
+
+void World::RunStarts() {
+    if (startCandidates_.empty()) return;
+    startPass_.swap(startCandidates_);
+    startCandidates_.clear();
+    std::make_heap(startPass_.begin(), startPass_.end());
+    inStartPass_ = true;
+    startCursor_ = 0;
+    startLimit_ = nextCreation_;
+    while (!startPass_.empty()) {
+        std::pop_heap(startPass_.begin(), startPass_.end());
+        StartCandidate c = std::move(startPass_.back());
+        startPass_.pop_back();
+        Behaviour* b = c.behaviour.get();
+        if (!b || b->started_) continue;
+        if (c.creation >= startLimit_ || !b->awoken_) {
+            startCandidates_.push_back(std::move(c));  // for the next pass
+            continue;
+        }
+        startCursor_ = c.creation + 1;
+        // One that cannot start now is noted again when it is enabled or its node turns active.
+        if (!b->enabled_ || !b->node_->activeInHierarchy()) continue;
         b->started_ = true;
-        anyStarted = true;
         b->Start();
     }
-    if (anyStarted || pending != pendingStart_.size())
-        std::erase_if(pendingStart_, [](const Ref<Behaviour>& r) { return !r || r->started_; });
+    inStartPass_ = false;
+}
+
+void World::RunBehaviours() {
+    RunStarts();
     size_t n = updaters_.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = updaters_[i];

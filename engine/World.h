@@ -66,8 +66,9 @@ public:
     void MakePersistent(Node* n);
 
     bool inFrame() const { return inFrame_; }
-    // Something may have become startable (a node turned active, a behaviour enabled).
-    void NoteStartable() { ++startChanges_; }
+    // Something may have become startable: a behaviour enabled, or a node turned active.
+    void NoteStartable(Behaviour* b);
+    void NoteStartable(const Node* n);
 
     std::shared_ptr<AsyncOperation> pendingLoad;
     std::string pendingLoadName;
@@ -87,14 +88,27 @@ private:
     std::string pendingName_;
     std::vector<Behaviour*> pendingAwake_;
 
-    // Behaviours with an Update, in creation order (null entries are compacted), and those
-    // that have not started yet; a behaviour without Update costs nothing once started.
+    // Behaviours with an Update, in creation order (null entries are compacted); a behaviour
+    // without Update costs nothing once started.
     std::vector<Behaviour*> updaters_;
-    std::vector<Ref<Behaviour>> pendingStart_;
     size_t behaviourCount_ = 0;
-    uint64_t startChanges_ = 1, startChangesSeen_ = 0;
     bool behavioursDirty_ = false;
     void CompactBehaviours();
+    // Behaviours not started yet that may have become startable since the last Start pass:
+    // new ones, enabled ones and those on nodes turned active. The many that wait on an
+    // inactive panel are not looked at again until something of theirs changes.
+    void RunStarts();
+    struct StartCandidate {
+        uint64_t creation;
+        Ref<Behaviour> behaviour;
+        bool operator<(const StartCandidate& o) const { return creation > o.creation; }  // heap: earliest on top
+    };
+    std::vector<StartCandidate> startCandidates_;
+    std::vector<StartCandidate> startPass_;  // a heap during a Start pass
+    uint64_t nextCreation_ = 0;
+    // During a pass: behaviours created in [startCursor_, startLimit_) may still start in it.
+    uint64_t startCursor_ = 0, startLimit_ = 0;
+    bool inStartPass_ = false;
     std::vector<Ref<Node>> destroyQueue_;
 
     Scheduler scheduler_;
