@@ -8,7 +8,8 @@ namespace scopa {
 const char* CommandLine::Usage() {
     return "usage: scopa [--data-dir DIR] [--seed N] [--lang English|Italian] [--test-mode]\n"
            "             [--headless] [--seconds S] [--script FILE] [--dump FILE] [--screenshot FILE]\n"
-           "             [--simulate N [--players 2|3|4] [--mode OneRound|Point11|Point21] [--check-records]]\n"
+           "             [--simulate N [--players 2|3|4] [--mode OneRound|Point11|Point21] [--check-records]\n"
+           "                           [--rules-only | --with-saves]]\n"
            "\n"
            "  --data-dir DIR     where the preference store lives (default $XDG_DATA_HOME/scopa)\n"
            "  --seed N           seed of the random generator (default: the clock)\n"
@@ -20,6 +21,9 @@ const char* CommandLine::Usage() {
            "  --screenshot FILE  save the last frame as PNG at exit (needs the SDL backend)\n"
            "  --simulate N       play N matches with every seat played by the computer rules\n"
            "  --check-records    with --simulate: save and reload the match after every play\n"
+           "  --rules-only       with --simulate: play on the rules alone, with no scene (the same rounds)\n"
+           "  --with-saves       with --simulate: store the match at every turn of the bottom seat and\n"
+           "                     every round end, as for a player (the same rounds, slower)\n"
            "  --test-mode        the debug panel: triple speed, a forced win or loss, open hands\n"
            "  --help             this text\n"
            "  --version          the version of the game\n"
@@ -63,7 +67,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             }
             return v;
         };
-        if (given && (a == "--help" || a == "--version" || a == "--headless" || a == "--test-mode" || a == "--check-records")) {
+        if (given && (a == "--help" || a == "--version" || a == "--headless" || a == "--test-mode" || a == "--check-records" ||
+                      a == "--rules-only" || a == "--with-saves")) {
             error = a + " takes no value";
             return std::nullopt;
         }
@@ -75,6 +80,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             c.testMode = true;
         } else if (a == "--check-records") {
             c.checkRecords = true;
+        } else if (a == "--rules-only") {
+            c.rulesOnly = true;
+        } else if (a == "--with-saves") {
+            c.withSaves = true;
         } else if (a == "--headless") {
             c.headless = true;
         } else if (a == "--data-dir") {
@@ -152,6 +161,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     }
     if (c.checkRecords && !c.simulate) {
         error = "--check-records goes with --simulate";
+        return std::nullopt;
+    }
+    if ((c.rulesOnly || c.withSaves) && !c.simulate) {
+        error = std::string(c.rulesOnly ? "--rules-only" : "--with-saves") + " goes with --simulate";
+        return std::nullopt;
+    }
+    if (c.rulesOnly && c.withSaves) {
+        error = "--with-saves needs the scene, which --rules-only leaves out";
         return std::nullopt;
     }
     return c;

@@ -17,6 +17,8 @@ struct CommandLine {
     std::string mode = "OneRound";  // --mode
     bool testMode = false;          // --test-mode: the debug panel, for this run only
     bool checkRecords = false;      // --check-records: the saved record round-trips after every play
+    bool rulesOnly = false;         // --rules-only: the simulation on the rules alone, no scene
+    bool withSaves = false;         // --with-saves: the simulated match is saved as for a player
     bool help = false;
     bool version = false;
 

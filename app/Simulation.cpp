@@ -22,6 +22,7 @@
 #include "rules/DataSaver.h"
 #include "rules/GameConstants.h"
 #include "rules/ScoreRules.h"
+#include "session/GameControl.h"
 #include "session/GameData.h"
 #include "session/GameSettings.h"
 #include "session/MPlayerPrefs.h"
@@ -61,6 +62,9 @@ int Simulation::Run(const CommandLine& cl) {
 
     Dealer* dealer = Dealer::single;
     dealer->player_main->isAi = true;
+    // No player sits at the table, so nobody could continue a saved match; --with-saves
+    // saves all the same (the rounds come out the same either way).
+    GameControl::saving = cl.withSaves;
     std::string problem;
     Dealer::afterPlay = [&] {
         if (problem.empty() && !dealer->CheckCardAccounting(problem)) problem = "after a play: " + problem;

@@ -18,6 +18,7 @@
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <atomic>
 #include <mutex>
 #include <set>
 #include <unordered_map>
@@ -85,6 +86,7 @@ enum class Mode { Memory, ReadOnly, Writable };
 
 struct State {
     std::mutex mutex;
+    std::atomic<uint64_t> revision{1};  // grows with every change of values
     ValueMap values;
     Mode mode = Mode::Memory;
     Connection conn;
@@ -100,6 +102,7 @@ struct State {
     void Reset() {
         conn.Close();
         values.clear();
+        ++revision;
         mode = Mode::Memory;
         path.clear();
         unsaved.clear();
@@ -637,6 +640,7 @@ bool PrefStore::Open(const std::string& dataDir) {
     if (a.outcome == Outcome::Ok) {
         s.conn = std::move(a.conn);
         s.values = std::move(a.values);
+        ++s.revision;
         s.mode = Mode::Writable;
         if (!a.note.empty()) Log::Warning("PrefStore: " + a.note);
         Log::Info("PrefStore: opened " + path + " with " + std::to_string(s.values.size()) + " values");
@@ -647,6 +651,7 @@ bool PrefStore::Open(const std::string& dataDir) {
     Attempt ro = ReadAnyWay(path);
     if (ro.outcome == Outcome::Ok) {
         s.values = std::move(ro.values);
+        ++s.revision;
         s.mode = Mode::ReadOnly;
         Log::Error("PrefStore: cannot write " + path + " (" + a.reason + "); read " + std::to_string(s.values.size()) +
                    " values from it, and changes stay in memory until it can be written");
@@ -702,8 +707,11 @@ void PrefStore::Set(const std::string& key, Value value) {
     State& s = S();
     std::lock_guard lock(s.mutex);
     s.values.insert_or_assign(key, std::move(value));
+    ++s.revision;
     Changed(s, key);
 }
+
+uint64_t PrefStore::Revision() { return S().revision.load(std::memory_order_acquire); }
 
 std::optional<int32_t> PrefStore::GetInt(const std::string& key) { return Get<int32_t>(key); }
 std::optional<float> PrefStore::GetFloat(const std::string& key) { return Get<float>(key); }
@@ -719,6 +727,7 @@ void PrefStore::DeleteKey(const std::string& key) {
     State& s = S();
     std::lock_guard lock(s.mutex);
     s.values.erase(key);
+    ++s.revision;
     Changed(s, key);
 }
 
@@ -726,6 +735,7 @@ void PrefStore::DeleteAll() {
     State& s = S();
     std::lock_guard lock(s.mutex);
     s.values.clear();
+    ++s.revision;
     s.unsaved.clear();
     if (s.mode == Mode::Memory) {
         s.clearAll = !s.path.empty();

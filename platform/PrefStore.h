@@ -65,6 +65,10 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 
+    // A number that changes whenever any value does (set, deleted, cleared, or the store
+    // opened or closed): CachedPref reads a value again only then.
+    static uint64_t Revision();
+
     // The whole store, sorted by key.
     static std::vector<Entry> Entries();
 

@@ -1,6 +1,7 @@
 #include "progression/CardViewCtrl.h"
 
 #include "engine/Resources.h"
+#include "platform/CachedPref.h"
 #include "session/MPlayerPrefs.h"
 
 namespace scopa {
@@ -23,8 +24,12 @@ engine::Event<>& CardViewCtrl::onBackgroundChange() {
 }
 
 int CardViewCtrl::cardview_id() {
-    if (!MPlayerPrefs::HasKey(kViewKey)) MPlayerPrefs::SetInt(kViewKey, 0);
-    return MPlayerPrefs::GetInt(kViewKey);
+    // Read for every card face and back drawn.
+    static CachedPref<int> cached;
+    return cached.Get([] {
+        if (!MPlayerPrefs::HasKey(kViewKey)) MPlayerPrefs::SetInt(kViewKey, 0);
+        return MPlayerPrefs::GetInt(kViewKey);
+    });
 }
 
 int CardViewCtrl::background_id() {

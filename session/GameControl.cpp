@@ -39,7 +39,7 @@ void GameControl::Start() {
 
 void GameControl::SaveData(const std::string& gamestate) {
     Dealer* d = Dealer::single;
-    if (!d) return;
+    if (!d || !saving) return;
     // The record is the match as the rules keep it, with what only the scene knows.
     saver = DataSaver::Of(d->match, Dealer::state_guide ? GameState::GAME_END : gamestate);
     saver.roundTime = TimeScript::GetRoundTime();
@@ -250,6 +250,7 @@ void GameControl::ResetStatics() {
     away_ = false;
     gamePause_ = false;
     saver = DataSaver();
+    saving = true;
     record_ = Record::None;
 }
 

@@ -24,6 +24,8 @@ public:
     static inline bool waitSelect = false;
     static inline bool pause = false;
     static inline DataSaver saver;
+    // Off when no human plays (the simulation): nobody will come back to continue the match.
+    static inline bool saving = true;
     engine::Ref<BonusAnim> scopa;
     engine::Ref<BonusAnim> stebello;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "platform/CachedPref.h"
 #include "presentation/Localization.h"
 #include "session/GameData.h"
 #include "session/MPlayerPrefs.h"
@@ -30,20 +31,30 @@ engine::Event<>& GameSettings::onLanguageChange() {
 }
 
 bool GameSettings::sound() {
-    if (!MPlayerPrefs::HasKey(kSoundKey)) MPlayerPrefs::SetBool(kSoundKey, true);
-    return MPlayerPrefs::GetBool(kSoundKey);
+    static CachedPref<bool> cached;
+    return cached.Get([] {
+        if (!MPlayerPrefs::HasKey(kSoundKey)) MPlayerPrefs::SetBool(kSoundKey, true);
+        return MPlayerPrefs::GetBool(kSoundKey);
+    });
 }
 void GameSettings::SetSoundSwitch(bool state) { MPlayerPrefs::SetBool(kSoundKey, state); }
 
 bool GameSettings::music() {
-    if (!MPlayerPrefs::HasKey(kMusicKey)) MPlayerPrefs::SetBool(kMusicKey, true);
-    return MPlayerPrefs::GetBool(kMusicKey);
+    static CachedPref<bool> cached;
+    return cached.Get([] {
+        if (!MPlayerPrefs::HasKey(kMusicKey)) MPlayerPrefs::SetBool(kMusicKey, true);
+        return MPlayerPrefs::GetBool(kMusicKey);
+    });
 }
 void GameSettings::SetMusicSwitch(bool state) { MPlayerPrefs::SetBool(kMusicKey, state); }
 
 float GameSettings::animSpeed() {
-    if (!MPlayerPrefs::HasKey(kAnimSpeedKey)) MPlayerPrefs::SetFloat(kAnimSpeedKey, 1.0f);
-    return MPlayerPrefs::GetFloat(kAnimSpeedKey);
+    // Read for every card that moves.
+    static CachedPref<float> cached;
+    return cached.Get([] {
+        if (!MPlayerPrefs::HasKey(kAnimSpeedKey)) MPlayerPrefs::SetFloat(kAnimSpeedKey, 1.0f);
+        return MPlayerPrefs::GetFloat(kAnimSpeedKey);
+    });
 }
 void GameSettings::SetAnimSpeed(float s) { MPlayerPrefs::SetFloat(kAnimSpeedKey, s); }
 

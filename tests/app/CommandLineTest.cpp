@@ -48,6 +48,14 @@ TEST(CommandLineTest, GoodArgumentsSetTheirFields) {
     EXPECT_EQ(sim->mode, "Point21");
     EXPECT_TRUE(sim->checkRecords);
     EXPECT_FALSE(none->checkRecords);
+    auto rules = Parse("--simulate 3 --rules-only", error);
+    ASSERT_TRUE(rules) << error;
+    EXPECT_TRUE(rules->rulesOnly);
+    EXPECT_FALSE(rules->withSaves);
+    auto saves = Parse("--with-saves --simulate 3", error);
+    ASSERT_TRUE(saves) << error;
+    EXPECT_TRUE(saves->withSaves);
+    EXPECT_FALSE(none->rulesOnly || none->withSaves);
 
     for (const char* help : {"--help", "-h", "--headless --help"}) {
         auto h = Parse(help, error);
@@ -102,6 +110,10 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
         {"--simulate 2 --mode Point15", "--mode takes OneRound, Point11 or Point21"},
         {"--check-records", "--check-records goes with --simulate"},
         {"--simulate 2 --check-records=yes", "--check-records takes no value"},
+        {"--rules-only", "--rules-only goes with --simulate"},
+        {"--with-saves --seed 3", "--with-saves goes with --simulate"},
+        {"--simulate 2 --rules-only=1", "--rules-only takes no value"},
+        {"--simulate 2 --rules-only --with-saves", "--with-saves needs the scene, which --rules-only leaves out"},
         {"--simulate 0", "--simulate needs a positive whole number"},
         {"--simulate many", "--simulate needs"},
         {"--lang French", "--lang takes English or Italian, not \"French\""},
