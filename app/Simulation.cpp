@@ -6,10 +6,10 @@
 #include <limits>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "app/CommandLine.h"
 #include "app/GameStatics.h"
+#include "app/RulesSimulation.h"
+#include "app/SimulationLine.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -45,6 +45,7 @@ bool StepToNextWork(engine::World& world) {
 }  // namespace
 
 int Simulation::Run(const CommandLine& cl) {
+    if (cl.rulesOnly) return RulesSimulation::Run(cl);
     // A simulation never touches the player's stored data.
     PrefStore::Close();
     // A returning player's store: a new one would be offered the guided first game.
@@ -96,15 +97,7 @@ int Simulation::Run(const CommandLine& cl) {
                 return 1;
             }
             ++rounds;
-            nlohmann::ordered_json line;
-            line["match"] = match;
-            line["round"] = round;
-            nlohmann::ordered_json seats = nlohmann::ordered_json::array();
-            for (auto& seat : dealer->match.seats)
-                seats.push_back({{"captured", seat.PointCard}, {"scopa", seat.scopa}, {"score", seat.winPoint}});
-            line["seats"] = std::move(seats);
-            out += line.dump();
-            out += '\n';
+            SimulationLine::Append(out, match, round, dealer->match);
             if (out.size() > (1u << 20)) {
                 std::fwrite(out.data(), 1, out.size(), stdout);
                 out.clear();
@@ -116,15 +109,7 @@ int Simulation::Run(const CommandLine& cl) {
         }
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    nlohmann::ordered_json summary;
-    summary["summary"] = {{"matches", *cl.simulate},
-                          {"rounds", rounds},
-                          {"players", cl.players},
-                          {"mode", cl.mode},
-                          {"seconds", seconds},
-                          {"roundsPerSecond", seconds > 0 ? static_cast<double>(rounds) / seconds : 0.0}};
-    out += summary.dump();
-    out += '\n';
+    SimulationLine::AppendSummary(out, *cl.simulate, rounds, cl.players, cl.mode, seconds);
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;
 }

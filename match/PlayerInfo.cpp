@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "rules/AvatarDraw.h"
 #include "rules/ComputerPlayer.h"
 #include "rules/MatchRules.h"
 #include "match/Dealer.h"
@@ -32,7 +33,6 @@ using engine::Node;
 using engine::Tween;
 
 namespace {
-constexpr int kAvatarCount = 12;
 constexpr float kHandSpread = 1.005f;    // in card widths
 constexpr float kFanDegrees = 5;         // per position from the middle
 constexpr float kRaisedMiddle = 10;      // the middle card of the human's three
@@ -42,7 +42,7 @@ constexpr float kShowCardStagger = 0.1f; // turning the hand face up, seconds be
 constexpr float kScopaFanTime = 0.25f;   // × f
 
 std::string AvatarPicture(int id) {
-    if (id < 0 || id >= kAvatarCount) id = 0;
+    if (id < 0 || id >= AvatarDraw::kAvatarCount) id = 0;
     return "Head/头像" + std::to_string(id + 1);
 }
 
@@ -75,13 +75,9 @@ void PlayerInfo::SetHead(int id) {
         return;
     }
     if (id >= 0) {
-        headid = std::min(id, kAvatarCount - 1);
+        headid = std::min(id, AvatarDraw::kAvatarCount - 1);
     } else {
-        // Each computer seat draws from its own four; a bottom seat played by the computer
-        // (in a simulation) draws from all twelve.
-        int a = toward >= 1 ? engine::Random::Range(4 * toward - 4, 4 * toward) : engine::Random::Range(0, kAvatarCount);
-        while (a == humanId) a = engine::Random::Range(0, kAvatarCount);
-        headid = a;
+        headid = AvatarDraw::Draw(toward, humanId, [](int a, int b) { return engine::Random::Range(a, b); });
     }
     if (head) head->sprite = engine::Resources::LoadSprite(AvatarPicture(headid));
 }

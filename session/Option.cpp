@@ -36,7 +36,6 @@ int ModeChoice(const std::string& mode) {
 }
 bool ValidMode(const std::string& m) { return ModeChoice(m) >= 0; }
 bool ValidCount(int n) { return n >= 2 && n <= 4; }
-constexpr int kClassicalPlayers = 2;  // the classical preset: two players to 11, no variants
 }  // namespace
 
 // ----------------------------------------------------------------------------- stored options

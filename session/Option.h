@@ -16,6 +16,7 @@ class SwitchBtn;
 
 class Option : public engine::Component<Option> {
 public:
+    static constexpr int kClassicalPlayers = 2;  // the classical preset: two players to 11, no variants
     static inline Option* single = nullptr;
 
     engine::Ref<SwitchBtn> assoBtn, rebelloBtn, napolaBtn;

@@ -1,0 +1,57 @@
+#include "app/SimulationLine.h"
+
+#include <nlohmann/json.hpp>
+
+namespace scopa {
+
+namespace {
+void AppendString(std::string& out, const std::string& s) {
+    // Card names need no escaping; anything else goes through the JSON library.
+    for (char c : s)
+        if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80) {
+            out += nlohmann::json(s).dump();
+            return;
+        }
+    out += '"';
+    out += s;
+    out += '"';
+}
+}  // namespace
+
+void SimulationLine::Append(std::string& out, int match, int round, const MatchState& m) {
+    out += "{\"match\":";
+    out += std::to_string(match);
+    out += ",\"round\":";
+    out += std::to_string(round);
+    out += ",\"seats\":[";
+    for (size_t i = 0; i < m.seats.size(); ++i) {
+        const SeatState& seat = m.seats[i];
+        if (i) out += ',';
+        out += "{\"captured\":[";
+        for (size_t k = 0; k < seat.PointCard.size(); ++k) {
+            if (k) out += ',';
+            AppendString(out, seat.PointCard[k]);
+        }
+        out += "],\"scopa\":";
+        out += std::to_string(seat.scopa);
+        out += ",\"score\":";
+        out += std::to_string(seat.winPoint);
+        out += '}';
+    }
+    out += "]}\n";
+}
+
+void SimulationLine::AppendSummary(std::string& out, int matches, long rounds, int players, const std::string& mode,
+                                   double seconds) {
+    nlohmann::ordered_json summary;
+    summary["summary"] = {{"matches", matches},
+                          {"rounds", rounds},
+                          {"players", players},
+                          {"mode", mode},
+                          {"seconds", seconds},
+                          {"roundsPerSecond", seconds > 0 ? static_cast<double>(rounds) / seconds : 0.0}};
+    out += summary.dump();
+    out += '\n';
+}
+
+}  // namespace scopa

@@ -1,0 +1,90 @@
+#include "rules/RoundPlayer.h"
+
+#include <utility>
+
+#include "rules/AvatarDraw.h"
+#include "rules/ComputerPlayer.h"
+
+namespace scopa {
+
+RoundPlayer::RoundPlayer(RandomRange range, int humanAvatar) : range_(std::move(range)), humanAvatar_(humanAvatar) {}
+
+int RoundPlayer::Toward(int players, int seat) {
+    static constexpr int kTowards[3][4] = {{0, 2}, {0, 1, 3}, {0, 1, 2, 3}};
+    return kTowards[players - 2][seat];
+}
+
+void RoundPlayer::NewGame(int players, const std::string& mode, const MatchVariants& variants, bool humanAtBottom) {
+    match_.lastPointPlayer = -1;
+    match_.Mode = mode;
+    match_.variants = variants;
+    MatchRules::SeatPlayers(match_, players);
+    ++stats(players).gamesStart;
+    for (int seat = humanAtBottom ? 1 : 0; seat < players; ++seat)
+        AvatarDraw::Draw(Toward(players, seat), humanAvatar_, range_);
+    Deal();
+}
+
+void RoundPlayer::NewRound() {
+    for (auto& seat : match_.seats) {
+        seat.PointCard.clear();
+        seat.cardlist.clear();
+        seat.scopaCards.clear();
+        seat.scopa = 0;
+    }
+    Deal();
+}
+
+void RoundPlayer::CloseResults() { AvatarDraw::Draw(Toward(static_cast<int>(match_.seats.size()), 0), humanAvatar_, range_); }
+
+void RoundPlayer::Deal() {
+    MatchRules::NewDeck(match_);
+    MatchRules::DealHands(match_, MatchRules::kCardsPerDeal, range_);
+    MatchRules::DealTable(match_, MatchRules::kTableCardsAtDeal, range_);
+}
+
+bool RoundPlayer::Lenient(int seat) const {
+    int players = static_cast<int>(match_.seats.size());
+    if (players == 4 && Toward(players, seat) == 2) return false;  // the human's partner plays its best
+    const TableStats& s = stats_[static_cast<size_t>(players - 2)];
+    return ComputerPlayer::IsLenient(s.gamesStart, s.gamesWon);
+}
+
+bool RoundPlayer::Play(int seat) {
+    const auto& hand = match_.seats[static_cast<size_t>(seat)].cardlist;
+    int chosen = MatchRules::ChooseComputerCard(match_, seat, Lenient(seat), range_);
+    if (chosen < 0 || chosen >= static_cast<int>(hand.size())) return false;
+    std::string card = hand[static_cast<size_t>(chosen)];
+    PlayOutcome play = MatchRules::ResolvePlay(match_, card);
+    switch (play.kind) {
+        case PlayOutcome::Kind::Lay: MatchRules::Lay(match_, seat, card); break;
+        case PlayOutcome::Kind::Take: MatchRules::Capture(match_, seat, card, play.slots); break;
+        case PlayOutcome::Kind::Choose: MatchRules::Capture(match_, seat, card, MatchRules::BestCapture(match_, play.choices)); break;
+        case PlayOutcome::Kind::AceTakesAll: MatchRules::Capture(match_, seat, card, play.allSlots, true); break;
+    }
+    return true;
+}
+
+bool RoundPlayer::PlayRound(const std::function<bool()>& afterPlay) {
+    int players = static_cast<int>(match_.seats.size());
+    int& turn = match_.turn;
+    turn = range_(0, players);
+    for (;;) {
+        if (!Play(turn) || (afterPlay && !afterPlay())) return false;
+        if (match_.HandCount() == 0) {
+            if (match_.baseCard.size() <= 2) break;
+            MatchRules::DealHands(match_, MatchRules::kCardsPerDeal, range_);
+        }
+        // A seat with an empty hand passes the turn on, as at the table.
+        int lap = 0;
+        do turn = (turn + 1) % players;
+        while (match_.seats[static_cast<size_t>(turn)].cardlist.empty() && ++lap < players);
+    }
+    if (match_.TableCount() > 0) MatchRules::FinalSweep(match_);
+    MatchRules::AddRoundPoints(match_, MatchRules::ScoreRound(match_));
+    decision_ = MatchRules::Judge(match_);
+    if (decision_.playerWin == 1) ++stats(players).gamesWon;
+    return true;
+}
+
+}  // namespace scopa
