@@ -11,6 +11,8 @@ std::vector<std::vector<int>> CaculateCard::resultList;
 
 int CaculateCard::GetValue(const std::string& card) {
     if (card.empty()) return 0;
+    // The deck's own names, read on every play, are known at a glance.
+    if (int i = DeckIndex(card); i >= 0) return i % 10 + 1;
     auto p = ParseCardName(card);
     if (!p) {
         RulesLog::Problem("malformed card name: \"" + card + "\"");
@@ -80,6 +82,7 @@ int CaculateCard::GetPrimePoint(const std::string& card) {
 
 namespace {
 int SuitIndex(const std::string& name) {
+    if (int i = DeckIndex(name); i >= 0) return i / 10;
     size_t dash = name.find('-');
     std::string suit = name.substr(0, dash);
     if (suit == "c") return 0;

@@ -25,25 +25,4 @@ bool IsDeckCardName(std::string_view name) {
 
 std::string MakeCardName(const std::string& suit, int value) { return suit + "-" + std::to_string(value); }
 
-int DeckIndex(std::string_view name) {
-    if (name.size() < 3 || name.size() > 4 || name[1] != '-') return -1;
-    int suit;
-    switch (name[0]) {
-        case 'c': suit = 0; break;
-        case 'd': suit = 1; break;
-        case 'h': suit = 2; break;
-        case 's': suit = 3; break;
-        default: return -1;
-    }
-    int value;
-    if (name.size() == 3) {
-        if (name[2] < '1' || name[2] > '9') return -1;
-        value = name[2] - '0';
-    } else {
-        if (name[2] != '1' || name[3] != '0') return -1;
-        value = 10;
-    }
-    return suit * 10 + value - 1;
-}
-
 }  // namespace scopa

@@ -1,6 +1,7 @@
 #pragma once
 // Card names: a suit letter, a hyphen and a value 1–10 ("d-7"). Pure parsing, no logging:
 // names may come from a saved match, which is outside input.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,26 @@ std::optional<ParsedCard> ParseCardName(std::string_view name);
 bool IsDeckCardName(std::string_view name);
 std::string MakeCardName(const std::string& suit, int value);
 // The card's place in the deck order (c-1 = 0 … s-10 = 39), or -1 for anything else.
-int DeckIndex(std::string_view name);
+inline int DeckIndex(std::string_view name);
+
+namespace detail {
+// The suit's place in the deck order by its letter, -1 for any other byte.
+inline constexpr std::array<signed char, 256> kSuitOf = [] {
+    std::array<signed char, 256> t{};
+    t.fill(-1);
+    t['c'] = 0, t['d'] = 1, t['h'] = 2, t['s'] = 3;
+    return t;
+}();
+}  // namespace detail
+
+inline int DeckIndex(std::string_view name) {
+    // Read for all forty cards after every simulated play: few branches to guess wrong.
+    size_t n = name.size();
+    if (n < 3 || n > 4 || name[1] != '-') return -1;
+    int suit = detail::kSuitOf[static_cast<unsigned char>(name[0])];
+    int digit = name[2] - '0';
+    int value = n == 3 ? (digit >= 1 && digit <= 9 ? digit : -1) : (digit == 1 && name[3] == '0' ? 10 : -1);
+    return (suit | value) < 0 ? -1 : suit * 10 + value - 1;
+}
 
 }  // namespace scopa

@@ -27,6 +27,8 @@ struct TableView {
     std::vector<int> values;
     std::vector<char> enabled;  // not vector<bool>: the search reads a bool array
     explicit TableView(const std::vector<std::string>& slots) {
+        values.reserve(slots.size());
+        enabled.reserve(slots.size());
         for (auto& name : slots) {
             values.push_back(name.empty() ? 0 : CaculateCard::GetValue(name));
             enabled.push_back(!name.empty());
@@ -38,6 +40,13 @@ struct TableView {
         return false;
     }
 };
+
+// A table slot as the computer's rules read it; a hole has no value and no suit.
+CardRecord RecordOf(const std::string& name) {
+    if (int i = DeckIndex(name); i >= 0) return {name, i % 10 + 1, std::string(1, name[0]), true};
+    auto p = ParseCardName(name);
+    return {name, p ? p->value : 0, p ? p->suit : "", !name.empty()};
+}
 
 }  // namespace
 
@@ -171,15 +180,14 @@ PlayOutcome MatchRules::ResolvePlay(const MatchState& m, const std::string& card
 int MatchRules::ChooseComputerCard(const MatchState& m, int seat, bool lenient, const RandomRange& range) {
     if (seat < 0 || seat >= static_cast<int>(m.seats.size())) return -1;
     ComputerPlayer::View view;
-    for (auto& name : m.seats[static_cast<size_t>(seat)].cardlist) {
-        view.hand.push_back(name);
-        view.handValues.push_back(CaculateCard::GetValue(name));
-    }
+    const auto& hand = m.seats[static_cast<size_t>(seat)].cardlist;
+    view.hand = hand;
+    view.handValues.reserve(hand.size());
+    for (auto& name : hand) view.handValues.push_back(CaculateCard::GetValue(name));
     std::vector<CardRecord> table;
-    for (auto& name : m.tableCards) {
-        auto p = ParseCardName(name);
-        table.push_back({name, p ? p->value : 0, p ? p->suit : "", !name.empty()});
-    }
+    table.reserve(m.tableCards.size());
+    view.tableSlots.reserve(m.tableCards.size());
+    for (auto& name : m.tableCards) table.push_back(RecordOf(name));
     for (auto& r : table) view.tableSlots.push_back(&r);
     view.tableNames = m.tableCards;
     view.asso = m.variants.Asso_Pigliatutto;
@@ -193,11 +201,12 @@ CaptureSet MatchRules::BestCapture(const MatchState& m, const std::vector<Captur
     int bestCoins = 0, bestPrime = 0;
     for (auto& set : choices) {
         std::vector<CardRecord> records;
+        records.reserve(set.size());
         bool settebello = false;
         for (int i : set) {
             const std::string& name = m.tableCards[static_cast<size_t>(i)];
-            auto p = ParseCardName(name);
-            records.push_back({name, p ? p->value : 0, p ? p->suit : "", true});
+            records.push_back(RecordOf(name));
+            records.back().cardenable = true;
             settebello = settebello || name == kSettebello;
         }
         CardList list;
