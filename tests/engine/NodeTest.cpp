@@ -2,6 +2,8 @@
 // re-parenting and path lookup.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -130,6 +132,49 @@ TEST(Lifecycle, AncestorActivationDrivesEnableAndDisable) {
     w.Step();
     EXPECT_EQ(log.back(), "destroy");
     EXPECT_EQ(w.root()->childCount(), 0);
+}
+
+// Start runs in creation order. A Start that turns another waiting behaviour's node active
+// starts it in the same pass when it was created later, and in the next frame when earlier;
+// one created during the pass waits for the next frame as well.
+class Starter : public Component<Starter> {
+public:
+    static std::vector<std::string>* log;
+    std::string name;
+    std::function<void()> onStart;
+    void Start() override {
+        log->push_back(name);
+        if (onStart) onStart();
+    }
+};
+std::vector<std::string>* Starter::log = nullptr;
+
+TEST(Lifecycle, StartRunsInCreationOrderAndSeesWhatAnEarlierStartWoke) {
+    enginetest::WorldFixture w;
+    std::vector<std::string> log;
+    Starter::log = &log;
+    auto make = [&](const std::string& name, bool active) {
+        Node* n = w.root()->AddChild(name);
+        n->SetActive(active);
+        auto* s = n->AddComponent<Starter>();
+        s->name = name;
+        return s;
+    };
+    Starter* early = make("early", false);
+    Starter* waker = make("waker", true);
+    Starter* late = make("late", false);
+    make("untouched", false);
+    waker->onStart = [&] {
+        early->node()->SetActive(true);
+        late->node()->SetActive(true);
+        make("newborn", true);
+    };
+    w.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"waker", "late"}));
+    w.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"waker", "late", "early", "newborn"}));
+    w.Step(3);
+    EXPECT_EQ(log.size(), 4u);  // the inactive one never starts
 }
 
 class Holder : public Component<Holder> {
