@@ -198,7 +198,9 @@ AudioClip Resources::LoadClip(const std::string& name) {
     root();
     if (auto it = s.clips.find(name); it != s.clips.end()) return it->second;
     AudioClip clip;
-    std::string file = Join(s.root, "Sound/" + name + ".wav");
+    // The music and the longer clips come compressed (Ogg Vorbis), the short effects as PCM.
+    std::string file = Join(s.root, "Sound/" + name + ".ogg");
+    if (Files::Size(file) < 0) file = Join(s.root, "Sound/" + name + ".wav");
     if (Files::Size(file) >= 0) {
         clip = AudioClip(std::make_shared<AudioClipData>(AudioClipData{name, file}));
     } else {

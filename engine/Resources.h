@@ -36,7 +36,7 @@ public:
     // Files of a folder as the manifest lists them (names relative to the root, sorted);
     // empty when the folder is missing.
     static std::vector<std::string> ListFiles(const std::string& folder, const std::string& extension = "");
-    static AudioClip LoadClip(const std::string& name);  // "click" -> Sound/click.wav
+    static AudioClip LoadClip(const std::string& name);  // "click" -> Sound/click.ogg, else Sound/click.wav
     static size_t CachedSpriteCount();
     static void ClearCache();
 

@@ -1,6 +1,7 @@
 // Checks the pictures and sounds the build generates, straight from the files on disk.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 const fs::path kRoot = SCOPA_RESOURCE_DIR;
+const fs::path kMasters = SCOPA_SOUND_MASTERS;  // the compressed sounds as synthesised
 
 struct PngHeader {
     bool ok = false;
@@ -228,7 +230,7 @@ TEST(GeneratedResources, EffectsShareOneLoudnessAndNoClipClips) {
     EXPECT_LT(20 * std::log10(*hi / *lo), 1.0) << "effects differ in loudness by over 1 dB";
     for (const char* name : {"gameWin", "gameLose", "finish"}) {
         SCOPED_TRACE(name);
-        const Wav w = ReadWav(kRoot / "Sound" / (std::string(name) + ".wav"));
+        const Wav w = ReadWav(kMasters / "Sound" / (std::string(name) + ".wav"));
         ASSERT_TRUE(w.ok);
         EXPECT_LT(Peak(w.samples), 0.98);
         EXPECT_GT(Rms(w.samples), 0.01);
@@ -237,7 +239,7 @@ TEST(GeneratedResources, EffectsShareOneLoudnessAndNoClipClips) {
 }
 
 TEST(GeneratedResources, MusicLoopsWithoutASeam) {
-    const Wav w = ReadWav(kRoot / "Sound" / "bgm1.wav");
+    const Wav w = ReadWav(kMasters / "Sound" / "bgm1.wav");
     ASSERT_TRUE(w.ok);
     EXPECT_GE(w.Seconds(), 20.0);
     EXPECT_LT(Peak(w.samples), 0.98);
@@ -249,4 +251,30 @@ TEST(GeneratedResources, MusicLoopsWithoutASeam) {
     std::nth_element(steps.begin(), steps.begin() + steps.size() * 99 / 100, steps.end());
     const double typical = steps[steps.size() * 99 / 100];
     EXPECT_LE(std::abs(w.samples.front() - w.samples.back()), typical);
+}
+
+// The music and the jingles ship as Ogg Vorbis: each decodes, through the mixer the game
+// plays it with, to the whole length of what was synthesised, at a fraction of its size.
+TEST(GeneratedResources, CompressedSoundsDecodeWholeAndSmall) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();  // the dummy driver in tests
+    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+    const double bytesPerSecond = rate * channels * (SDL_AUDIO_BITSIZE(format) / 8.0);
+    for (const char* name : {"bgm1", "gameWin", "gameLose", "finish"}) {
+        SCOPED_TRACE(name);
+        const fs::path ogg = kRoot / "Sound" / (std::string(name) + ".ogg");
+        const fs::path master = kMasters / "Sound" / (std::string(name) + ".wav");
+        EXPECT_FALSE(fs::exists(kRoot / "Sound" / (std::string(name) + ".wav")));
+        Mix_Chunk* chunk = Mix_LoadWAV(ogg.string().c_str());
+        ASSERT_NE(chunk, nullptr) << Mix_GetError();
+        const Wav w = ReadWav(master);
+        ASSERT_TRUE(w.ok);
+        EXPECT_NEAR(chunk->alen / bytesPerSecond, w.Seconds(), 0.01);
+        EXPECT_LT(fs::file_size(ogg) * 5, fs::file_size(master));
+        Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
