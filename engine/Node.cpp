@@ -163,11 +163,12 @@ void Node::PropagateActive(bool wasActive) {
 }
 
 Affine Node::LocalMatrix() const {
+    // Most nodes are not turned at all: cos 0 and sin 0 are exact, so skipping them changes nothing.
     float rz = localEulerAngles.z * kDegToRad;
-    float cz = std::cos(rz), sz = std::sin(rz);
+    float cz = rz == 0 ? 1.0f : std::cos(rz), sz = rz == 0 ? 0.0f : std::sin(rz);
     // Turning about y or x narrows the picture by |cos|, the way a card turns over.
-    float sx = localScale.x * std::cos(localEulerAngles.y * kDegToRad);
-    float sy = localScale.y * std::cos(localEulerAngles.x * kDegToRad);
+    float sx = localScale.x * (localEulerAngles.y == 0 ? 1.0f : std::cos(localEulerAngles.y * kDegToRad));
+    float sy = localScale.y * (localEulerAngles.x == 0 ? 1.0f : std::cos(localEulerAngles.x * kDegToRad));
     return {cz * sx, sz * sx, -sz * sy, cz * sy, localPosition.x, localPosition.y};
 }
 
