@@ -33,6 +33,7 @@
 #include "scoring/EndPanel.h"
 #include "rules/DataSaver.h"
 #include "session/GameControl.h"
+#include "session/GameData.h"
 #include "session/MPlayerPrefs.h"
 #include "session/Option.h"
 
@@ -52,6 +53,8 @@ public:
         dir_ = fs::temp_directory_path() / ("scopa-save-bench-" + std::to_string(getpid()));
         fs::remove_all(dir_);
         PrefStore::Open(dir_.string());
+        // A returning player's store: a new one would start the guided first game instead.
+        MPlayerPrefs::SetString(GameData::kInstallVersionKey, SCOPA_VERSION);
         engine::Random::InitState(5);
         world_ = std::make_unique<engine::World>();
         world_->onTeardown.push_back(ResetGameStatics);
