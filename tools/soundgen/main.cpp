@@ -42,6 +42,9 @@ int main(int argc, char** argv) {
         bool compress = static_cast<double>(c.samples.size()) > kCompressAfterSeconds * c.rate;
         bool written = compress ? soundgen::WriteOgg(out / "Sound" / (c.name + ".ogg"), c.samples, c.rate)
                                 : soundgen::WriteWav(out / "Sound" / (c.name + ".wav"), c.samples, c.rate);
+        // A build folder made before a clip changed format must not keep the old file.
+        std::error_code ec;
+        std::filesystem::remove(out / "Sound" / (c.name + (compress ? ".wav" : ".ogg")), ec);
         if (compress && !masters.empty())
             written = written && soundgen::WriteWav(masters / "Sound" / (c.name + ".wav"), c.samples, c.rate);
         if (!written) {
