@@ -12,6 +12,7 @@
 #include "app/ScriptRunner.h"
 #include "app/Simulation.h"
 #include "app/StateDump.h"
+#include "app/VerifyDeal.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -139,6 +140,11 @@ int App::Main(int argc, char** argv) {
     }
     if (cl->version) {
         std::printf("scopa %s\n", SCOPA_VERSION);
+        return 0;
+    }
+    if (cl->verifyDeal) {
+        std::fputs(VerifyDeal::Text(*cl->verifyDeal, cl->playersGiven ? std::optional<int>(cl->players) : std::nullopt).c_str(),
+                   stdout);
         return 0;
     }
     try {

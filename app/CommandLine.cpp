@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "session/RoundSeed.h"
+
 namespace scopa {
 
 const char* CommandLine::Usage() {
@@ -10,6 +12,7 @@ const char* CommandLine::Usage() {
            "             [--headless] [--seconds S] [--script FILE] [--dump FILE] [--screenshot FILE]\n"
            "             [--simulate N [--players 2|3|4] [--mode OneRound|Point11|Point21] [--check-records]\n"
            "                           [--rules-only | --with-saves]]\n"
+           "       scopa --verify-deal SEED [--players 2|3|4]\n"
            "\n"
            "  --data-dir DIR     where the preference store lives (default $XDG_DATA_HOME/scopa)\n"
            "  --seed N           seed of the random generator (default: the clock)\n"
@@ -25,6 +28,8 @@ const char* CommandLine::Usage() {
            "  --with-saves       with --simulate: store the match at every turn of the bottom seat and\n"
            "                     every round end, as for a player (the same rounds, slower)\n"
            "  --test-mode        the debug panel: triple speed, a forced win or loss, open hands\n"
+           "  --verify-deal SEED the commitment and the deal of a round's seed (as the results show\n"
+           "                     it: 16 hexadecimal digits), at every table size or at --players\n"
            "  --help             this text\n"
            "  --version          the version of the game\n"
            "\n"
@@ -46,7 +51,8 @@ bool ParseSeconds(const char* s, double& out) {
 
 std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
     CommandLine c;
-    bool playersGiven = false, modeGiven = false;
+    bool& playersGiven = c.playersGiven;
+    bool modeGiven = false, othersGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         std::optional<std::string> given;  // the value of "--opt=value"
@@ -67,6 +73,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             }
             return v;
         };
+        if (a != "--verify-deal" && a != "--players" && a != "--help" && a != "-h" && a != "--version") othersGiven = true;
         if (given && (a == "--help" || a == "--version" || a == "--headless" || a == "--test-mode" || a == "--check-records" ||
                       a == "--rules-only" || a == "--with-saves")) {
             error = a + " takes no value";
@@ -130,6 +137,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                 return std::nullopt;
             }
             c.simulate = static_cast<int>(n);
+        } else if (a == "--verify-deal") {
+            const char* v = value("a round's seed");
+            if (!v) return std::nullopt;
+            c.verifyDeal = RoundSeed::Parse(v);
+            if (!c.verifyDeal) {
+                error = "--verify-deal needs a round's seed of 1 to 16 hexadecimal digits, not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
         } else if (a == "--players") {
             const char* v = value("2, 3 or 4");
             if (!v) return std::nullopt;
@@ -155,7 +170,11 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             return std::nullopt;
         }
     }
-    if ((playersGiven || modeGiven) && !c.simulate) {
+    if (c.verifyDeal && othersGiven) {
+        error = "--verify-deal goes with --players only";
+        return std::nullopt;
+    }
+    if ((playersGiven && !c.simulate && !c.verifyDeal) || (modeGiven && !c.simulate)) {
         error = "--players and --mode go with --simulate";
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #pragma once
 // The command line of the scopa program.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -14,11 +15,13 @@ struct CommandLine {
     std::string script, dump, screenshot;
     std::optional<int> simulate;    // --simulate N
     int players = 2;                // --players
+    bool playersGiven = false;
     std::string mode = "OneRound";  // --mode
     bool testMode = false;          // --test-mode: the debug panel, for this run only
     bool checkRecords = false;      // --check-records: the saved record round-trips after every play
     bool rulesOnly = false;         // --rules-only: the simulation on the rules alone, no scene
     bool withSaves = false;         // --with-saves: the simulated match is saved as for a player
+    std::optional<uint64_t> verifyDeal;  // --verify-deal SEED: print the commitment and deal of a round seed
     bool help = false;
     bool version = false;
 

@@ -32,6 +32,7 @@ void DumpNode(const engine::Node& n, ordered_json& out) {
     j["alpha"] = n.EffectiveAlpha();
     j["text"] = n.text ? ordered_json(n.text->text) : ordered_json(nullptr);
     j["sprite"] = n.sprite && n.pictureVisible ? ordered_json(n.sprite.path()) : ordered_json(nullptr);
+    j["raycastTarget"] = n.raycastTarget;  // takes presses: a control, a card, or a mask
     out.push_back(std::move(j));
     for (auto& c : n.children()) DumpNode(*c, out);
 }

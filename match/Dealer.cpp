@@ -21,6 +21,7 @@
 #include "session/GameControl.h"
 #include "session/GameSettings.h"
 #include "session/Option.h"
+#include "session/RoundSeed.h"
 #include "session/TimeScript.h"
 #include "tutorial/Dealer_Guide.h"
 #include "tutorial/GuideManager.h"
@@ -81,6 +82,8 @@ void Dealer::NewGame(int playerCount, const std::string& mode) {
     if (Option::single) isStandardMode = Option::single->isStandardMode;
     state_gaming = true;
     if (state_guide) {
+        roundSeed.reset();  // the scripted deal comes from no seed
+        RoundSeed::Clear();
         if (Dealer_Guide) Dealer_Guide->NewGame();
         return;
     }
@@ -94,9 +97,10 @@ void Dealer::DealNewRound() {
     TableCard->InitTable();
     CardBase->Init();
     CardBase->node()->SetActive(true);
-    InitCardBase();
-    InitPlayerCard(kCardsPerDeal);
-    InitTableCards(kTableCardsAtDeal);
+    for (auto& seat : players) seat->SetMyTurn(false);
+    roundSeed = MatchRules::DrawRoundSeed([](int a, int b) { return engine::Random::Range(a, b); });
+    MatchRules::DealRound(match, *roundSeed);
+    if (GameControl::saving) RoundSeed::Store(*roundSeed);  // kept with the saved match
     Deal();
 }
 
@@ -155,11 +159,7 @@ void Dealer::InitPlayerCard(int count) {
         return;
     }
     for (auto& seat : players) seat->SetMyTurn(false);
-    MatchRules::DealHands(match, count, [](int a, int b) { return engine::Random::Range(a, b); });
-}
-
-void Dealer::InitTableCards(int count) {
-    MatchRules::DealTable(match, count, [](int a, int b) { return engine::Random::Range(a, b); });
+    MatchRules::DealLater(match, count);
 }
 
 void Dealer::Deal() { StartCoroutine(SendCard()); }

@@ -5,7 +5,9 @@
 // the table, deals again when every hand is empty and ends the round when the deck is
 // exhausted. DealerCapture.cpp shows what a play did; DealerMatchEnd.cpp scores and judges
 // the round and records it. Reached everywhere through `single`.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,9 @@ public:
     static inline Dealer* single = nullptr;
     engine::Ref<::scopa::Dealer_Guide> Dealer_Guide;
     MatchState match;  // the match being played; its Mode, playerMode, lists and turn are the spec's
+    // The seed the round was dealt from (its deck order follows from it alone); none for the
+    // guide's scripted deal and for a resumed round whose seed is not the one it was dealt from.
+    std::optional<uint64_t> roundSeed;
     bool isStandardMode = true;
     engine::Ref<TableCards> TableCard;
     engine::Ref<CardCatcher> catcher;
@@ -53,8 +58,8 @@ public:
     void InitPlayer(int playerCount);
     void InitPlayer(const std::string& playerMode);
     void InitCardBase();
+    // A later deal: three cards to each seat from the top of the round's ordered stock.
     void InitPlayerCard(int count);
-    void InitTableCards(int count);
     void Deal();
     void NextPlayer();
     void NextDeal();
@@ -114,7 +119,7 @@ private:
     engine::Routine NewRoundDeal();
     engine::Routine DealRound(float pause);
     void StopFlow();
-    void DealNewRound();  // the table, the deck and the hands of a fresh round, then the deal
+    void DealNewRound();  // the table, the deck and the hands of a fresh round from a new seed, then the deal
     void ScheduleNextPlayer(float seconds);
     // Shows a capture the rules made: the card and the taken table cards fly to the pile.
     void ShowCapture(Card* card, PlayerInfo* player, const CaptureResult& result, bool aceTakesAll);

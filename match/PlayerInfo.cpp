@@ -33,7 +33,6 @@ using engine::Node;
 using engine::Tween;
 
 namespace {
-constexpr float kHandSpread = 1.005f;    // in card widths
 constexpr float kFanDegrees = 5;         // per position from the middle
 constexpr float kRaisedMiddle = 10;      // the middle card of the human's three
 constexpr float kEnterHand = 0.25f;      // a card entering the hand, × f
@@ -118,9 +117,9 @@ void PlayerInfo::InitPlayer() {
     RefreshCardCount();
 }
 
-void PlayerInfo::HandLayout(int toward, int i, int n, float cardWidth, float& x, float& y, float& angle) {
+void PlayerInfo::HandLayout(int toward, int i, int n, float pitch, float& x, float& y, float& angle) {
     float o = static_cast<float>(i) - static_cast<float>(n - 1) / 2;
-    float s = kHandSpread * cardWidth * o;
+    float s = pitch * o;
     float base = 0;
     switch (toward) {
         case 0:
@@ -147,7 +146,7 @@ void PlayerInfo::HandLayout(int toward, int i, int n, float cardWidth, float& x,
 void PlayerInfo::SetCardPositon(Card* card, int i) {
     if (!card) return;
     float x, y, angle;
-    HandLayout(toward, i, static_cast<int>(HandCard.size()), TemplateWidth(), x, y, angle);
+    HandLayout(toward, i, static_cast<int>(HandCard.size()), handSpread * TemplateWidth(), x, y, angle);
     float f = GameSettings::sec();
     Tween::MoveLocal(card->node(), {x, y, 0}, kEnterHand * f);
     Tween::Rotate(card->node(), {0, 0, angle}, kEnterHand * f);
@@ -160,7 +159,7 @@ void PlayerInfo::UpdatePosition() {
         Card* card = HandCard[static_cast<size_t>(i)].get();
         if (!card) continue;
         float x, y, angle;
-        HandLayout(toward, i, n, TemplateWidth(), x, y, angle);
+        HandLayout(toward, i, n, handSpread * TemplateWidth(), x, y, angle);
         Tween::MoveLocal(card->node(), {x, y, 0}, kRelayHand * f);
         Tween::Rotate(card->node(), {0, 0, angle}, kRelayHand * f);
         card->index = i;

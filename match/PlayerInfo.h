@@ -40,6 +40,7 @@ public:
     engine::Ref<engine::Node> leaveTips;
     // Lights up around the avatar while the seat is to play.
     engine::Ref<engine::Node> turnGlow;
+    float handSpread = 1.005f;  // from one hand card to the next, in card widths
 
     // The seat's hand, pile, scopas and match score: the dealer's match for a seat that plays.
     SeatState& state();
@@ -88,8 +89,9 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // The hand's target place for card i of n: local position and angle about the screen axis.
-    static void HandLayout(int toward, int i, int n, float cardWidth, float& x, float& y, float& angle);
+    // The hand's target place for card i of n, `pitch` apart: local position and angle about
+    // the screen axis.
+    static void HandLayout(int toward, int i, int n, float pitch, float& x, float& y, float& angle);
     static constexpr float kIdleReminderSeconds = 10;
 
 private:

@@ -18,10 +18,14 @@ void TopUI::Start() {
     Collect(node(), list);
 }
 
-void TopUI::Update() {
+bool TopUI::Shown() {
     bool guide = GuideManager::single && GuideManager::single->firstGuide;
     bool results = EndPanel::single && EndPanel::single->node()->activeInHierarchy();
-    bool show = !guide && !results;
+    return !guide && !results;
+}
+
+void TopUI::Update() {
+    bool show = Shown();
     for (auto& n : list)
         if (n && n.get() != node() && n->activeSelf() != show) n->SetActive(show);
 }

@@ -13,6 +13,8 @@ public:
     std::vector<engine::Ref<engine::Node>> list;
     void Start() override;
     void Update() override;
+    // Whether the top bar shows now: not while the first guide is offered or the results are up.
+    static bool Shown();
 };
 
 }  // namespace scopa

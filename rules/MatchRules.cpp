@@ -8,6 +8,7 @@
 #include "rules/CardRecord.h"
 #include "rules/ComputerPlayer.h"
 #include "rules/GameConstants.h"
+#include "rules/Pcg32.h"
 
 namespace scopa {
 
@@ -118,6 +119,56 @@ void MatchRules::DealRound(MatchState& m, const RandomRange& range) {
     NewDeck(m);
     DealHands(m, kCardsPerDeal, range);
     DealTable(m, kTableCardsAtDeal, range);
+    ShuffleStock(m, range);
+}
+
+void MatchRules::ShuffleStock(MatchState& m, const RandomRange& range) {
+    std::vector<std::string> ordered;
+    while (!m.baseCard.empty()) {
+        int pos = range(0, static_cast<int>(m.baseCard.size()));
+        ordered.push_back(m.baseCard[static_cast<size_t>(pos)]);
+        m.baseCard.erase(m.baseCard.begin() + pos);
+    }
+    m.baseCard = std::move(ordered);
+}
+
+void MatchRules::DealRound(MatchState& m, uint64_t roundSeed) { DealRound(m, SeededRange(roundSeed)); }
+
+uint64_t MatchRules::DrawRoundSeed(const RandomRange& range) {
+    constexpr int kPart = 1 << 16;
+    uint64_t seed = 0;
+    for (int k = 0; k < 4; ++k) seed = seed << 16 | static_cast<uint64_t>(range(0, kPart));
+    return seed;
+}
+
+RandomRange MatchRules::SeededRange(uint64_t roundSeed) {
+    return [gen = Pcg32(roundSeed, kDealStream)](int a, int b) mutable {
+        if (b <= a) return a;
+        auto span = static_cast<uint32_t>(static_cast<int64_t>(b) - a);
+        return static_cast<int>(a + static_cast<int64_t>(gen.Bounded(span)));
+    };
+}
+
+void MatchRules::DealLater(MatchState& m, int count) {
+    for (auto& seat : m.seats)
+        for (int k = 0; k < count && !m.baseCard.empty(); ++k) {
+            seat.cardlist.push_back(m.baseCard.front());
+            m.usedCards.push_back(m.baseCard.front());
+            m.baseCard.erase(m.baseCard.begin());
+        }
+}
+
+bool MatchRules::DealtFrom(const MatchState& m, uint64_t roundSeed) {
+    if (m.seats.size() < 2 || m.seats.size() > 4) return false;
+    MatchState dealt;
+    SeatPlayers(dealt, static_cast<int>(m.seats.size()));
+    DealRound(dealt, roundSeed);
+    auto order = [](const MatchState& s) {
+        std::vector<std::string> all = s.usedCards;
+        all.insert(all.end(), s.baseCard.begin(), s.baseCard.end());
+        return all;
+    };
+    return order(dealt) == order(m);
 }
 
 // ----------------------------------------------------------------------------- the table

@@ -4,6 +4,7 @@
 // captures), the capture itself with its scopa and settebello, the final sweep, the round's
 // score and the judgement. The random source is passed in; draws happen in a fixed order, so
 // a seed replays the same match.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@ public:
     static constexpr int kTableCardsAtDeal = 4;  // the first deal of a round lays four on the table
     static constexpr int kLowestTableCard = 6;   // a first table of only 7s and above is redrawn
     static constexpr int kTablePicksLimit = 1000;
+    static constexpr uint64_t kDealStream = 54;  // the stream of a round seed's generator (PCG32's reference stream)
     static constexpr const char* kSettebello = "d-7";
     static constexpr const char* kReBello = "d-10";
 
@@ -59,8 +61,22 @@ public:
     // `count` different cards of the stock on the table, drawn again (up to a limit) while
     // the stock holds a card of 6 or less and the table would hold none.
     static void DealTable(MatchState& m, int count, const RandomRange& range);
-    // A fresh round: a new deck, three cards to each seat, four on the table.
+    // A fresh round: a new deck, three cards to each seat, four on the table, and the rest of
+    // the stock put in the order the later deals take it, each card from a random place of
+    // what is left.
     static void DealRound(MatchState& m, const RandomRange& range);
+    // The same on the generator of a round seed: the seed alone fixes the round's deck order.
+    static void DealRound(MatchState& m, uint64_t roundSeed);
+    // A round seed drawn from `range` (the game's generator): four draws of 16 bits, the first the highest.
+    static uint64_t DrawRoundSeed(const RandomRange& range);
+    // A uniform integer in [a, b) from Pcg32 seeded by `roundSeed` on kDealStream.
+    static RandomRange SeededRange(uint64_t roundSeed);
+    // The stock in a new order, each card from a random place of what is left.
+    static void ShuffleStock(MatchState& m, const RandomRange& range);
+    // A later deal: `count` cards from the top of the stock to each seat in turn, all of one seat's first.
+    static void DealLater(MatchState& m, int count);
+    // Whether the cards dealt so far and the stock, in their order, are the deal of `roundSeed`.
+    static bool DealtFrom(const MatchState& m, uint64_t roundSeed);
 
     // ----- the table -----
     static void AddTableCard(MatchState& m, const std::string& card);  // into the first hole, else a new slot

@@ -37,11 +37,7 @@ void RoundPlayer::NewRound() {
 
 void RoundPlayer::CloseResults() { AvatarDraw::Draw(Toward(static_cast<int>(match_.seats.size()), 0), humanAvatar_, range_); }
 
-void RoundPlayer::Deal() {
-    MatchRules::NewDeck(match_);
-    MatchRules::DealHands(match_, MatchRules::kCardsPerDeal, range_);
-    MatchRules::DealTable(match_, MatchRules::kTableCardsAtDeal, range_);
-}
+void RoundPlayer::Deal() { MatchRules::DealRound(match_, MatchRules::DrawRoundSeed(range_)); }
 
 bool RoundPlayer::Lenient(int seat) const {
     int players = static_cast<int>(match_.seats.size());
@@ -73,7 +69,7 @@ bool RoundPlayer::PlayRound(const std::function<bool()>& afterPlay) {
         if (!Play(turn) || (afterPlay && !afterPlay())) return false;
         if (match_.HandCount() == 0) {
             if (match_.baseCard.size() <= 2) break;
-            MatchRules::DealHands(match_, MatchRules::kCardsPerDeal, range_);
+            MatchRules::DealLater(match_, MatchRules::kCardsPerDeal);
         }
         // A seat with an empty hand passes the turn on, as at the table.
         int lap = 0;

@@ -7,6 +7,7 @@
 #include "match/ChoseBanner.h"
 #include "match/CardGroup.h"
 #include "match/Dealer.h"
+#include "match/LargeCards.h"
 #include "match/PlayerInfo.h"
 #include "match/TableCards.h"
 #include "presentation/AudioManager.h"
@@ -88,11 +89,11 @@ PlayerInfo* BuildSeat(Node* canvas, const SeatPlace& place, Node* cardPref, Vec2
     partner->ring->SetActive(false);
     seat->head = kit::Picture(seatNode, "head", "Head/头像1", place.head, {92, 92});
     auto* score = kit::Make(seatNode, "seatScore")->AddComponent<SeatScore>();
-    Node* chip = kit::Picture(score->node(), "chip", "UI/rounded", place.head + Vec2{0, -58}, {92, 30});
+    Node* chip = kit::Picture(score->node(), "chip", "UI/rounded", place.head + Vec2{0, -60}, {100, 34});
     chip->color = {0, 0, 0, 0.55f};
     score->seat = seat;
     score->chip = chip;
-    score->label = kit::Label(chip, "score", "", 20, {0, 0}, {88, 28}, {1, 0.86f, 0.35f, 1}, true);
+    score->label = kit::Label(chip, "score", "", 24, {0, 0}, {94, 32}, {1, 0.86f, 0.35f, 1}, true);
     if (!seat->isAi) {
         seat->headIcon = seat->head->AddComponent<HeadIcon>();
         BuildSeatHeadIcon(seat->head.get(), seat->headIcon.get());
@@ -174,6 +175,13 @@ void BuildMainScene(Node* root) {
     PlayerInfo* seats[4];
     for (int i = 0; i < 4; ++i) seats[i] = BuildSeat(canvas, kSeats[i], cardPref->node(), kPileCardSize);
 
+    // With large cards the scopa counts step clear of the larger hand and table.
+    auto* large = kit::Make(canvas, "largeCards")->AddComponent<LargeCards>();
+    large->human = seats[0];
+    large->table = tableNode;
+    const Vec2 kLargeBadges[] = {{300, -430}, {302, -228}, {0, 0}, {-302, -228}};  // by seat; the top one stays
+    for (int i : {0, 1, 3}) large->badges.push_back({seats[i]->node()->Find("scopaBadge"), kLargeBadges[i]});
+
     Node* catcherNode = kit::Make(canvas, "catcher");
     auto* catcher = catcherNode->AddComponent<CardCatcher>();
     catcher->sizex = kPileCardSize.x;
@@ -203,7 +211,7 @@ void BuildMainScene(Node* root) {
     BonusAnim* stebelloAnim = makeBonus("stebello", "SETTEBELLO");
 
     // The game's name where the top seat would sit, when nobody sits there.
-    Node* caption = kit::Make(canvas, "scopatext", {0, 512});
+    Node* caption = kit::Make(canvas, "scopatext", {0, 502});
     auto* captionText = caption->AddComponent<scopatext>();
     captionText->image = kit::Picture(caption, "image", "UI/logo", {0, 0}, {260, 150});
     captionText->playerup = seats[2];
@@ -213,6 +221,7 @@ void BuildMainScene(Node* root) {
     FinishAnim* finish = BuildFinishBanner(canvas);
     EndPanel* results = BuildResultsPanel(canvas);
     results->rankupAnim = BuildRankUpAnim(results->node(), canvas);
+    BuildFairDeal(canvas, results);
     BuildOptionsPanel(canvas);
     SettingPanel* settings = BuildSettingsPanel(canvas);
     BuildThemePanel(canvas, settings);

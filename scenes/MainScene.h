@@ -27,7 +27,7 @@ class ThemePanel;
 inline constexpr engine::Vec2 kCardSize{104, 177};       // a card on the table (1 : 1.7)
 inline constexpr engine::Vec2 kPileCardSize{56, 95};     // a card in a captured pile
 inline constexpr engine::Vec2 kDeckCardSize{70, 119};    // the deck pile's back
-inline constexpr engine::Vec2 kDeckPilePosition{-292, 505};
+inline constexpr engine::Vec2 kDeckPilePosition{-292, 490};  // its top clear of the options button
 inline constexpr engine::Vec2 kTablePosition{0, 40};
 
 // The panels over the table, built by MainScenePanels.cpp.
@@ -37,6 +37,10 @@ FinishAnim* BuildFinishBanner(engine::Node* canvas);
 void BuildTopBar(engine::Node* canvas);
 void BuildToasts(engine::Node* canvas);
 SettingPanel* BuildSettingsPanel(engine::Node* canvas);
+
+// The verifiable deal, built by MainSceneFairDeal.cpp: the deal code beside the top bar, the
+// seed on the results panel and the pop-up that explains them, over the results panel.
+void BuildFairDeal(engine::Node* canvas, EndPanel* results);
 
 // The profile and its rank badges, built by MainSceneProfile.cpp. The rank templates come
 // first: every badge copies its spots and gems from them.

@@ -133,7 +133,7 @@ void BuildGuideCheckPanel(Node* canvas, GuideManager* guide) {
 }
 
 void BuildTestPanel(Node* canvas) {
-    Node* n = kit::Make(canvas, "TestObj", {0, 612}, {560, 40});
+    Node* n = kit::Make(canvas, "TestObj", {0, 604}, {560, 46});
     auto* test = n->AddComponent<TestObj>();
     Ref<TestObj> self = test;
     struct Item {
@@ -148,12 +148,12 @@ void BuildTestPanel(Node* canvas) {
                           {"showCard", "UI/btn_orange", "TestShowCards", &TestObj::ShowCard}};
     for (int i = 0; i < 4; ++i) {
         const Item& it = items[i];
-        Node* b = kit::Button(n, it.name, it.sprite, {-210.0f + 140.0f * static_cast<float>(i), 0}, {130, 40},
+        Node* b = kit::Button(n, it.name, it.sprite, {-210.0f + 140.0f * static_cast<float>(i), 0}, {130, 46},
                               [self, click = it.click] {
                                   if (self) (self.get()->*click)();
                               });
-        Node* label = *it.key ? kit::KeyLabel(b, "label", it.key, 19, {0, 1}, {120, 34}, Color::White(), true)
-                              : kit::Label(b, "label", "3X:OFF", 19, {0, 1}, {120, 34}, Color::White(), true);
+        Node* label = *it.key ? kit::KeyLabel(b, "label", it.key, 20, {0, 1}, {120, 40}, Color::White(), true)
+                              : kit::Label(b, "label", "3X:OFF", 20, {0, 1}, {120, 40}, Color::White(), true);
         label->text->shadow = true;
         if (!*it.key) test->text = label;
     }

@@ -236,7 +236,8 @@ EndPanel* BuildResultsPanel(Node* canvas) {
     Node* n = kit::Make(canvas, "EndPanel", {0, 0}, {720, 1260});
     auto* panel = n->AddComponent<EndPanel>();
     kit::Mask(n, "mask", {0, 0, 0, 0.55f});
-    panel->frame = kit::Picture(n, "frame", "UI/panel_dark", {0, -20}, {680, 1060});
+    // Down to below the buttons, where the round's seed is revealed.
+    panel->frame = kit::Picture(n, "frame", "UI/panel_dark", {0, -45}, {680, 1110});
     panel->winAnim = BuildVictory(n);
     Node* anchor = kit::Make(n, "resultAnchor", {0, kHeadingY + EndPanel::kResultY});
     panel->resultText = kit::Picture(anchor, "resultText", "Sprite/English/A DRAW!", {0, EndPanel::kResultY});
@@ -366,7 +367,7 @@ FinishAnim* BuildFinishBanner(Node* canvas) {
     fill->fillMethod = FillMethod::Horizontal;
     expBar->expProgress = fill;
     expBar->levelText = kit::Label(bar, "levelText", "", 26, {-130, 24}, {140, 36}, Color::White(), true);
-    expBar->expbarText = kit::Label(bar, "expbarText", "", 22, {120, 24}, {160, 36}, kCream);
+    expBar->expbarText = kit::Label(bar, "expbarText", "", 24, {120, 24}, {160, 36}, kCream);
     f->expBar = expBar;
     Node* expText = kit::Label(n, "expText", "", 44, {0, 40}, {240, 60}, {1, 0.86f, 0.35f, 1}, true);
     expText->text->shadow = true;
@@ -400,13 +401,13 @@ void BuildToasts(Node* canvas) {
     toast->icon = kit::Picture(bg, "icon", "UI/Target/target_1_1", {-215, 0}, {96, 96});
     toast->title = kit::Label(bg, "title", "", 28, {40, 36}, {420, 40}, {1, 0.86f, 0.35f, 1}, true);
     toast->title->text->align = TextAlign::Left;
-    toast->shuoming = kit::Label(bg, "shuoming", "", 21, {40, 2}, {420, 34}, kCream);
+    toast->shuoming = kit::Label(bg, "shuoming", "", 24, {40, 2}, {420, 34}, kCream);
     toast->shuoming->text->align = TextAlign::Left;
     kit::Picture(bg, "barFrame", "UI/bar_frame", {10, -36}, {320, 22});
     Node* fill = kit::Picture(bg, "progressImg", "UI/bar_fill", {10, -36}, {314, 16});
     fill->fillMethod = FillMethod::Horizontal;
     toast->progressImg = fill;
-    toast->jindu = kit::Label(bg, "jindu", "", 20, {215, -36}, {100, 30}, Color::White(), true);
+    toast->jindu = kit::Label(bg, "jindu", "", 24, {215, -36}, {100, 30}, Color::White(), true);
     manager->toast = toast;
     n->SetActive(false);
 
@@ -420,13 +421,13 @@ void BuildToasts(Node* canvas) {
 SettingPanel* BuildSettingsPanel(Node* canvas) {
     Node* n = kit::Make(canvas, "SettingPanel", {0, 0}, {720, 1260});
     kit::Mask(n, "shade", {0, 0, 0, 0.55f});
-    Node* body = kit::Make(n, "body", {0, 0}, {600, 960});
+    Node* body = kit::Make(n, "body", {0, 0}, {600, 1000});
     auto* panelBehaviour = n->AddComponent<Panel>();
     panelBehaviour->panel = body;
     auto* s = n->AddComponent<SettingPanel>();
     s->panelBehaviour = panelBehaviour;
-    kit::Picture(body, "frame", "UI/panel", {0, 0}, {600, 960});
-    kit::KeyLabel(body, "title", "Settings", 44, {0, 418}, {520, 64}, kInk, true);
+    kit::Picture(body, "frame", "UI/panel", {0, 0}, {600, 1000});
+    kit::KeyLabel(body, "title", "Settings", 44, {0, 438}, {520, 64}, kInk, true);
     Ref<SettingPanel> self = s;
     auto call = [self](void (SettingPanel::*f)()) {
         return [self, f] {
@@ -443,19 +444,20 @@ SettingPanel* BuildSettingsPanel(Node* canvas) {
     const Row rows[] = {{"soundSwitch", "Sound", {"On", "Off"}, &SettingPanel::SoundEffect, &SettingPanel::soundSwitch},
                         {"musicSwitch", "Music", {"On", "Off"}, &SettingPanel::MusicEffect, &SettingPanel::musicSwitch},
                         {"animeSwitch", "Speed", {"SpeedNormal", "SpeedFast"}, &SettingPanel::AnimeEffect, &SettingPanel::animeSwitch},
-                        {"langSwitch", "Language", {"LanguageEnglish", "LanguageItalian"}, &SettingPanel::Language, &SettingPanel::langSwitch}};
-    for (int i = 0; i < 4; ++i) {
-        float y = 305.0f - 96.0f * static_cast<float>(i);
+                        {"langSwitch", "Language", {"LanguageEnglish", "LanguageItalian"}, &SettingPanel::Language, &SettingPanel::langSwitch},
+                        {"cardSizeSwitch", "CardSize", {"CardsNormal", "CardsLarge"}, &SettingPanel::CardSize, &SettingPanel::cardSizeSwitch}};
+    for (int i = 0; i < 5; ++i) {
+        float y = 345.0f - 92.0f * static_cast<float>(i);
         Node* title = kit::KeyLabel(body, std::string(rows[i].name) + "Title", rows[i].key, 30, {-155, y}, {220, 60}, kInk, true);
         title->text->align = TextAlign::Left;
         s->*(rows[i].field) = BuildSwitch(body, rows[i].name, {120, y}, rows[i].choices, 150, {call(rows[i].click), call(rows[i].click)});
     }
-    kit::LabelledButton(body, "changeLook", "UI/btn_blue", {0, -95}, {400, 84}, "ChangeLook", call(&SettingPanel::ChangeInterface));
-    kit::LabelledButton(body, "rules", "UI/btn_blue", {0, -195}, {400, 84}, "RuleIntroduce", call(&SettingPanel::RuleIntroduce));
+    kit::LabelledButton(body, "changeLook", "UI/btn_blue", {0, -125}, {400, 84}, "ChangeLook", call(&SettingPanel::ChangeInterface));
+    kit::LabelledButton(body, "rules", "UI/btn_blue", {0, -220}, {400, 84}, "RuleIntroduce", call(&SettingPanel::RuleIntroduce));
     // The privacy page is a quiet link, not a call to action.
-    Node* privacy = kit::Button(body, "privacy", "", {0, -282}, {400, 56}, call(&SettingPanel::Policy));
+    Node* privacy = kit::Button(body, "privacy", "", {0, -303}, {400, 56}, call(&SettingPanel::Policy));
     kit::KeyLabel(privacy, "label", "Privacy", 26, {0, 0}, {400, 50}, {0.2f, 0.35f, 0.62f, 1}, true);
-    kit::LabelledButton(body, "done", "UI/btn_green", {0, -385}, {240, 80}, "Close", call(&SettingPanel::OnClickDone));
+    kit::LabelledButton(body, "done", "UI/btn_green", {0, -400}, {240, 80}, "Close", call(&SettingPanel::OnClickDone));
     n->SetActive(false);
     return s;
 }

@@ -204,12 +204,12 @@ RankMenu* BuildRankList(Node* root, Profile* profile, const RankTemplates& templ
     slider->button_nowPage = Resources::LoadSprite("UI/page_dot_on");
     Ref<SliderControl> s = slider;
     for (int t = 0; t < kTiers; ++t) {
-        float x = (static_cast<float>(t) - (kTiers - 1) / 2.0f) * 34;
-        Node* dot = kit::Button(dots, "buttonImgs_" + std::to_string(t), "UI/page_dot", {x, 0}, {16, 16}, [s, t] {
+        // A small dot on a tap target of a finger's size.
+        float x = (static_cast<float>(t) - (kTiers - 1) / 2.0f) * 46;
+        Node* page = kit::Button(dots, "page_" + std::to_string(t), "", {x, 0}, {44, 44}, [s, t] {
             if (s) s->OnButtonClick(t + 1);
         });
-        dot->size = {16, 16};
-        slider->buttonImgs.emplace_back(dot);
+        slider->buttonImgs.emplace_back(kit::Picture(page, "buttonImgs_" + std::to_string(t), "UI/page_dot", {0, 0}, {16, 16}));
     }
     Node* left = kit::Button(dots, "left", "UI/btn_round", {-170, 0}, {60, 60}, [s] {
         if (s) s->OnLeftClick();

@@ -30,6 +30,7 @@ void SettingPanel::OnEnable() {
     if (musicSwitch) musicSwitch->SetButtonOn(GameSettings::music() ? 0 : 1);
     if (animeSwitch) animeSwitch->SetButtonOn(Fast() ? 1 : 0);
     if (langSwitch) langSwitch->SetButtonOn(GameSettings::language() == "English" ? 0 : 1);
+    if (cardSizeSwitch) cardSizeSwitch->SetButtonOn(GameSettings::largeCards() ? 1 : 0);
 }
 
 void SettingPanel::Open() {
@@ -76,6 +77,12 @@ void SettingPanel::Language() {
     if (langSwitch) langSwitch->SetButtonOn(GameSettings::language() == "English" ? 0 : 1);
     AudioManager::sound_switch();
     FlurryMsg::Report_Language(GameSettings::language());
+}
+
+void SettingPanel::CardSize() {
+    GameSettings::SetLargeCards(!GameSettings::largeCards());
+    if (cardSizeSwitch) cardSizeSwitch->SetButtonOn(GameSettings::largeCards() ? 1 : 0);
+    AudioManager::sound_switch();
 }
 
 void SettingPanel::ChangeInterface() {

@@ -1,7 +1,7 @@
 #pragma once
-// SettingPanel: the settings pop-up — sound effects, music, game speed and language, each a
-// two-way switch that writes its setting at once — and the ways to the theme panel, the
-// guided game and the privacy page. The game is paused while it is open.
+// SettingPanel: the settings pop-up — sound effects, music, game speed, language and the size
+// of the cards, each a two-way switch that writes its setting at once — and the ways to the
+// theme panel, the guided game and the privacy page. The game is paused while it is open.
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 
@@ -13,7 +13,7 @@ class SwitchBtn;
 class SettingPanel : public engine::Component<SettingPanel> {
 public:
     static inline SettingPanel* single = nullptr;
-    engine::Ref<SwitchBtn> soundSwitch, animeSwitch, langSwitch, musicSwitch;
+    engine::Ref<SwitchBtn> soundSwitch, animeSwitch, langSwitch, musicSwitch, cardSizeSwitch;
     engine::Ref<Panel> panelBehaviour;
 
     void Awake() override { single = this; }
@@ -28,6 +28,7 @@ public:
     void MusicEffect();
     void AnimeEffect();
     void Language();
+    void CardSize();  // normal or large cards
     void ChangeInterface();
     void RuleIntroduce();
     void Policy();

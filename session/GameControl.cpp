@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Random.h"
 #include "match/Dealer.h"
 #include "rules/GameConstants.h"
 #include "match/PlayerInfo.h"
@@ -13,6 +14,7 @@
 #include "session/GameData.h"
 #include "session/MPlayerPrefs.h"
 #include "session/Option.h"
+#include "session/RoundSeed.h"
 #include "session/TimeScript.h"
 #include "tutorial/GuideManager.h"
 
@@ -197,15 +199,30 @@ void GameControl::RestoreMatch() {
     d->isStandardMode = saver.isStandardMode;
 }
 
+void GameControl::RestoreRoundSeed() {
+    Dealer* d = Dealer::single;
+    // The stored seed counts only for the round it dealt. Without it, the rest of the stock is
+    // put in a fresh order: later deals take it from the top (a record of an earlier version
+    // kept its stock in suit order).
+    std::optional<uint64_t> seed = RoundSeed::Stored();
+    if (seed && MatchRules::DealtFrom(d->match, *seed)) {
+        d->roundSeed = seed;
+        return;
+    }
+    d->roundSeed.reset();
+    MatchRules::ShuffleStock(d->match, [](int a, int b) { return engine::Random::Range(a, b); });
+}
+
 void GameControl::InitSaveDealer() {
     RestoreMatch();
     Dealer* d = Dealer::single;
     TimeScript::SetRoundTime(saver.roundTime);
-    d->CardBase->Init(saver.baseCard);
+    d->CardBase->Init(d->match.baseCard);
     d->TableCard->InitTable();
     d->TableCard->SetTableCard(d->match.tableCards);
     d->TableCard->UpdatePosition(0, -1);
     RestoreSeats();
+    RestoreRoundSeed();
     d->sendingcard = false;
     Dealer::state_gaming = true;
     // Last, with the dealer ready: an empty hand passes the turn on from SetMyTurn itself, once.
@@ -216,6 +233,7 @@ void GameControl::InitSaveEnd() {
     RestoreMatch();
     Dealer* d = Dealer::single;
     RestoreSeats();
+    RestoreRoundSeed();
     // The match is still on at its round's end; the decision below ends it if the round did.
     Dealer::state_gaming = true;
     d->CardBase->Init(saver.baseCard);  // the deck was used up: no pile on the table

@@ -55,6 +55,7 @@ private:
     void RestoreOptions();
     void RestoreMatch();  // the record's deck, table, lists and variants into the dealer's match
     void RestoreSeats();  // the record's seats, turn and last capturer; the seats redraw them
+    void RestoreRoundSeed();  // the stored seed, when it is the one the restored round was dealt from
     // What "Dealer_SaveData" held at start: nothing, a record to continue, or one that cannot be.
     enum class Record { None, Usable, Unusable };
     static inline Record record_ = Record::None;

@@ -73,6 +73,9 @@ float GameSettings::sec() {
     return 1.0f / speed;
 }
 
+bool GameSettings::largeCards() { return MPlayerPrefs::GetBool(kLargeCardsKey); }
+void GameSettings::SetLargeCards(bool large) { MPlayerPrefs::SetBool(kLargeCardsKey, large); }
+
 std::string GameSettings::language() {
     if (!MPlayerPrefs::HasKey(MPlayerPrefs::kLanguageKey)) GameData::InitLanguage();
     std::string stored = MPlayerPrefs::GetLanguage();

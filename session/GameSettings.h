@@ -1,6 +1,7 @@
 #pragma once
 // GameSettings: the player's settings, read from the preference store on every access
-// (no caching): sound, music, animation speed with the game-speed factor `sec`, language.
+// (no caching): sound, music, animation speed with the game-speed factor `sec`, large cards,
+// language.
 #include <string>
 
 #include "engine/Event.h"
@@ -20,6 +21,9 @@ public:
     // The factor every play delay is multiplied by: 1 / animSpeed; 0 for an animation
     // speed of exactly −1; 0.33 under the debug triple speed.
     static float sec();
+    // "LargeCards": the hand and the table drawn larger; false when absent.
+    static bool largeCards();
+    static void SetLargeCards(bool large);
     // One of GameData::languageList: a stored name that is not falls back to English.
     static std::string language();
     // Switches English <-> Italian, reloads the text tables and raises onLanguageChange.
@@ -30,6 +34,7 @@ public:
     static constexpr const char* kSoundKey = "Sound On";
     static constexpr const char* kMusicKey = "Music On";
     static constexpr const char* kAnimSpeedKey = "AnimationSpeed";
+    static constexpr const char* kLargeCardsKey = "LargeCards";
 };
 
 }  // namespace scopa

@@ -85,6 +85,17 @@ TEST(CommandLineTest, GoodArgumentsSetTheirFields) {
     EXPECT_TRUE(version->version);
     EXPECT_FALSE(none->version);
 
+    auto verify = Parse("--verify-deal 0123456789ABCDEF", error);
+    ASSERT_TRUE(verify) << error;
+    EXPECT_EQ(verify->verifyDeal, 0x0123456789abcdefULL);
+    EXPECT_FALSE(verify->playersGiven);
+    auto verifyAt = Parse("--players=3 --verify-deal=0x14", error);
+    ASSERT_TRUE(verifyAt) << error;
+    EXPECT_EQ(verifyAt->verifyDeal, 0x14u);
+    EXPECT_EQ(verifyAt->players, 3);
+    EXPECT_TRUE(verifyAt->playersGiven);
+    EXPECT_FALSE(none->verifyDeal);
+
     auto zero = Parse("--seconds 0 --seed 0", error);
     ASSERT_TRUE(zero);
     EXPECT_EQ(zero->seconds, 0.0);
@@ -137,6 +148,14 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
         {"--help=me", "--help takes no value"},
         {"--frobnicate=1", "unknown argument \"--frobnicate=1\""},
         {"-h=1", "unknown argument \"-h=1\""},
+        {"--verify-deal", "--verify-deal needs a round's seed"},
+        {"--verify-deal 12345678901234567", "--verify-deal needs a round's seed of 1 to 16 hexadecimal digits, not \"12345678901234567\""},
+        {"--verify-deal 0xg1", "--verify-deal needs a round's seed of 1 to 16 hexadecimal digits"},
+        {"--verify-deal=", "--verify-deal needs a round's seed, not an empty argument"},
+        {"--verify-deal 14 --mode Point11", "--verify-deal goes with --players only"},
+        {"--seed 3 --verify-deal 14", "--verify-deal goes with --players only"},
+        {"--verify-deal 14 --simulate 2", "--verify-deal goes with --players only"},
+        {"--verify-deal 14 --players 5", "--players takes 2, 3 or 4"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -81,10 +81,39 @@ TEST_F(ProgramTest, HelpPrintsTheUsageAndSucceeds) {
         Result r = Run(args);
         EXPECT_EQ(r.status, 0) << args;
         EXPECT_EQ(r.out.rfind("usage: scopa [--data-dir DIR]", 0), 0u) << r.out;
-        for (const char* flag : {"--headless", "--script", "--dump", "--simulate", "--players", "--lang", "--test-mode"})
+        for (const char* flag : {"--headless", "--script", "--dump", "--simulate", "--players", "--lang", "--test-mode",
+                                 "--verify-deal"})
             EXPECT_NE(r.out.find(flag), std::string::npos) << flag;
         EXPECT_EQ(r.err, "");
     }
+}
+
+// What a player checks a finished round against: the seed the results revealed gives the
+// commitment shown during the round and the deal that was played (worked out apart, from the
+// steps of docs/FAIRNESS.md).
+TEST_F(ProgramTest, VerifyDealPrintsTheCommitmentAndTheDealOfASeed) {
+    Result r = Run("--verify-deal 0000000000000014 --players 2");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "seed        0000000000000014\n"
+              "commitment  22a264ee63bc\n"
+              "\n"
+              "2 players\n"
+              "  deck order  s-8 c-2 c-1 h-5 s-3 d-3 d-9 c-4 d-7 d-8 c-3 s-2 s-6 s-10 h-7 s-5 h-3 h-10 s-9 d-4 d-10 h-8 h-2 "
+              "s-7 c-10 c-7 d-1 d-5 h-1 s-1 c-6 d-6 c-5 h-9 d-2 h-6 c-8 h-4 c-9 s-4\n"
+              "  bottom      s-8 c-2 c-1\n"
+              "  top         h-5 s-3 d-3\n"
+              "  table       d-9 c-4 d-7 d-8\n"
+              "  stock       c-3 s-2 s-6 s-10 h-7 s-5 h-3 h-10 s-9 d-4 d-10 h-8 h-2 s-7 c-10 c-7 d-1 d-5 h-1 s-1 c-6 d-6 "
+              "c-5 h-9 d-2 h-6 c-8 h-4 c-9 s-4\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_FALSE(fs::exists(home / "xdg")) << "no store is opened";
+
+    Result all = Run("--verify-deal 14");
+    EXPECT_EQ(all.status, 0);
+    for (const char* part : {"\n2 players\n", "\n3 players\n", "  right ", "\n4 players\n", "  left "})
+        EXPECT_NE(all.out.find(part), std::string::npos) << part;
+    EXPECT_EQ(all.out.find(r.out.substr(r.out.find("2 players"))), r.out.find("2 players"));
 }
 
 TEST_F(ProgramTest, VersionPrintsTheVersionAndSucceeds) {
@@ -289,7 +318,7 @@ TEST_F(ProgramTest, TheExitDumpHoldsTheDocumentedStateInTreeOrder) {
 
     // Every node, parents before children, each child right after its previous sibling's subtree.
     const std::set<std::string> nodeKeys = {"path", "name", "active", "activeInHierarchy", "position", "localPosition",
-                                            "rotation", "scale", "size", "alpha", "text", "sprite"};
+                                            "rotation", "scale", "size", "alpha", "text", "sprite", "raycastTarget"};
     std::vector<std::string> open;  // the chain of ancestors of the node in hand
     std::map<std::string, bool> activeInHierarchy;
     std::set<std::string> paths;
@@ -315,6 +344,7 @@ TEST_F(ProgramTest, TheExitDumpHoldsTheDocumentedStateInTreeOrder) {
         EXPECT_TRUE(n["alpha"].is_number());
         EXPECT_TRUE(n["text"].is_null() || n["text"].is_string());
         EXPECT_TRUE(n["sprite"].is_null() || n["sprite"].is_string());
+        EXPECT_TRUE(n["raycastTarget"].is_boolean());
     }
     for (const char* p : {"Canvas", "Canvas/TableCard", "Canvas/player_main", "Canvas/TopUI/settingBtn"})
         EXPECT_TRUE(paths.count(p)) << p;

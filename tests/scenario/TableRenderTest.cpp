@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,35 @@ Rgb PixelAt(SDL_Surface* s, int x, int y) {
 bool LooksLikeCardStock(Rgb c) { return c.r > 200 && c.g > 190 && c.b > 150; }
 bool LooksLikeCardBack(Rgb c) { return c.r > 110 && c.r > c.g + 40; }  // the red and gold back
 
+// A point where the card's own picture shows bare stock, and where it lies on the canvas: the
+// first found row by row from the bottom half's middle, so that it is the lower part of the
+// card that shows (a hand card's top may lie under another).
+std::optional<engine::Vec2> StockPointOnCanvas(const Card* card) {
+    const engine::Node* img = card->cardImg.get();
+    std::string file = std::string(SCOPA_RESOURCE_DIR) + "/" + img->sprite.path() + ".png";
+    SDL_Surface* picture = IMG_Load(file.c_str());
+    if (!picture) return std::nullopt;
+    // Clear of the ink around it: the stock fills a few pixels each way.
+    auto bare = [&](int px, int py) {
+        for (int dy : {-4, 0, 4})
+            for (int dx : {-4, 0, 4})
+                if (!LooksLikeCardStock(PixelAt(picture, std::clamp(px + dx, 0, picture->w - 1), std::clamp(py + dy, 0, picture->h - 1))))
+                    return false;
+        return true;
+    };
+    std::optional<engine::Vec2> found;
+    for (int py = picture->h * 5 / 8; py < picture->h * 15 / 16 && !found; py += 3)
+        for (int px = picture->w / 2, step = 0; px > picture->w / 16 && px < picture->w * 15 / 16 && !found;
+             ++step, px += (step % 2 ? 1 : -1) * 3 * step)
+            if (bare(px, py)) {
+                float x = (static_cast<float>(px) / static_cast<float>(picture->w) - 0.5f) * img->size.x;
+                float y = (0.5f - static_cast<float>(py) / static_cast<float>(picture->h)) * img->size.y;
+                found = img->WorldMatrix().Apply({x, y});
+            }
+    SDL_FreeSurface(picture);
+    return found;
+}
+
 TEST(TableRender, HandTableAndPileCardsAreDrawnWhereTheyBelong) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -81,12 +111,16 @@ TEST(TableRender, HandTableAndPileCardsAreDrawnWhereTheyBelong) {
     auto at = [&](engine::Vec3 p) { return PixelAt(shot, static_cast<int>(p.x + 360), static_cast<int>(630 - p.y)); };
 
     Card* hand = d->player_main->HandCard.front().get();
-    EXPECT_TRUE(LooksLikeCardStock(at(hand->node()->position() + engine::Vec3{0, -60, 0}))) << "a hand card's face";
+    auto handStock = StockPointOnCanvas(hand);
+    ASSERT_TRUE(handStock) << hand->card_name;
+    EXPECT_TRUE(LooksLikeCardStock(at({handStock->x, handStock->y, 0}))) << "a hand card's face";
     Card* onTable = nullptr;
     for (auto& c : d->TableCard->tableCards)
         if (c && c->cardenable) onTable = c.get();
     ASSERT_NE(onTable, nullptr);
-    EXPECT_TRUE(LooksLikeCardStock(at(onTable->node()->position() + engine::Vec3{-30, -50, 0}))) << "a table card";
+    auto tableStock = StockPointOnCanvas(onTable);
+    ASSERT_TRUE(tableStock) << onTable->card_name;
+    EXPECT_TRUE(LooksLikeCardStock(at({tableStock->x, tableStock->y, 0}))) << "a table card";
     Rgb pile = at(d->player_main->pointTrans->position());
     EXPECT_TRUE(LooksLikeCardBack(pile) || LooksLikeCardStock(pile)) << "the captured pile";
     Rgb felt = at({0, -250, 0});  // between the table and the hand

@@ -20,6 +20,7 @@
 #include "presentation/Card.h"
 #include "scenario/GameFixture.h"
 #include "scoring/EndPanel.h"
+#include "services/RatePanel.h"
 #include "session/MPlayerPrefs.h"
 #include "session/Option.h"
 
@@ -72,7 +73,11 @@ inline bool PlayUntil(GameFixture& g, const std::function<bool()>& wanted, doubl
     scopa::EndPanel* panel = scopa::EndPanel::single;
     double end = engine::Time::time + limit;
     while (engine::Time::time < end) {
-        if (panel->node()->activeSelf()) {
+        if (scopa::RatePanel::single && scopa::RatePanel::single->node()->activeSelf()) {
+            // The rating prompt after a finished match lies over the new-game button.
+            scopa::RatePanel::single->CloseRatePanel();
+            g.RunFor(0.5);  // its fade out
+        } else if (panel->node()->activeSelf()) {
             if (panel->nextRound->activeSelf()) g.Tap(panel->nextRound.get());
             else if (panel->nextGame->activeSelf() && panel->nextGame->alpha >= 1) g.Tap(panel->nextGame.get());
             else g.Step();

@@ -29,6 +29,8 @@
 #include "session/GameControl.h"
 #include "session/MPlayerPrefs.h"
 #include "session/Option.h"
+#include "session/Restart.h"
+#include "session/RoundSeed.h"
 #include "session/TimeScript.h"
 
 namespace scopa {
@@ -43,15 +45,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 std::string Record() { return MPlayerPrefs::GetString(DataSaver::kKey); }
 
-// The app is closed and started again: a new world with nothing stored but the record.
-std::unique_ptr<GameFixture> Restart(std::unique_ptr<GameFixture> old, const std::string& record) {
-    old.reset();
-    auto g = std::make_unique<GameFixture>(99, false);
-    MPlayerPrefs::SetString(DataSaver::kKey, record);
-    engine::SceneManager::LoadScene("Main");
-    g->Step();
-    return g;
-}
+using scenario::Restart;
 
 std::vector<PlayerInfo*> SeatsBottomRightTopLeft() {
     Dealer* d = Dealer::single;
@@ -172,6 +166,8 @@ TEST_P(ResumeAtTurnTest, TheNextStartShowsTheSameRoundAtTheHumansTurn) {
     ASSERT_EQ(ordered_json::parse(record)["gamestate"], "PLAYER_TURN");
     const float savedTime = ordered_json::parse(record)["roundTime"].get<float>();
     ASSERT_GT(savedTime, 0);
+    const std::optional<uint64_t> seed = d->roundSeed;
+    ASSERT_TRUE(seed);
 
     g = Restart(std::move(g), record);
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0);
@@ -179,6 +175,7 @@ TEST_P(ResumeAtTurnTest, TheNextStartShowsTheSameRoundAtTheHumansTurn) {
     g->RunFor(0.5);  // the fans of the rebuilt piles
     d = Dealer::single;
     ExpectSame(TableView::Take(), before);
+    EXPECT_EQ(d->roundSeed, seed) << "the resumed round keeps the seed it was dealt from";
     EXPECT_EQ(static_cast<int>(d->players.size()), c.players);
     EXPECT_EQ(d->match.Mode, c.mode);
     EXPECT_EQ(Option::playerCount(), c.players);

@@ -9,11 +9,13 @@ inline constexpr Colour kIvoryShade = Hex(0xF1E6CC);
 inline constexpr Colour kCardEdge = Hex(0x7D6B55);
 inline constexpr Colour kInk = Hex(0x2B2118);
 
-// Italian deck: one ink per suit so the corner index alone names the suit.
-inline constexpr Colour kCoinsInk = Hex(0xA0620A);
-inline constexpr Colour kCupsInk = Hex(0xB02028);
-inline constexpr Colour kSwordsInk = Hex(0x1F4E8C);
-inline constexpr Colour kBatonsInk = Hex(0x2F6B30);
+// Italian deck: one ink per suit so the corner index alone names the suit, for every eye:
+// they differ in lightness as well as hue, so that no two of them meet under protanopia,
+// deuteranopia or tritanopia (docs/ACCESSIBILITY.md), and each reads on the card stock.
+inline constexpr Colour kCoinsInk = Hex(0x8B6500);   // dark gold
+inline constexpr Colour kCupsInk = Hex(0x841128);    // deep crimson, the darkest
+inline constexpr Colour kSwordsInk = Hex(0x143C88);  // royal blue
+inline constexpr Colour kBatonsInk = Hex(0x058062);  // leaf green leaning to blue, the lightest with coins
 
 inline constexpr Colour kGold = Hex(0xE2B13C);
 inline constexpr Colour kGoldLight = Hex(0xF8DE8A);

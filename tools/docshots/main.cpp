@@ -1,5 +1,6 @@
-// docshots: draws the screenshots of the README (a game in progress, the capture choice, the
-// results, the options, the profile with its sub-panels and the look of the table) offscreen, by
+// docshots: draws the screenshots of the README (a game in progress, large cards, the capture
+// choice, the results with the round's seed, the options, the profile with its sub-panels and the
+// look of the table) offscreen, by
 // playing the real table scene with the store of a player who has some matches behind them;
 // then a new player's first start on an empty store: the deck choice, the offer of the guide
 // and three of its steps.
@@ -22,6 +23,7 @@
 #include "match/TableCards.h"
 #include "platform/PrefStore.h"
 #include "presentation/CardBase.h"
+#include "presentation/FairDealPanel.h"
 #include "scenes/Scenes.h"
 #include "progression/HeadPanel.h"
 #include "progression/Profile.h"
@@ -30,6 +32,7 @@
 #include "services/RatePanel.h"
 #include "services/RewardCard.h"
 #include "services/SettingPanel.h"
+#include "session/GameSettings.h"
 #include "session/MPlayerPrefs.h"
 #include "session/Option.h"
 #include "tutorial/GuideBanner.h"
@@ -191,6 +194,17 @@ int main(int argc, char** argv) {
     s.RunFor(0.6);
     s.Save("table.png");
 
+    // Large cards at three players, some plays in.
+    GameSettings::SetLargeCards(true);
+    d->player_main->isAi = true;
+    d->NewGame(3, "Point11");
+    s.RunUntil([&] { return d->match.baseCard.size() <= 18 && d->GetTableCardCount() >= 5; }, 60);
+    d->player_main->isAi = false;
+    s.RunUntil([&] { return d->player_main->myTurn; });
+    s.RunFor(0.8);
+    s.Save("large_cards.png");
+    GameSettings::SetLargeCards(false);
+
     // The capture choice: table 1, 4, 2, 3 and the human's 5.
     d->NewGame(2, "OneRound");
     s.RunUntil([&] { return d->player_main->myTurn || d->playerAI_up->myTurn; });
@@ -218,6 +232,12 @@ int main(int argc, char** argv) {
     s.RunUntil([&] { return EndPanel::single && EndPanel::single->node()->activeInHierarchy(); }, 600);
     s.RunFor(3.5);
     s.Save("results.png");
+    // The round's seed revealed, with its deal code, from the foot of the results.
+    s.Tap(s.Find("Canvas/EndPanel/dealSeed/chip"));
+    s.RunFor(0.6);
+    s.Save("deal_seed.png");
+    FairDealPanel::single->Close();
+    s.RunFor(0.4);
 
     // The options panel.
     EndPanel::single->Close();
