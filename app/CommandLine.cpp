@@ -11,7 +11,7 @@ const char* CommandLine::Usage() {
     return "usage: scopa [--data-dir DIR] [--seed N] [--lang English|Italian] [--test-mode]\n"
            "             [--headless] [--seconds S] [--script FILE] [--dump FILE] [--screenshot FILE]\n"
            "             [--simulate N [--players 2|3|4] [--mode OneRound|Point11|Point21] [--check-records]\n"
-           "                           [--rules-only | --with-saves]]\n"
+           "                           [--rules-only | --with-saves] [--bottom expert|rules]]\n"
            "       scopa --verify-deal SEED [--players 2|3|4]\n"
            "\n"
            "  --data-dir DIR     where the preference store lives (default $XDG_DATA_HOME/scopa)\n"
@@ -27,6 +27,8 @@ const char* CommandLine::Usage() {
            "  --rules-only       with --simulate: play on the rules alone, with no scene (the same rounds)\n"
            "  --with-saves       with --simulate: store the match at every turn of the bottom seat and\n"
            "                     every round end, as for a player (the same rounds, slower)\n"
+           "  --bottom B         with --simulate: the bottom seat plays the expert or the rules,\n"
+           "                     and no seat goes easy on the bottom's record\n"
            "  --test-mode        the debug panel: triple speed, a forced win or loss, open hands\n"
            "  --verify-deal SEED the commitment and the deal of a round's seed (as the results show\n"
            "                     it: 16 hexadecimal digits), at every table size or at --players\n"
@@ -165,6 +167,15 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             }
             c.mode = s;
             modeGiven = true;
+        } else if (a == "--bottom") {
+            const char* v = value("expert or rules");
+            if (!v) return std::nullopt;
+            std::string s = v;
+            if (s != "expert" && s != "rules") {
+                error = "--bottom takes expert or rules, not \"" + s + "\"";
+                return std::nullopt;
+            }
+            c.bottom = s;
         } else {
             error = "unknown argument \"" + std::string(argv[i]) + "\"";
             return std::nullopt;
@@ -176,6 +187,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     }
     if ((playersGiven && !c.simulate && !c.verifyDeal) || (modeGiven && !c.simulate)) {
         error = "--players and --mode go with --simulate";
+        return std::nullopt;
+    }
+    if (!c.bottom.empty() && !c.simulate) {
+        error = "--bottom goes with --simulate";
         return std::nullopt;
     }
     if (c.checkRecords && !c.simulate) {

@@ -21,6 +21,7 @@ struct CommandLine {
     bool checkRecords = false;      // --check-records: the saved record round-trips after every play
     bool rulesOnly = false;         // --rules-only: the simulation on the rules alone, no scene
     bool withSaves = false;         // --with-saves: the simulated match is saved as for a player
+    std::string bottom;             // --bottom expert|rules: who plays the bottom seat of a simulation
     std::optional<uint64_t> verifyDeal;  // --verify-deal SEED: print the commitment and deal of a round seed
     bool help = false;
     bool version = false;

@@ -41,6 +41,7 @@ int RulesSimulation::Run(const CommandLine& cl) {
     std::string out;
     out.reserve(1 << 20);
     long rounds = 0;
+    SimulationTally tally(cl.players);
     auto started = std::chrono::steady_clock::now();
     for (int match = 1; match <= *cl.simulate; ++match) {
         player.NewGame(cl.players, cl.mode, MatchVariants{});
@@ -58,12 +59,15 @@ int RulesSimulation::Run(const CommandLine& cl) {
                 out.clear();
             }
             player.CloseResults();  // as the full simulation closes the results panel
-            if (player.decision().playerWin != ScoreRules::kAnotherRound) break;
+            if (player.decision().playerWin != ScoreRules::kAnotherRound) {
+                tally.Add(player.decision());
+                break;
+            }
             player.NewRound();
         }
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    SimulationLine::AppendSummary(out, *cl.simulate, rounds, cl.players, cl.mode, seconds);
+    SimulationLine::AppendSummary(out, *cl.simulate, rounds, cl.players, cl.mode, cl.bottom, tally, seconds);
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;
 }

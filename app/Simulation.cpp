@@ -66,6 +66,14 @@ int Simulation::Run(const CommandLine& cl) {
     // No player sits at the table, so nobody could continue a saved match; --with-saves
     // saves all the same (the rounds come out the same either way).
     GameControl::saving = cl.withSaves;
+    if (!cl.bottom.empty()) {
+        // A measurement of the two players: the rules never go easy on the bottom seat's
+        // record, which the simulated matches would otherwise build up as a human's.
+        dealer->player_main->expert = cl.bottom == "expert";
+        for (auto* seat : {dealer->player_main.get(), dealer->playerAI_right.get(), dealer->playerAI_up.get(),
+                           dealer->playerAI_left.get()})
+            seat->leniency = false;
+    }
     std::string problem;
     Dealer::afterPlay = [&] {
         if (problem.empty() && !dealer->CheckCardAccounting(problem)) problem = "after a play: " + problem;
@@ -79,6 +87,7 @@ int Simulation::Run(const CommandLine& cl) {
     std::string out;
     out.reserve(1 << 20);
     long rounds = 0;
+    SimulationTally tally(cl.players);
     auto started = std::chrono::steady_clock::now();
     for (int match = 1; match <= *cl.simulate; ++match) {
         dealer->NewGame(cl.players, cl.mode);
@@ -103,13 +112,14 @@ int Simulation::Run(const CommandLine& cl) {
                 out.clear();
             }
             bool matchOver = EndPanel::single->playerWin != ScoreRules::kAnotherRound;
+            if (matchOver) tally.Add(MatchRules::Judge(dealer->match));
             EndPanel::single->Close();  // as the panel's buttons do
             if (matchOver) break;
             dealer->NewRound();
         }
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    SimulationLine::AppendSummary(out, *cl.simulate, rounds, cl.players, cl.mode, seconds);
+    SimulationLine::AppendSummary(out, *cl.simulate, rounds, cl.players, cl.mode, cl.bottom, tally, seconds);
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;
 }

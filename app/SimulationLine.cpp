@@ -41,13 +41,23 @@ void SimulationLine::Append(std::string& out, int match, int round, const MatchS
     out += "]}\n";
 }
 
+void SimulationTally::Add(const Decision& ended) {
+    if (ended.crown >= 0 && ended.crown < static_cast<int>(wins.size())) ++wins[static_cast<size_t>(ended.crown)];
+    else ++draws;
+}
+
 void SimulationLine::AppendSummary(std::string& out, int matches, long rounds, int players, const std::string& mode,
-                                   double seconds) {
+                                   const std::string& bottom, const SimulationTally& tally, double seconds) {
     nlohmann::ordered_json summary;
+    // Without --bottom the bottom seat plays the rules, which may go easy on its record.
     summary["summary"] = {{"matches", matches},
                           {"rounds", rounds},
                           {"players", players},
                           {"mode", mode},
+                          {"bottom", bottom.empty() ? "rules" : bottom},
+                          {"leniency", bottom.empty()},
+                          {"wins", tally.wins},
+                          {"draws", tally.draws},
                           {"seconds", seconds},
                           {"roundsPerSecond", seconds > 0 ? static_cast<double>(rounds) / seconds : 0.0}};
     out += summary.dump();

@@ -136,6 +136,10 @@ void Dealer::InitPlayer(int playerCount) {
         seat->InitPlayer();
         seat->InitWinPoint();
     }
+    // The computer seats play the opponent of the options the match was set up with.
+    bool expert = Option::ExpertOpponent();
+    for (auto& seat : players)
+        if (seat->toward != 0) seat->expert = expert;
     // A seat that sits out keeps nothing of an earlier match: nothing stale is saved or drawn.
     for (auto* seat : {playerAI_up.get(), playerAI_left.get(), playerAI_right.get()})
         if (SeatIndex(seat) < 0) {

@@ -37,7 +37,7 @@ bool Dealer::Judgement_OneRound(Card* card, PlayerInfo* player) {
                 match.lastPointPlayer = seat;
                 return true;
             }
-            slots = MatchRules::BestCapture(match, play.choices);
+            slots = player->ChosenCapture(match, play.choices);
             break;
         case PlayOutcome::Kind::Take: slots = play.slots; break;
         case PlayOutcome::Kind::AceTakesAll: slots = play.allSlots; break;

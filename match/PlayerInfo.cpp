@@ -12,6 +12,7 @@
 #include "rules/ComputerPlayer.h"
 #include "rules/MatchRules.h"
 #include "match/Dealer.h"
+#include "match/ExpertTurn.h"
 #include "rules/GameConstants.h"
 #include "match/TableCards.h"
 #include "presentation/AudioManager.h"
@@ -288,6 +289,7 @@ void PlayerInfo::OnDestroy() {
 void PlayerInfo::AutoPlay() { StartCoroutine(AutoProcess()); }
 
 bool PlayerInfo::Lenient() const {
+    if (!leniency) return false;
     Dealer* dealer = Dealer::single;
     std::string mode = dealer ? dealer->match.playerMode : GameMode::Player2;
     if (mode == GameMode::Player4 && toward == 2) return false;  // the human's partner plays its best
@@ -314,10 +316,23 @@ engine::Routine PlayerInfo::AutoProcess() {
         co_return;
     }
     const MatchState& match = Dealer::single->match;
-    int chosen = MatchRules::ChooseComputerCard(match, seatIndex, Lenient(),
+    int chosen;
+    plannedCapture_ = {};
+    if (expert && ExpertTurn::single) {
+        ExpertChoice c = ExpertTurn::single->Decide(seatIndex);
+        chosen = c.card;
+        plannedCapture_ = c.capture;
+    } else {
+        chosen = MatchRules::ChooseComputerCard(match, seatIndex, Lenient(),
                                                 [](int a, int b) { return engine::Random::Range(a, b); });
+    }
     if (chosen < 0 || chosen >= static_cast<int>(HandCard.size())) co_return;
     PlayCard(HandCard[static_cast<size_t>(chosen)].get());
+}
+
+CaptureSet PlayerInfo::ChosenCapture(const MatchState& match, const std::vector<CaptureSet>& choices) const {
+    if (std::find(choices.begin(), choices.end(), plannedCapture_) != choices.end()) return plannedCapture_;
+    return MatchRules::BestCapture(match, choices);
 }
 
 // ----------------------------------------------------------------------------- captures and pile

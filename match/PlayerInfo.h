@@ -10,6 +10,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "rules/CaptureSet.h"
 #include "rules/MatchState.h"
 
 namespace scopa {
@@ -41,6 +42,10 @@ public:
     // Lights up around the avatar while the seat is to play.
     engine::Ref<engine::Node> turnGlow;
     float handSpread = 1.005f;  // from one hand card to the next, in card widths
+    // The computer plays this seat by the expert's search (ExpertTurn) instead of the rules.
+    bool expert = false;
+    // The rules may play a random card now and then against a beginner or a weak human.
+    bool leniency = true;
 
     // The seat's hand, pile, scopas and match score: the dealer's match for a seat that plays.
     SeatState& state();
@@ -70,6 +75,8 @@ public:
     engine::Routine AutoProcess();
     // Whether the computer plays a random card now and then against this human.
     bool Lenient() const;
+    // The set this computer seat takes when its card offers a choice: the expert's, else the rules'.
+    CaptureSet ChosenCapture(const MatchState& match, const std::vector<CaptureSet>& choices) const;
 
     // ----- captures and their pile -----
     // The pile shows the captured card objects (the match has the names already).
@@ -101,6 +108,7 @@ private:
     Card* PileReference() const;
     engine::Event<>::Token viewToken_ = 0;
     SeatState idle_;  // the state of a seat that sits out
+    CaptureSet plannedCapture_;  // the expert's set for the card it is playing
 };
 
 }  // namespace scopa

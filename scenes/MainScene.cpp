@@ -7,6 +7,8 @@
 #include "match/ChoseBanner.h"
 #include "match/CardGroup.h"
 #include "match/Dealer.h"
+#include "match/ExpertHint.h"
+#include "match/ExpertTurn.h"
 #include "match/LargeCards.h"
 #include "match/PlayerInfo.h"
 #include "match/TableCards.h"
@@ -163,6 +165,9 @@ void BuildMainScene(Node* root) {
     cardBase->backImg = backImg;
     cardBase->pile = pile;
 
+    // The hint's glows lie under the table and the hands.
+    Node* hintGlows = BuildHintGlows(canvas);
+
     // The table and its gathering points.
     Node* tableNode = kit::Make(canvas, "TableCard", kTablePosition);
     auto* table = tableNode->AddComponent<TableCards>();
@@ -216,6 +221,7 @@ void BuildMainScene(Node* root) {
     captionText->image = kit::Picture(caption, "image", "UI/logo", {0, 0}, {260, 150});
     captionText->playerup = seats[2];
 
+    ExpertHint* hint = BuildHint(canvas, hintGlows, seats[0], table);
     GuideManager* guide = BuildGuide(canvas, seats[0], table);
     BuildTopBar(canvas);
     FinishAnim* finish = BuildFinishBanner(canvas);
@@ -249,6 +255,9 @@ void BuildMainScene(Node* root) {
     dealer->playerAI_up = seats[2];
     dealer->playerAI_left = seats[3];
     dealer->finishAnim = finish;
+    auto* expert = dealerNode->AddComponent<ExpertTurn>();
+    expert->dealer = dealer;
+    hint->adviser = expert;
 
     auto* control = kit::Make(logic, "GameControl")->AddComponent<GameControl>();
     control->scopa = scopaAnim;

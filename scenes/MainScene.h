@@ -9,6 +9,7 @@ class Node;
 namespace scopa {
 
 class EndPanel;
+class ExpertHint;
 class FinishAnim;
 class GuideManager;
 class HeadIcon;
@@ -62,6 +63,10 @@ RatePanel* BuildRatePanel(engine::Node* canvas);
 GuideManager* BuildGuide(engine::Node* canvas, PlayerInfo* human, TableCards* table);
 void BuildGuideCheckPanel(engine::Node* canvas, GuideManager* guide);
 void BuildTestPanel(engine::Node* canvas);
+// The hint, built by MainSceneHint.cpp: the layer of glows goes under the table and the hands,
+// the button over the hand.
+engine::Node* BuildHintGlows(engine::Node* canvas);
+ExpertHint* BuildHint(engine::Node* canvas, engine::Node* glows, PlayerInfo* human, TableCards* table);
 // Makes the human seat's avatar a button that opens the profile, with the rank badge.
 void BuildSeatHeadIcon(engine::Node* head, HeadIcon* icon);
 

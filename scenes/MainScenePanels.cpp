@@ -318,8 +318,9 @@ Option* BuildOptionsPanel(Node* canvas) {
     const Variant variants[] = {{"assoBtn", "AceTakesAll", &Option::OnClickAsso, &Option::assoBtn},
                                 {"rebelloBtn", "ReBello", &Option::OnClickRebello, &Option::rebelloBtn},
                                 {"napolaBtn", "Napola", &Option::OnClickNapola, &Option::napolaBtn}};
+    auto rowY = [](int row) { return -30.0f - 95.0f * static_cast<float>(row); };  // the variants, then the opponent
     for (int i = 0; i < 3; ++i) {
-        float y = -30.0f - 95.0f * static_cast<float>(i);
+        float y = rowY(i);
         rowTitle(std::string(variants[i].name) + "Title", variants[i].key, y, 210);
         kit::Button(body, "questMark_" + std::to_string(i), "UI/icon_question", {kQuestMarkX, y}, {46, 46},
                     callInt(&Option::OnClickQuestMark, i))
@@ -328,6 +329,17 @@ Option* BuildOptionsPanel(Node* canvas) {
         o->*(variants[i].field) = BuildSwitch(body, variants[i].name, {168, y}, {"On", "Off"}, 112,
                                               {call(variants[i].click), call(variants[i].click)});
     }
+    // The opponent: the classic rules or the expert, chosen in the custom preset. Two wider
+    // choices end where the variant switches end.
+    constexpr int kOpponentRow = 3;
+    constexpr float kOpponentChoice = 134, kOpponentX = 288 - (2 * kOpponentChoice + 16) / 2;
+    rowTitle("opponentTitle", "Opponent", rowY(kOpponentRow), 210);
+    kit::Button(body, "questMark_3", "UI/icon_question", {kQuestMarkX, rowY(kOpponentRow)}, {46, 46},
+                callInt(&Option::OnClickQuestMark, kOpponentRow))
+        ->color = {0.55f, 0.38f, 0.2f, 1};
+    o->opponentSwitch = BuildSwitch(body, "opponentSwitch", {kOpponentX, rowY(kOpponentRow)},
+                                    {"OpponentClassic", "OpponentExpert"}, kOpponentChoice,
+                                    {callInt(&Option::OnClickOpponent, 0), callInt(&Option::OnClickOpponent, 1)});
 
     kit::LabelledButton(body, "back", "UI/btn_orange", {-135, -430}, {220, 80}, "Back", call(&Option::OnClickBack));
     kit::LabelledButton(body, "done", "UI/btn_green", {135, -430}, {220, 80}, "Done", call(&Option::OnClickDone));
@@ -337,8 +349,8 @@ Option* BuildOptionsPanel(Node* canvas) {
     mask->AddComponent<engine::Button>()->onClick.Subscribe(call(&Option::OnClickMask));
     mask->SetActive(false);
     o->mask = mask;
-    for (int i = 0; i < 3; ++i) {
-        float y = -30.0f - 95.0f * static_cast<float>(i);
+    for (int i = 0; i <= kOpponentRow; ++i) {
+        float y = rowY(i);
         // Above its row, with the tail down at the "?" that opened it.
         Node* bubble = kit::Picture(body, "msgObj_" + std::to_string(i), "UI/bubble", {20, y + kBubbleLift}, {560, 160});
         kit::Picture(bubble, "tail", "UI/bubble_tail", {kQuestMarkX - 20, -80 + 4 - 16}, {40, 32});

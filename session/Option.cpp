@@ -45,6 +45,9 @@ bool Option::Asso_Pigliatutto() { return MPlayerPrefs::GetBool(kAssoKey); }
 bool Option::Rebello() { return MPlayerPrefs::GetBool(kRebelloKey); }
 bool Option::Napola() { return MPlayerPrefs::GetBool(kNapolaKey); }
 std::string Option::Mode() { return MPlayerPrefs::GetString(kModeKey); }
+bool Option::ExpertOpponent() {
+    return single && single->isCustomMode && MPlayerPrefs::GetString(kCustomOpponentKey) == kOpponentExpert;
+}
 void Option::SetMode(const std::string& mode) { MPlayerPrefs::SetString(kModeKey, mode); }
 void Option::SetAsso(bool b) { MPlayerPrefs::SetBool(kAssoKey, b); }
 void Option::SetRebello(bool b) { MPlayerPrefs::SetBool(kRebelloKey, b); }
@@ -109,8 +112,14 @@ void Option::Init() {
 }
 
 void Option::UnlockAll() {
-    for (auto* s : {&assoBtn, &rebelloBtn, &napolaBtn, &playerSwitch, &winModeSwitch, &presetBtn})
+    for (auto* s : {&assoBtn, &rebelloBtn, &napolaBtn, &playerSwitch, &winModeSwitch, &presetBtn, &opponentSwitch})
         if (*s) (*s)->SetActive(true);
+}
+
+void Option::ShowOpponent(bool custom) {
+    if (!opponentSwitch) return;
+    opponentSwitch->SetButtonOn(custom && option_expert ? 1 : 0);
+    opponentSwitch->SetActive(custom);
 }
 
 void Option::ShowPresetNotes(bool custom) {
@@ -140,6 +149,8 @@ void Option::StandardMode() {
         if (*s) (*s)->SetActive(false);
     if (presetBtn) presetBtn->SetButtonOn(1);
     ShowPresetNotes(false);
+    option_expert = false;
+    ShowOpponent(false);
 }
 
 void Option::CustomMode() {
@@ -151,9 +162,11 @@ void Option::CustomMode() {
     option_rebello = Rebello_custom;
     option_napola = Napola_custom;
     option_mode = Mode_custom;
+    option_expert = Expert_custom;
     UnlockAll();
     if (presetBtn) presetBtn->SetButtonOn(2);
     ShowPresetNotes(true);
+    ShowOpponent(true);
 }
 
 void Option::QuickMode() {
@@ -165,6 +178,8 @@ void Option::QuickMode() {
     if (winModeSwitch) winModeSwitch->SetActive(false);
     if (presetBtn) presetBtn->SetButtonOn(0);
     ShowPresetNotes(false);
+    option_expert = false;
+    ShowOpponent(false);
 }
 
 void Option::GetCustomOption() {
@@ -178,6 +193,8 @@ void Option::GetCustomOption() {
     Rebello_custom = MPlayerPrefs::GetBool(kCustomRebelloKey);
     Napola_custom = MPlayerPrefs::GetBool(kCustomNapolaKey);
     Mode_custom = MPlayerPrefs::GetString(kCustomModeKey);
+    // Absent (a store from before the choice existed) or anything else is the classic opponent.
+    Expert_custom = MPlayerPrefs::GetString(kCustomOpponentKey) == kOpponentExpert;
 }
 
 void Option::ComfirmOption() {
@@ -194,6 +211,7 @@ void Option::ComfirmOption() {
         MPlayerPrefs::SetBool(kCustomAssoKey, option_AcetakeAll);
         MPlayerPrefs::SetBool(kCustomRebelloKey, option_rebello);
         MPlayerPrefs::SetBool(kCustomNapolaKey, option_napola);
+        MPlayerPrefs::SetString(kCustomOpponentKey, option_expert ? kOpponentExpert : kOpponentClassic);
     }
 }
 
@@ -231,7 +249,8 @@ void Option::Close() {
     OnClickMask();
 }
 
-void Option::ShowOnSwitches(int players, const std::string& mode, bool asso, bool rebello, bool napola) {
+void Option::ShowOnSwitches(int players, const std::string& mode, bool asso, bool rebello, bool napola, bool expert) {
+    if (opponentSwitch) opponentSwitch->SetButtonOn(expert ? 1 : 0);
     if (assoBtn) assoBtn->SetButtonOn(asso ? 0 : 1);
     if (rebelloBtn) rebelloBtn->SetButtonOn(rebello ? 0 : 1);
     if (napolaBtn) napolaBtn->SetButtonOn(napola ? 0 : 1);
@@ -243,16 +262,20 @@ void Option::InitBtn() {
     if (isStandardMode) StandardMode();
     else if (isCustomMode) CustomMode();
     else QuickMode();
-    ShowOnSwitches(playerCount(), Mode(), Asso_Pigliatutto(), Rebello(), Napola());
+    bool storedExpert = MPlayerPrefs::GetString(kCustomOpponentKey) == kOpponentExpert;
+    ShowOnSwitches(playerCount(), Mode(), Asso_Pigliatutto(), Rebello(), Napola(), storedExpert);
     // What the unlocked switches show is what confirming stores.
     if (playerSwitch && playerSwitch->active && ValidCount(playerCount())) option_playerCount = playerCount();
     if (winModeSwitch && winModeSwitch->active && ValidMode(Mode())) option_mode = Mode();
     if (assoBtn && assoBtn->active) option_AcetakeAll = Asso_Pigliatutto();
     if (rebelloBtn && rebelloBtn->active) option_rebello = Rebello();
     if (napolaBtn && napolaBtn->active) option_napola = Napola();
+    if (opponentSwitch && opponentSwitch->active) option_expert = storedExpert;
 }
 
-void Option::UpdateBtn() { ShowOnSwitches(option_playerCount, option_mode, option_AcetakeAll, option_rebello, option_napola); }
+void Option::UpdateBtn() {
+    ShowOnSwitches(option_playerCount, option_mode, option_AcetakeAll, option_rebello, option_napola, option_expert);
+}
 
 void Option::OnClickQuick() {
     QuickMode();
@@ -302,6 +325,13 @@ void Option::OnClickNapola() {
     AudioManager::sound_switch();
 }
 
+void Option::OnClickOpponent(int i) {
+    if (opponentSwitch && !opponentSwitch->active) return;
+    option_expert = i == 1;
+    UpdateBtn();
+    AudioManager::sound_switch();
+}
+
 void Option::OnClickPlayerCount(int i) {
     if (playerSwitch && !playerSwitch->active) return;
     option_playerCount = i;
@@ -344,6 +374,7 @@ std::string Option::QuestMarkText(int i) const {
     if (i == 0) return loc.GetStringByKey("Describe_AceTakeAll");
     if (i == 1) return loc.GetStringByKey(diamonds ? "Describe_Rebella_Diamond" : "Describe_Rebella");
     if (i == 2) return loc.GetStringByKey(diamonds ? "Describe_Napola_Diamond" : "Describe_Napola");
+    if (i == 3) return loc.GetStringByKey("Describe_Opponent");
     return "";
 }
 

@@ -2,7 +2,8 @@
 // Option: the options panel and the stored game options — table size, match length and
 // the three rule variants. Three presets shape the choice: quick (always a single round),
 // classical (2 players, to 11, no variants, locked) and custom (free, remembered under its
-// own keys). The static getters read the store on every call.
+// own keys, and the only one that offers the expert opponent). The static getters read the
+// store on every call.
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ public:
 
     engine::Ref<SwitchBtn> assoBtn, rebelloBtn, napolaBtn;
     engine::Ref<SwitchBtn> playerSwitch, winModeSwitch, presetBtn;
+    engine::Ref<SwitchBtn> opponentSwitch;  // choice 0 = the classic rules, 1 = the expert
     engine::Ref<engine::Node> preset1, preset2;
     engine::Ref<engine::Node> presetCustom;  // the custom preset's note, shown in their place
     bool isCustomMode = false;
@@ -28,10 +30,12 @@ public:
     int option_playerCount = 2;
     bool option_AcetakeAll = false, option_rebello = false, option_napola = false;
     std::string option_mode = "OneRound";
+    bool option_expert = false;  // pending opponent; only the custom preset keeps the expert
     bool option_standmode = false, option_customMode = false;
     int playerCount_custom = 2;
     bool Asso_Pigliatutto_custom = false, Rebello_custom = false, Napola_custom = false;
     std::string Mode_custom = "OneRound";
+    bool Expert_custom = false;
     engine::Ref<engine::Node> mask;
     std::vector<engine::Ref<engine::Node>> msgObj;
     engine::Ref<Panel> panelBehaviour;
@@ -42,6 +46,11 @@ public:
     static bool Rebello();
     static bool Napola();
     static std::string Mode();
+    // The computer seats play the expert: the custom preset is in force and chose it.
+    static bool ExpertOpponent();
+    static constexpr const char* kCustomOpponentKey = "GameModeCustom_Opponent";  // "Classic" (or absent), "Expert"
+    static constexpr const char* kOpponentClassic = "Classic";
+    static constexpr const char* kOpponentExpert = "Expert";
     static void SetMode(const std::string& mode);
     static void SetAsso(bool b);
     static void SetRebello(bool b);
@@ -78,6 +87,7 @@ public:
     void OnClickAsso();
     void OnClickRebello();
     void OnClickNapola();
+    void OnClickOpponent(int i);
     void OnClickDone();
     void OnClickBack();
     void OnClickQuestMark(int i);
@@ -87,7 +97,9 @@ public:
 private:
     void UnlockAll();
     void ShowPresetNotes(bool custom);
-    void ShowOnSwitches(int players, const std::string& mode, bool asso, bool rebello, bool napola);
+    void ShowOnSwitches(int players, const std::string& mode, bool asso, bool rebello, bool napola, bool expert);
+    // The opponent switch: free in the custom preset, the classic rules locked in the others.
+    void ShowOpponent(bool custom);
 };
 
 }  // namespace scopa

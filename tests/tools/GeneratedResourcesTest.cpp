@@ -85,12 +85,13 @@ std::vector<Expected> ExpectedPictures() {
             all.push_back({std::string("Sprite/") + lang + "/" + word, 0, 0});
     const std::map<std::string, std::pair<int, int>> ui = {
         {"logo", {520, 300}}, {"app_icon", {512, 512}}, {"card_glow", {296, 475}}, {"card_shadow", {280, 460}},
+        {"card_halo", {352, 531}},
         {"deck_stack", {256, 462}}, {"white", {16, 16}}, {"btn_round", {96, 96}}, {"glow", {128, 128}},
         {"back_light", {512, 512}}, {"burst_stars", {512, 512}}, {"particle_dot", {32, 32}},
         {"particle_star", {32, 32}}, {"confetti", {12, 20}}, {"badge_circle", {48, 48}}, {"crown", {120, 100}},
         {"star_on", {72, 72}}, {"star_off", {72, 72}}, {"bubble_tail", {40, 32}}, {"ring", {128, 128}}};
     for (const auto& [name, size] : ui) all.push_back({"UI/" + name, size.first, size.second});
-    for (const char* icon : {"settings", "options", "profile", "question", "close", "check", "cross"})
+    for (const char* icon : {"settings", "options", "profile", "question", "close", "check", "cross", "hint"})
         all.push_back({std::string("UI/icon_") + icon, 64, 64});
     for (int t = 0; t <= 5; ++t) {
         all.push_back({"UI/Rank/rank_" + std::to_string(t), 160, 160});

@@ -284,6 +284,18 @@ void IconCross(cairo_t* c) {
     cairo_set_fill_rule(c, CAIRO_FILL_RULE_WINDING);
 }
 
+void Bulb(cairo_t* c) {
+    // A light bulb: the glass round at the top narrowing to its neck, then two rings of the base.
+    cairo_new_sub_path(c);
+    cairo_arc(c, 32, 25, 17, kPi * 0.78, kPi * 2.22);
+    cairo_line_to(c, 39, 44);
+    cairo_line_to(c, 25, 44);
+    cairo_close_path(c);
+    RoundedRect(c, 24, 47, 16, 5, 2.5);
+    RoundedRect(c, 26, 54, 12, 5, 2.5);
+    cairo_set_fill_rule(c, CAIRO_FILL_RULE_WINDING);
+}
+
 void Padlock(cairo_t* c) {
     // The shackle is a thick arc; the body a rounded block with a keyhole cut out.
     cairo_new_sub_path(c);
@@ -476,6 +488,22 @@ void CardGlow(cairo_t* cr, int w, int h) {
     Stroke(cr, Hex(0xFFE89A, 0.9), 4);
 }
 
+void CardHalo(cairo_t* cr, int w, int h) {
+    // The hint's light around a card: a wide soft halo, brightest at the card's edge, and a
+    // thin warm rim that traces the edge itself.
+    Canvas tmp(w, h);
+    cairo_translate(tmp.cr(), (w - CardPainter::kWidth) / 2.0, (h - CardPainter::kHeight) / 2.0);
+    CardPainter::Shape(tmp.cr(), -24);
+    Set(tmp.cr(), Hex(0xFFD43B));
+    cairo_fill(tmp.cr());
+    Blur(tmp.surface(), 24);
+    cairo_set_source_surface(cr, tmp.surface(), 0, 0);
+    cairo_paint(cr);
+    cairo_translate(cr, (w - CardPainter::kWidth) / 2.0, (h - CardPainter::kHeight) / 2.0);
+    CardPainter::Shape(cr, -4);
+    Stroke(cr, Hex(0xFFF6C4), 9);
+}
+
 void CardShadow(cairo_t* cr, int w, int h) {
     SoftShadow(cr, w, h, 0, 0, 9, Hex(0x000000, 0.5), [w, h](cairo_t* c) {
         cairo_translate(c, (w - CardPainter::kWidth) / 2.0, (h - CardPainter::kHeight) / 2.0);
@@ -629,6 +657,7 @@ void UiPainter::Add(Pictures& out) {
     Add(out, "UI/icon_check", 64, 64, [](cairo_t* c) { Glyph(c, 64, IconCheck, true, 9); });
     Add(out, "UI/icon_cross", 64, 64, [](cairo_t* c) { Glyph(c, 64, IconCross, false); });
     Add(out, "UI/icon_lock", 64, 64, [](cairo_t* c) { Glyph(c, 64, Padlock, false); });
+    Add(out, "UI/icon_hint", 64, 64, [](cairo_t* c) { Glyph(c, 64, Bulb, false); });
     Add(out, "UI/icon_arrow", 64, 64, [](cairo_t* c) { Glyph(c, 64, Chevron, true, 9); });
     Add(out, "UI/page_dot", 16, 16, [](cairo_t* c) { PageDot(c, 16, false); });
     Add(out, "UI/page_dot_on", 22, 22, [](cairo_t* c) { PageDot(c, 22, true); });
@@ -653,6 +682,7 @@ void UiPainter::Add(Pictures& out) {
     Add(out, "UI/glow", 128, 128, [](cairo_t* c) { Glow(c, 128); });
     Add(out, "UI/card_glow", 296, 475, [](cairo_t* c) { CardGlow(c, 296, 475); });
     Add(out, "UI/card_shadow", 280, 460, [](cairo_t* c) { CardShadow(c, 280, 460); });
+    Add(out, "UI/card_halo", 352, 531, [](cairo_t* c) { CardHalo(c, 352, 531); });
     Add(out, "UI/deck_stack", 256, 462, [](cairo_t* c) { DeckStack(c, 256, 462); });
     Add(out, "UI/back_light", 512, 512, [](cairo_t* c) { BackLight(c, 512); });
     Add(out, "UI/burst_stars", 512, 512, [](cairo_t* c) { BurstStars(c, 512); });

@@ -1,0 +1,75 @@
+// The expert's decision, timed over the positions of real rounds: seeded rounds in which the
+// bottom seat plays the expert and the others the computer's rules, every decision of the
+// bottom seat timed on its own. The counters give the spread (median, 99th percentile and
+// slowest, in milliseconds) for each table size; the first decision of a round, with the
+// longest playouts, is the slowest kind.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "engine/Random.h"
+#include "rules/ExpertPlayer.h"
+#include "rules/MatchRules.h"
+#include "rules/RoundPlayout.h"
+
+namespace {
+
+using namespace scopa;
+
+scopa::RandomRange RangeOf(engine::Pcg32& gen) {
+    return [&gen](int a, int b) { return b <= a ? a : a + static_cast<int>(gen.Bounded(static_cast<uint32_t>(b - a))); };
+}
+
+// Plays one round with seat 0 as the expert; returns the seconds each of its decisions took.
+std::vector<double> TimedRound(int players, uint64_t seed) {
+    engine::Pcg32 deal(seed, 1);
+    MatchState m;
+    MatchRules::SeatPlayers(m, players);
+    m.Mode = "Point11";
+    MatchRules::DealRound(m, RangeOf(deal));
+    m.turn = static_cast<int>(deal.Bounded(static_cast<uint32_t>(players)));
+    std::vector<double> times;
+    for (;;) {
+        if (m.HandCount() == 0) {
+            if (m.baseCard.empty()) break;
+            MatchRules::DealHands(m, MatchRules::kCardsPerDeal, RangeOf(deal));
+        }
+        auto& hand = m.seats[static_cast<size_t>(m.turn)].cardlist;
+        if (!hand.empty()) {
+            if (m.turn == 0) {
+                PublicView view = PublicView::Of(m, 0);
+                engine::Pcg32 gen(ExpertPlayer::SeedOf(view), 2);
+                auto start = std::chrono::steady_clock::now();
+                ExpertChoice c = ExpertPlayer::Choose(view, RangeOf(gen));
+                times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                RoundPlayout::Play(m, c.name, c.capture);
+            } else {
+                RoundPlayout::Play(m, hand[static_cast<size_t>(RoundPlayout::RulesCard(m))]);
+            }
+        }
+        m.turn = (m.turn + 1) % players;
+    }
+    return times;
+}
+
+void BM_ExpertDecision(benchmark::State& state) {
+    int players = static_cast<int>(state.range(0));
+    std::vector<double> all;
+    uint64_t seed = 1;
+    for (auto _ : state) {
+        auto t = TimedRound(players, seed++);
+        all.insert(all.end(), t.begin(), t.end());
+    }
+    std::sort(all.begin(), all.end());
+    auto at = [&](double q) { return all.empty() ? 0.0 : 1000 * all[static_cast<size_t>(q * static_cast<double>(all.size() - 1))]; };
+    state.counters["decisions"] = static_cast<double>(all.size());
+    state.counters["median_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = at(1.0);
+}
+// 60 rounds of every table size: some 500 to 1000 timed decisions each.
+BENCHMARK(BM_ExpertDecision)->Arg(2)->Arg(3)->Arg(4)->Iterations(60)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include "match/ExpertHint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/Node.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+#include "match/Dealer.h"
+#include "match/ExpertTurn.h"
+#include "match/PlayerInfo.h"
+#include "match/TableCards.h"
+#include "presentation/AudioManager.h"
+#include "presentation/Card.h"
+#include "session/GameControl.h"
+
+namespace scopa {
+
+using engine::Tween;
+
+namespace {
+constexpr float kPi = 3.14159265f;
+constexpr float kPulseSeconds = 1.2f;  // one beat of the button's call, and of the glows
+constexpr float kPulseScale = 0.12f;
+// The halo picture is 352 × 531 around a card of 256 × 435.
+constexpr float kGlowWidth = 352.0f / 256.0f;
+constexpr float kGlowHeight = 531.0f / 435.0f;
+}  // namespace
+
+bool ExpertHint::OnTurn() const {
+    return human && !human->isAi && human->myTurn && human->seatIndex >= 0 && !Dealer::state_guide &&
+           !GameControl::pause && adviser;
+}
+
+void ExpertHint::Update() {
+    if (!button) return;
+    if (!OnTurn()) {
+        if (showing) Hide(false);
+        if (button->activeSelf()) button->SetActive(false);
+        asked_ = false;
+        if (adviser) adviser->Advise(-1);
+        return;
+    }
+    if (!button->activeSelf()) {
+        button->SetActive(true);
+        button->localScale = {0, 0, 1};
+        Tween::Scale(button.get(), {1, 1, 1}, kPopSeconds).Ease(engine::Ease::OutBack);
+    }
+    auto idle = static_cast<float>(engine::Time::time) - human->timer_start;
+    if (idle > kNudgeSeconds) adviser->Advise(human->seatIndex);
+    std::optional<ExpertChoice> advice = adviser->Ready(human->seatIndex);
+    if (asked_ && advice) {
+        asked_ = false;
+        Show(*advice);
+    }
+    // The button beats while the player waits for the advice, and once it is ready unasked.
+    if (!showing && (asked_ || (advice && idle > kNudgeSeconds))) {
+        float beat = std::max(0.0f, std::sin(2 * kPi * static_cast<float>(engine::Time::time) / kPulseSeconds));
+        float s = 1 + kPulseScale * beat;
+        button->localScale = {s, s, 1};
+    } else if (idle > kPopSeconds) {
+        button->localScale = {1, 1, 1};
+    }
+    FollowCards();
+}
+
+void ExpertHint::OnClick() {
+    if (showing) {
+        Hide(true);
+        AudioManager::PlayClick();
+        return;
+    }
+    if (!OnTurn()) return;
+    AudioManager::PlayClick();
+    adviser->Advise(human->seatIndex);
+    if (auto advice = adviser->Ready(human->seatIndex)) Show(*advice);
+    else asked_ = true;
+}
+
+void ExpertHint::Show(const ExpertChoice& advice) {
+    showing = true;
+    for (auto& c : human->HandCard)
+        if (c && c->card_name == advice.name) {
+            lifted_ = c;
+            rest_ = c->node()->localPosition;
+            Tween::MoveLocal(c->node(), rest_ + engine::Vec3{0, kLift, 0}, kMoveSeconds);
+            GlowBehind(c.get());
+        }
+    const auto& slots = Dealer::single->match.tableCards;
+    std::vector<std::string> taken;
+    for (int i : advice.taken)
+        if (i >= 0 && i < static_cast<int>(slots.size())) taken.push_back(slots[static_cast<size_t>(i)]);
+    if (table)
+        for (Card* c : table->CardsNamed(taken)) GlowBehind(c);
+    FollowCards();
+}
+
+void ExpertHint::Hide(bool putBack) {
+    for (auto& [glow, card] : glows_)
+        if (glow) engine::Destroy(glow.get());
+    glows_.clear();
+    // A card still in the hand goes back to its place; one that was played is the table's now.
+    bool inHand = lifted_ && human &&
+                  std::any_of(human->HandCard.begin(), human->HandCard.end(), [&](auto& c) { return c.get() == lifted_.get(); });
+    if (putBack && inHand) Tween::MoveLocal(lifted_->node(), rest_, kMoveSeconds);
+    lifted_ = nullptr;
+    showing = false;
+}
+
+void ExpertHint::GlowBehind(Card* card) {
+    if (!card || !glowPref || !glowLayer) return;
+    engine::Node* glow = engine::Instantiate(*glowPref, glowLayer.get());
+    glow->SetActive(true);
+    glows_.emplace_back(glow, card);
+}
+
+void ExpertHint::FollowCards() {
+    if (!glowLayer) return;
+    engine::Vec3 layerScale = glowLayer->lossyScale();
+    float layerRotation = glowLayer->worldRotationZ();
+    float beat = 0.5f + 0.5f * std::sin(2 * kPi * static_cast<float>(engine::Time::time) / kPulseSeconds);
+    for (auto& [glow, card] : glows_) {
+        if (!glow) continue;
+        if (!card) {
+            glow->SetActive(false);
+            continue;
+        }
+        engine::Node* n = card->node();
+        engine::Vec3 s = n->lossyScale();
+        glow->SetPosition(n->position());
+        glow->localEulerAngles = {0, 0, n->worldRotationZ() - layerRotation};
+        glow->localScale = {s.x / layerScale.x, s.y / layerScale.y, 1};
+        glow->size = {card->pictureWidth() * kGlowWidth, card->pictureHeight() * kGlowHeight};
+        glow->alpha = 0.75f + 0.25f * beat;
+    }
+}
+
+}  // namespace scopa

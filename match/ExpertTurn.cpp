@@ -1,0 +1,90 @@
+#include "match/ExpertTurn.h"
+
+#include <chrono>
+
+#include "engine/Random.h"
+#include "match/ChoseBanner.h"
+#include "match/Dealer.h"
+#include "match/PlayerInfo.h"
+
+namespace scopa {
+
+namespace {
+constexpr uint64_t kSearchStream = 77;  // the searches' own stream: the game's draws stay as they are
+constexpr int kStep = 8;                // playouts between two looks at the clock
+
+RandomRange SourceFor(const PublicView& view) {
+    return [gen = engine::Pcg32(ExpertPlayer::SeedOf(view), kSearchStream)](int a, int b) mutable {
+        return b <= a ? a : a + static_cast<int>(gen.Bounded(static_cast<uint32_t>(b - a)));
+    };
+}
+
+// The seats that may play next: the one whose turn it is; between two turns the next in
+// order; while a round is dealt every seat, for the first to play is drawn at the end.
+std::vector<int> SeatsAhead(const Dealer& d) {
+    int n = static_cast<int>(d.players.size());
+    std::vector<int> seats;
+    if (d.sendingcard) {
+        for (int i = 0; i < n; ++i) seats.push_back(i);
+        return seats;
+    }
+    for (int i = 0; i < n; ++i)
+        if (d.players[static_cast<size_t>(i)] && d.players[static_cast<size_t>(i)]->myTurn) return {i};
+    return {(d.match.turn + 1) % n};
+}
+}  // namespace
+
+void ExpertTurn::Awake() { single = this; }
+
+void ExpertTurn::OnDestroy() {
+    if (single == this) single = nullptr;
+}
+
+bool ExpertTurn::Wanted(int seat) const {
+    Dealer* d = dealer.get();
+    if (!d || seat < 0 || seat >= static_cast<int>(d->players.size())) return false;
+    PlayerInfo* p = d->players[static_cast<size_t>(seat)].get();
+    if (!p || p->state().cardlist.empty()) return false;
+    return p->isAi ? p->expert : seat == advised_;
+}
+
+ExpertSearch& ExpertTurn::SearchFor(int seat) {
+    PublicView view = PublicView::Of(dealer->match, seat);
+    auto& slot = searches_[static_cast<size_t>(seat)];
+    if (!slot || !(slot->view() == view)) slot.emplace(view, SourceFor(view));
+    return *slot;
+}
+
+void ExpertTurn::Update() {
+    Dealer* d = dealer.get();
+    if (!d || Dealer::state_guide || !Dealer::state_gaming || d->players.empty()) return;
+    // While the human chooses a capture the position is not yet known.
+    if (d->choseBanner && d->choseBanner->isOpen()) return;
+    // A budget of the machine's time, not of game time: the decision does not depend on it.
+    auto start = std::chrono::steady_clock::now();
+    auto spent = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    for (int seat : SeatsAhead(*d)) {
+        if (!Wanted(seat)) continue;
+        ExpertSearch& search = SearchFor(seat);
+        while (!search.Done() && spent() < kSliceSeconds) search.Run(kStep);
+    }
+}
+
+ExpertChoice ExpertTurn::Decide(int seat) {
+    if (!dealer || seat < 0 || seat >= static_cast<int>(searches_.size())) return {};
+    ExpertSearch& search = SearchFor(seat);
+    while (!search.Run(ExpertSearch::kPlayouts)) {
+    }
+    ExpertChoice choice = search.Result();
+    searches_[static_cast<size_t>(seat)].reset();
+    return choice;
+}
+
+std::optional<ExpertChoice> ExpertTurn::Ready(int seat) const {
+    if (!dealer || seat < 0 || seat >= static_cast<int>(searches_.size())) return std::nullopt;
+    const auto& slot = searches_[static_cast<size_t>(seat)];
+    if (!slot || !slot->Done() || !(slot->view() == PublicView::Of(dealer->match, seat))) return std::nullopt;
+    return slot->Result();
+}
+
+}  // namespace scopa

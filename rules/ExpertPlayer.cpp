@@ -1,0 +1,103 @@
+#include "rules/ExpertPlayer.h"
+
+#include <utility>
+
+#include "rules/MatchEquity.h"
+#include "rules/RoundPlayout.h"
+
+namespace scopa {
+
+std::vector<ExpertChoice> ExpertPlayer::Plays(const PublicView& view) {
+    MatchState table;  // what a card does depends on the table and the variants alone
+    table.tableCards = view.table();
+    table.variants = view.variants();
+    std::vector<ExpertChoice> plays;
+    const auto& hand = view.hand();
+    for (size_t i = 0; i < hand.size(); ++i) {
+        ExpertChoice c;
+        c.card = static_cast<int>(i);
+        c.name = hand[i];
+        PlayOutcome out = MatchRules::ResolvePlay(table, hand[i]);
+        switch (out.kind) {
+            case PlayOutcome::Kind::Lay: break;
+            case PlayOutcome::Kind::Take: c.taken = out.slots; break;
+            case PlayOutcome::Kind::AceTakesAll: c.taken = out.allSlots; break;
+            case PlayOutcome::Kind::Choose:
+                for (auto& set : out.choices) {
+                    ExpertChoice with = c;
+                    with.capture = set;
+                    with.taken = set;
+                    plays.push_back(std::move(with));
+                }
+                continue;
+        }
+        plays.push_back(std::move(c));
+    }
+    return plays;
+}
+
+uint64_t ExpertPlayer::SeedOf(const PublicView& view) {
+    // FNV-1a over everything the view holds, with a separator after each name.
+    uint64_t h = 1469598103934665603ULL;
+    auto mix = [&h](const std::string& s) {
+        for (unsigned char c : s) h = (h ^ c) * 1099511628211ULL;
+        h = (h ^ 0xff) * 1099511628211ULL;
+    };
+    auto mixAll = [&](const std::vector<std::string>& names) {
+        for (auto& n : names) mix(n);
+        mix("|");
+    };
+    mix(std::to_string(view.seat()));
+    mix(view.Mode());
+    mixAll(view.hand());
+    mixAll(view.table());
+    for (auto& s : view.seats()) {
+        mixAll(s.PointCard);
+        mix(std::to_string(s.scopa) + "," + std::to_string(s.winPoint) + "," + std::to_string(s.handSize));
+    }
+    mix(std::to_string(view.stockSize()) + "," + std::to_string(view.lastPointPlayer()));
+    return h;
+}
+
+ExpertChoice ExpertPlayer::Choose(const PublicView& view, const RandomRange& range, int playouts) {
+    ExpertSearch search(view, range, playouts);
+    while (!search.Run(playouts)) {
+    }
+    return search.Result();
+}
+
+// ----------------------------------------------------------------------------- the search
+
+ExpertSearch::ExpertSearch(PublicView view, RandomRange range, int playouts)
+    : view_(std::move(view)), range_(std::move(range)) {
+    for (auto& c : ExpertPlayer::Plays(view_)) plays_.push_back({std::move(c), 0});
+    // A single play needs no search.
+    int n = static_cast<int>(plays_.size());
+    if (n > 1) budget_ = (std::max(playouts, n) + n - 1) / n * n;
+}
+
+bool ExpertSearch::Run(int count) {
+    int n = static_cast<int>(plays_.size());
+    int side = view_.fourPlayers() ? view_.seat() % 2 : view_.seat();
+    for (; count > 0 && !Done(); --count, ++next_) {
+        int k = next_ % n;
+        if (k == 0) imagined_ = view_.Imagine(range_);
+        MatchState m = imagined_;
+        const ExpertChoice& c = plays_[static_cast<size_t>(k)].choice;
+        RoundPlayout::Play(m, c.name, c.capture);
+        RoundPlayout::Finish(m);
+        plays_[static_cast<size_t>(k)].worth += MatchEquity::OfRoundEnd(m, side);
+    }
+    return Done();
+}
+
+ExpertChoice ExpertSearch::Result() const {
+    if (plays_.empty()) return {};
+    // The first of equals, in hand order: the same worth always gives the same play.
+    const Play* best = &plays_.front();
+    for (auto& p : plays_)
+        if (p.worth > best->worth) best = &p;
+    return best->choice;
+}
+
+}  // namespace scopa

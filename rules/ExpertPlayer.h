@@ -1,0 +1,66 @@
+#pragma once
+// ExpertPlayer: the expert opponent, and the hint's adviser. It decides from a PublicView
+// only, by determinised Monte Carlo: it imagines the hidden cards (the other hands and the
+// stock) dealt at random from the cards it has not seen, tries each of its plays — a card,
+// and the set it takes when the card offers a choice — in the same imagined matches, plays
+// every round out by the computer's rules (RoundPlayout) and keeps the play with the best
+// average worth for its side (MatchEquity: the real scoring categories, and in a points
+// match the match situation). The budget of playouts is fixed and the random source is
+// passed in, so a seed replays the same decision. ExpertSearch spreads one decision over as
+// many calls as the caller likes; the result does not depend on how it was spread.
+#include <string>
+#include <vector>
+
+#include "rules/CaptureSet.h"
+#include "rules/MatchRules.h"
+#include "rules/PublicView.h"
+
+namespace scopa {
+
+struct ExpertChoice {
+    int card = -1;               // index into the hand; -1 with an empty hand
+    std::string name;            // the card
+    CaptureSet capture;          // the set to take when the card offers a choice, else empty
+    std::vector<int> taken;      // every table slot the play takes; empty when the card is laid
+    bool operator==(const ExpertChoice&) const = default;
+};
+
+class ExpertSearch {
+public:
+    // Enough for a clear choice in nearly every position, and within 150 ms at the 99th
+    // percentile on one core (bench/ExpertBench.cpp).
+    static constexpr int kPlayouts = 1200;
+
+    ExpertSearch(PublicView view, RandomRange range, int playouts = kPlayouts);
+    // Plays up to `count` more playouts of the budget; true once the budget is spent.
+    bool Run(int count);
+    bool Done() const { return next_ >= budget_; }
+    // The decision once Done (before that, the best so far).
+    ExpertChoice Result() const;
+    const PublicView& view() const { return view_; }
+
+private:
+    struct Play {
+        ExpertChoice choice;
+        double worth = 0;  // summed over the imagined matches
+    };
+    PublicView view_;
+    RandomRange range_;
+    std::vector<Play> plays_;
+    int budget_ = 0;  // playouts: a whole number of imagined matches, each tried with every play
+    int next_ = 0;
+    MatchState imagined_;
+};
+
+class ExpertPlayer {
+public:
+    // The whole decision at once.
+    static ExpertChoice Choose(const PublicView& view, const RandomRange& range, int playouts = ExpertSearch::kPlayouts);
+    // Every play of the hand: each card once, a card with a choice of captures once per set.
+    static std::vector<ExpertChoice> Plays(const PublicView& view);
+    // A seed that only this view gives: a search seeded with it decides the same whenever
+    // the same position comes back (after a saved match is resumed, or for the hint).
+    static uint64_t SeedOf(const PublicView& view);
+};
+
+}  // namespace scopa

@@ -1,0 +1,238 @@
+// The expert opponent on the rules alone: what its search is given (only what its seat can
+// see), that a seed replays its decision however the work is spread, a table of positions
+// where the right play is plain, the round played out to its end, and the worth of a match.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/Random.h"
+#include "rules/CardName.h"
+#include "rules/ExpertPlayer.h"
+#include "rules/MatchEquity.h"
+#include "rules/MatchRules.h"
+#include "rules/PublicView.h"
+#include "rules/RoundPlayout.h"
+
+using namespace scopa;
+using Names = std::vector<std::string>;
+
+namespace {
+
+RandomRange Seeded(uint64_t seed) {
+    return [gen = engine::Pcg32(seed, 3)](int a, int b) mutable {
+        return b <= a ? a : a + static_cast<int>(gen.Bounded(static_cast<uint32_t>(b - a)));
+    };
+}
+
+// A seeded round of `players`, played by the rules for `plays` cards from a random first seat.
+MatchState RoundAfter(int players, int plays, uint64_t seed) {
+    RandomRange range = Seeded(seed);
+    MatchState m;
+    MatchRules::SeatPlayers(m, players);
+    m.Mode = "Point11";
+    MatchRules::DealRound(m, range);
+    m.turn = range(0, players);
+    for (int k = 0; k < plays; ++k) {
+        auto& hand = m.seats[static_cast<size_t>(m.turn)].cardlist;
+        RoundPlayout::Play(m, hand[static_cast<size_t>(RoundPlayout::RulesCard(m))]);
+        m.turn = (m.turn + 1) % players;
+        if (m.HandCount() == 0) MatchRules::DealHands(m, MatchRules::kCardsPerDeal, range);
+    }
+    return m;
+}
+
+// The same match with its hidden cards dealt otherwise: every hand but `seat`'s and the stock
+// hold the same number of cards, drawn afresh from the same hidden ones.
+MatchState Rehidden(const MatchState& m, int seat, uint64_t seed) {
+    MatchState other = m;
+    Names hidden = other.baseCard;
+    for (size_t i = 0; i < other.seats.size(); ++i)
+        if (static_cast<int>(i) != seat) hidden.insert(hidden.end(), other.seats[i].cardlist.begin(), other.seats[i].cardlist.end());
+    RandomRange range = Seeded(seed);
+    for (size_t i = hidden.size(); i > 1; --i) std::swap(hidden[i - 1], hidden[static_cast<size_t>(range(0, static_cast<int>(i)))]);
+    size_t next = 0;
+    for (size_t i = 0; i < other.seats.size(); ++i)
+        if (static_cast<int>(i) != seat)
+            for (auto& card : other.seats[i].cardlist) card = hidden[next++];
+    for (auto& card : other.baseCard) card = hidden[next++];
+    return other;
+}
+
+ExpertChoice Decide(const PublicView& v, int playouts = ExpertSearch::kPlayouts) {
+    return ExpertPlayer::Choose(v, Seeded(ExpertPlayer::SeedOf(v)), playouts);
+}
+
+}  // namespace
+
+// ----------------------------------------------------------------------------- what the search sees
+
+TEST(PublicView, HoldsNothingOfAnotherHandOrTheStock) {
+    for (int players : {2, 3, 4})
+        for (int plays : {0, 5, 13}) {
+            SCOPED_TRACE(std::to_string(players) + " players after " + std::to_string(plays) + " plays");
+            MatchState m = RoundAfter(players, plays, 100 + static_cast<uint64_t>(players * 31 + plays));
+            int seat = m.turn;
+            MatchState other = Rehidden(m, seat, 7);
+            ASSERT_NE(other, m);
+            PublicView view = PublicView::Of(m, seat);
+            // Dealing the hidden cards otherwise changes nothing the seat is given, nor its decision.
+            EXPECT_EQ(view, PublicView::Of(other, seat));
+            EXPECT_EQ(Decide(view, 200), Decide(PublicView::Of(other, seat), 200));
+            // What it has not seen is exactly the other hands and the stock.
+            Names hidden = m.baseCard;
+            for (size_t i = 0; i < m.seats.size(); ++i)
+                if (static_cast<int>(i) != seat) hidden.insert(hidden.end(), m.seats[i].cardlist.begin(), m.seats[i].cardlist.end());
+            Names unseen = view.Unseen();
+            std::sort(hidden.begin(), hidden.end());
+            std::sort(unseen.begin(), unseen.end());
+            EXPECT_EQ(unseen, hidden);
+            for (size_t i = 0; i < m.seats.size(); ++i)
+                EXPECT_EQ(view.seats()[i].handSize, static_cast<int>(m.seats[i].cardlist.size()));
+        }
+}
+
+TEST(PublicView, ImaginesAMatchItCannotTellFromTheRealOne) {
+    MatchState m = RoundAfter(3, 7, 5);
+    int seat = m.turn;
+    PublicView view = PublicView::Of(m, seat);
+    RandomRange range = Seeded(11);
+    std::set<Names> stocks;
+    for (int k = 0; k < 5; ++k) {
+        MatchState imagined = view.Imagine(range);
+        EXPECT_EQ(PublicView::Of(imagined, seat), view);
+        EXPECT_EQ(imagined.turn, seat);
+        std::string problem;
+        EXPECT_TRUE(MatchRules::CardsAccountedFor(imagined, problem)) << problem;
+        stocks.insert(imagined.baseCard);
+    }
+    EXPECT_GT(stocks.size(), 1u);  // the hidden cards are dealt at random, not copied
+}
+
+// ----------------------------------------------------------------------------- a seed replays it
+
+TEST(ExpertSearch, ASeedReplaysTheDecisionHoweverTheWorkIsSpread) {
+    for (int players : {2, 4}) {
+        MatchState m = RoundAfter(players, 3, 40 + static_cast<uint64_t>(players));
+        PublicView view = PublicView::Of(m, m.turn);
+        ExpertChoice once = Decide(view);
+        EXPECT_EQ(Decide(view), once);
+        for (int slice : {1, 7, 100}) {
+            ExpertSearch search(view, Seeded(ExpertPlayer::SeedOf(view)));
+            int calls = 0;
+            while (!search.Run(slice)) ++calls;
+            EXPECT_GT(calls, 0);
+            EXPECT_EQ(search.Result(), once) << "in slices of " << slice;
+        }
+    }
+}
+
+TEST(ExpertSearch, ASinglePlayNeedsNoSearchAndAnEmptyHandNone) {
+    MatchState m = RoundAfter(2, 0, 3);
+    m.seats[static_cast<size_t>(m.turn)].cardlist.resize(1);
+    PublicView one = PublicView::Of(m, m.turn);
+    ExpertSearch search(one, Seeded(1));
+    EXPECT_TRUE(search.Done());
+    EXPECT_EQ(search.Result().card, 0);
+    m.seats[static_cast<size_t>(m.turn)].cardlist.clear();
+    EXPECT_EQ(Decide(PublicView::Of(m, m.turn)).card, -1);
+}
+
+// ----------------------------------------------------------------------------- plain positions
+
+struct Position {
+    const char* name;
+    Names table;
+    Names hand;      // the expert's, seat 0 of two, to play; the other hand holds as many
+    Names piles;     // already captured by the other seat (the rest of the deck is unseen)
+    std::string play;
+    Names takes;     // the table cards the play takes
+};
+
+void PrintTo(const Position& p, std::ostream* os) { *os << p.name; }
+
+// Two players, seat 0 to play, 0 to 0 in a match to 11. The unseen cards are every card not
+// named in the row: the other hand (as many as the expert's) and the stock.
+const Position kPositions[] = {
+    // Table 3 + 4: the 7 sweeps it (a scopa); nothing else takes a card.
+    {"TakesTheSweep", {"c-3", "h-4"}, {"h-10", "s-7", "c-6"}, {}, "s-7", {"c-3", "h-4"}},
+    // Table 5 + 2: the settebello sweeps it, a scopa and the settebello at once.
+    {"SweepsWithTheSettebello", {"c-5", "s-2"}, {"c-1", "h-8", "d-7"}, {}, "d-7", {"c-5", "s-2"}},
+    // The settebello lies on the table: the 7 takes it before the 4 takes the other four.
+    {"TakesTheSettebello", {"c-4", "d-7"}, {"h-4", "c-1", "s-7"}, {}, "s-7", {"d-7"}},
+    // Nothing takes; laid, the settebello could be taken by any 7. The 9 is safe.
+    {"KeepsTheSettebelloOffTheTable", {"c-10"}, {"d-7", "s-9"}, {"c-1", "c-2", "h-1", "h-2"}, "s-9", {}},
+    // Laid beside the 3, the settebello could be taken by a 7 or a 10 (3 + 7); the 9 makes 22 with
+    // the others, no scopa, and the settebello stays in hand.
+    {"KeepsTheSettebelloFromASum", {"h-3", "c-10"}, {"d-7", "c-9"}, {"s-1", "s-2", "h-2"}, "c-9", {}},
+    // A 10 takes 7 + 3, 4 + 6 or 1 + 3 + 6: the set with the settebello, which leaves 4 + 6 + 1 = 11,
+    // no scopa for the other seat. (The 9 could only take 3 + 6, leaving the settebello out.)
+    {"ChoosesTheSetWithTheSettebello", {"d-7", "c-3", "s-4", "h-6", "c-1"}, {"c-10", "h-9"}, {}, "c-10", {"d-7", "c-3"}},
+};
+
+class ExpertPositions : public ::testing::TestWithParam<Position> {};
+
+TEST_P(ExpertPositions, PlaysTheRightCard) {
+    const Position& p = GetParam();
+    MatchState m;
+    MatchRules::SeatPlayers(m, 2);
+    m.Mode = "Point11";
+    MatchRules::NewDeck(m);
+    auto take = [&m](const Names& names, Names& to) {
+        for (auto& n : names) {
+            auto it = std::find(m.baseCard.begin(), m.baseCard.end(), n);
+            ASSERT_NE(it, m.baseCard.end()) << n;
+            to.push_back(n);
+            m.baseCard.erase(it);
+        }
+    };
+    take(p.table, m.tableCards);
+    take(p.hand, m.seats[0].cardlist);
+    take(p.piles, m.seats[1].PointCard);
+    if (!p.piles.empty()) m.lastPointPlayer = 1;
+    // The other hand: as many unseen cards as the expert holds, from the end of the deck.
+    take(Names(m.baseCard.end() - static_cast<long>(p.hand.size()), m.baseCard.end()), m.seats[1].cardlist);
+    m.turn = 0;
+
+    ExpertChoice c = Decide(PublicView::Of(m, 0));
+    EXPECT_EQ(c.name, p.play);
+    Names takes;
+    for (int slot : c.taken) takes.push_back(m.tableCards[static_cast<size_t>(slot)]);
+    EXPECT_EQ(takes, p.takes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExpertPositions, ::testing::ValuesIn(kPositions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ----------------------------------------------------------------------------- a round played out
+
+TEST(RoundPlayout, EndsWithEveryCardInAPile) {
+    for (int players : {2, 3, 4})
+        for (uint64_t seed : {1, 2, 3}) {
+            MatchState m = RoundAfter(players, static_cast<int>(seed * 4), seed);
+            MatchState imagined = PublicView::Of(m, m.turn).Imagine(Seeded(seed));
+            auto& hand = imagined.seats[static_cast<size_t>(imagined.turn)].cardlist;
+            RoundPlayout::Play(imagined, hand.front());
+            RoundPlayout::Finish(imagined);
+            EXPECT_EQ(imagined.HandCount(), 0);
+            EXPECT_TRUE(imagined.baseCard.empty());
+            size_t piled = 0;
+            for (auto& s : imagined.seats) piled += s.PointCard.size();
+            EXPECT_EQ(piled, 40u) << players << " players, seed " << seed;
+        }
+}
+
+// ----------------------------------------------------------------------------- what an end is worth
+
+TEST(MatchEquity, ChanceToWinFollowsTheMatchRules) {
+    // Decided scores are certain; a lead is worth more; a side of four must exceed 11.
+    EXPECT_EQ(MatchEquity::ChanceToWin({11, 9}, 11), 1.0);
+    EXPECT_EQ(MatchEquity::ChanceToWin({12, 13}, 11), 0.0);
+    EXPECT_NEAR(MatchEquity::ChanceToWin({11, 11}, 11), 0.5, 1e-9);  // level at the target: another round
+    EXPECT_NEAR(MatchEquity::ChanceToWin({0, 0}, 11), 0.5, 1e-9);
+    EXPECT_GT(MatchEquity::ChanceToWin({9, 5}, 11), MatchEquity::ChanceToWin({5, 5}, 11));
+    EXPECT_GT(MatchEquity::ChanceToWin({10, 8}, 11), MatchEquity::ChanceToWin({10, 8}, 21));
+    EXPECT_LT(MatchEquity::ChanceToWin({11, 9}, 12), 1.0);
+    EXPECT_NEAR(MatchEquity::ChanceToWin({3, 3, 3}, 11), 1.0 / 3, 1e-9);
+    EXPECT_GT(MatchEquity::ChanceToWin({8, 3, 3}, 21), MatchEquity::ChanceToWin({3, 8, 3}, 21));
+}
