@@ -43,9 +43,10 @@ void ExpertHint::Update() {
         return;
     }
     if (!button->activeSelf()) {
+        // It fades in where it stays, so that a tap at once still finds it.
         button->SetActive(true);
-        button->localScale = {0, 0, 1};
-        Tween::Scale(button.get(), {1, 1, 1}, kPopSeconds).Ease(engine::Ease::OutBack);
+        button->alpha = 0;
+        Tween::Fade(button.get(), 1, kFadeSeconds);
     }
     auto idle = static_cast<float>(engine::Time::time) - human->timer_start;
     if (idle > kNudgeSeconds) adviser->Advise(human->seatIndex);
@@ -59,7 +60,7 @@ void ExpertHint::Update() {
         float beat = std::max(0.0f, std::sin(2 * kPi * static_cast<float>(engine::Time::time) / kPulseSeconds));
         float s = 1 + kPulseScale * beat;
         button->localScale = {s, s, 1};
-    } else if (idle > kPopSeconds) {
+    } else {
         button->localScale = {1, 1, 1};
     }
     FollowCards();

@@ -37,7 +37,7 @@ public:
     static constexpr float kNudgeSeconds = 6;   // a pause of the player before the button pulses
     static constexpr float kLift = 38;          // canvas units the advised card rises
     static constexpr float kMoveSeconds = 0.15f;
-    static constexpr float kPopSeconds = 0.25f;
+    static constexpr float kFadeSeconds = 0.25f;
 
 private:
     bool OnTurn() const;

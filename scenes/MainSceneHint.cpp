@@ -4,7 +4,6 @@
 #include "match/ExpertHint.h"
 #include "match/PlayerInfo.h"
 #include "match/TableCards.h"
-#include "presentation/ButtonAnim.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
 
@@ -36,7 +35,6 @@ ExpertHint* BuildHint(Node* canvas, Node* glows, PlayerInfo* human, TableCards* 
     Node* button = kit::Button(n, "hintBtn", "UI/btn_round", kButtonPlace, {kButtonSize, kButtonSize}, [self] {
         if (self) self->OnClick();
     });
-    button->AddComponent<ButtonAnim>();
     kit::Picture(button, "icon", "UI/icon_hint", {0, 2}, {50, 50});
     Node* caption = kit::KeyLabel(button, "caption", "Hint", 21, {0, -kButtonSize / 2 - 12}, {130, 30}, Color::White(), true);
     caption->text->shadow = true;

@@ -41,12 +41,13 @@ TEST(CommandLineTest, GoodArgumentsSetTheirFields) {
     EXPECT_EQ(all->screenshot, "p.png");
     EXPECT_TRUE(all->testMode);
 
-    auto sim = Parse("--mode Point21 --check-records --players 4 --simulate 3", error);  // order does not matter
+    auto sim = Parse("--mode Point21 --check-records --bottom expert --players 4 --simulate 3", error);  // order does not matter
     ASSERT_TRUE(sim) << error;
     EXPECT_EQ(sim->simulate, 3);
     EXPECT_EQ(sim->players, 4);
     EXPECT_EQ(sim->mode, "Point21");
     EXPECT_TRUE(sim->checkRecords);
+    EXPECT_EQ(sim->bottom, "expert");
     EXPECT_FALSE(none->checkRecords);
     auto rules = Parse("--simulate 3 --rules-only", error);
     ASSERT_TRUE(rules) << error;
@@ -56,6 +57,7 @@ TEST(CommandLineTest, GoodArgumentsSetTheirFields) {
     ASSERT_TRUE(saves) << error;
     EXPECT_TRUE(saves->withSaves);
     EXPECT_FALSE(none->rulesOnly || none->withSaves);
+    EXPECT_TRUE(none->bottom.empty());
 
     for (const char* help : {"--help", "-h", "--headless --help"}) {
         auto h = Parse(help, error);
@@ -64,7 +66,7 @@ TEST(CommandLineTest, GoodArgumentsSetTheirFields) {
     }
     // A value after an equals sign is the same as the next word; only the first '=' splits.
     auto equals = Parse("--data-dir=/tmp/a=b --seed=7 --lang=Italian --seconds=2.5 --script=s.txt --simulate=3 "
-                        "--players=4 --mode=Point11",
+                        "--players=4 --mode=Point11 --bottom=rules",
                         error);
     ASSERT_TRUE(equals) << error;
     EXPECT_EQ(equals->dataDir, "/tmp/a=b");
@@ -75,6 +77,7 @@ TEST(CommandLineTest, GoodArgumentsSetTheirFields) {
     EXPECT_EQ(equals->simulate, 3);
     EXPECT_EQ(equals->players, 4);
     EXPECT_EQ(equals->mode, "Point11");
+    EXPECT_EQ(equals->bottom, "rules");
     auto mixed = Parse("--seed=5 --dump d.json", error);
     ASSERT_TRUE(mixed) << error;
     EXPECT_EQ(mixed->seed, 5u);
@@ -120,6 +123,10 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
         {"--mode Point11", "--players and --mode go with --simulate"},
         {"--simulate 2 --mode Point15", "--mode takes OneRound, Point11 or Point21"},
         {"--check-records", "--check-records goes with --simulate"},
+        {"--bottom expert", "--bottom goes with --simulate"},
+        {"--simulate 2 --bottom human", "--bottom takes expert or rules, not \"human\""},
+        {"--simulate 2 --bottom Expert", "--bottom takes expert or rules"},
+        {"--simulate 2 --bottom", "--bottom needs expert or rules"},
         {"--simulate 2 --check-records=yes", "--check-records takes no value"},
         {"--rules-only", "--rules-only goes with --simulate"},
         {"--with-saves --seed 3", "--with-saves goes with --simulate"},

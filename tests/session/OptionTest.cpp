@@ -265,6 +265,62 @@ TEST_F(OptionPanelTest, TheCustomPresetHasItsOwnKeysAndComesBack) {
     EXPECT_EQ(Current(), chosen);
 }
 
+// The opponent is the custom preset's choice: locked to the classic rules in the other two,
+// stored under its own key only when the custom preset is confirmed, and brought back with it.
+TEST_F(OptionPanelTest, TheExpertOpponentIsTheCustomPresetsChoice) {
+    Option* o = Option::single;
+    auto seatsPlayTheExpert = [] {
+        bool all = true;
+        for (auto& seat : Dealer::single->players)
+            if (seat->toward != 0) all = all && seat->expert;
+        return all;
+    };
+    OpenPanel();  // the classical preset: the classic opponent, locked
+    Tap("opponentSwitch/btns_1");
+    EXPECT_EQ(o->opponentSwitch->trg, 0);
+    EXPECT_FALSE(o->opponentSwitch->active);
+    Tap("presetBtn/btns_2");
+    EXPECT_TRUE(o->opponentSwitch->active);
+    EXPECT_EQ(o->opponentSwitch->trg, 0);  // absent means the classic opponent
+    EXPECT_FALSE(MPlayerPrefs::HasKey(Option::kCustomOpponentKey));
+    Tap("opponentSwitch/btns_1");
+    EXPECT_FALSE(MPlayerPrefs::HasKey(Option::kCustomOpponentKey));  // stored only when confirmed
+    Done();
+    EXPECT_EQ(MPlayerPrefs::GetString(Option::kCustomOpponentKey), Option::kOpponentExpert);
+    EXPECT_TRUE(Option::ExpertOpponent());
+    EXPECT_TRUE(seatsPlayTheExpert());
+    EXPECT_FALSE(Dealer::single->player_main->expert);
+
+    // The quick preset plays the classic rules and shows them, and leaves the custom choice stored.
+    OpenPanel();
+    EXPECT_EQ(o->opponentSwitch->trg, 1);
+    Tap("presetBtn/btns_0");
+    EXPECT_EQ(o->opponentSwitch->trg, 0);
+    EXPECT_FALSE(o->opponentSwitch->active);
+    Tap("playerSwitch/btns_1");
+    Done();
+    EXPECT_FALSE(Option::ExpertOpponent());
+    EXPECT_FALSE(seatsPlayTheExpert());
+    EXPECT_EQ(MPlayerPrefs::GetString(Option::kCustomOpponentKey), Option::kOpponentExpert);
+
+    // The custom preset brings the expert back; choosing the classic one stores that.
+    OpenPanel();
+    Tap("presetBtn/btns_2");
+    EXPECT_EQ(o->opponentSwitch->trg, 1);
+    Done();
+    EXPECT_TRUE(seatsPlayTheExpert());
+    OpenPanel();
+    Tap("opponentSwitch/btns_0");
+    Done();
+    EXPECT_EQ(MPlayerPrefs::GetString(Option::kCustomOpponentKey), Option::kOpponentClassic);
+    EXPECT_FALSE(seatsPlayTheExpert());
+    // A hand-edited value is the classic opponent.
+    MPlayerPrefs::SetString(Option::kCustomOpponentKey, "Grandmaster");
+    OpenPanel();
+    EXPECT_EQ(o->opponentSwitch->trg, 0);
+    EXPECT_FALSE(Option::ExpertOpponent());
+}
+
 TEST_F(OptionPanelTest, SetPlayerCountWritesTheCustomKeyOnlyWhileCustomIsInForce) {
     struct Row {
         bool custom;
@@ -289,7 +345,7 @@ TEST_F(OptionPanelTest, HelpBubblesUseTheDiamondTextsWithTheSecondDeck) {
     };
     const Row rows[] = {{0, 0, "Describe_AceTakeAll"}, {0, 1, "Describe_Rebella"}, {0, 2, "Describe_Napola"},
                         {1, 0, "Describe_AceTakeAll"}, {1, 1, "Describe_Rebella_Diamond"},
-                        {1, 2, "Describe_Napola_Diamond"}};
+                        {1, 2, "Describe_Napola_Diamond"}, {0, 3, "Describe_Opponent"}, {1, 3, "Describe_Opponent"}};
     OpenPanel();
     for (const Row& r : rows) {
         SCOPED_TRACE(r.key);
@@ -310,7 +366,7 @@ TEST_F(OptionPanelTest, HelpBubblesUseTheDiamondTextsWithTheSecondDeck) {
 // Each bubble's tail comes down to the "?" that opened it, just short of its top.
 TEST_F(OptionPanelTest, HelpBubbleTailsPointAtTheirQuestionMarks) {
     OpenPanel();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         std::string n = std::to_string(i);
         Tap("questMark_" + n);

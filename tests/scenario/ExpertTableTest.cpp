@@ -1,0 +1,245 @@
+// The expert at the table, driven by taps on the headless game: the hint lifts the card the
+// expert would play and glows what it takes, plays nothing, and leaves the match exactly as it
+// would have gone without it; a computer seat that plays the expert plays the search's card;
+// a resumed match keeps the opponent its options chose.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "match/ChoseBanner.h"
+#include "match/Dealer.h"
+#include "match/ExpertHint.h"
+#include "match/ExpertTurn.h"
+#include "match/PlayerInfo.h"
+#include "presentation/Card.h"
+#include "rules/DataSaver.h"
+#include "rules/ExpertPlayer.h"
+#include "rules/GameConstants.h"
+#include "scenario/GameFixture.h"
+#include "scoring/RoundRig.h"
+#include "session/GameControl.h"
+#include "session/MPlayerPrefs.h"
+#include "session/Option.h"
+
+namespace scopa {
+namespace {
+
+using engine::Node;
+using scenario::GameFixture;
+
+constexpr const char* kHintButton = "Canvas/hint_expert/hintBtn";
+
+// The decision the expert makes for `seat` in the match as it stands, as the table seeds it.
+ExpertChoice Expected(int seat) {
+    PublicView view = PublicView::Of(Dealer::single->match, seat);
+    engine::Pcg32 gen(ExpertPlayer::SeedOf(view), 77);
+    return ExpertPlayer::Choose(view, [&gen](int a, int b) {
+        return b <= a ? a : a + static_cast<int>(gen.Bounded(static_cast<uint32_t>(b - a)));
+    });
+}
+
+// The glows the hint lays, one for each card it points at.
+int Glows(GameFixture& g) {
+    int n = 0;
+    Node* layer = g.Find("Canvas/hintGlows");
+    for (int i = 0; i < layer->childCount(); ++i) n += layer->child(i)->activeSelf() ? 1 : 0;
+    return n;
+}
+
+Card* InHand(const std::string& name) {
+    for (auto& c : Dealer::single->player_main->HandCard)
+        if (c && c->card_name == name) return c.get();
+    return nullptr;
+}
+
+TEST(ExpertHint, LiftsTheExpertsCardGlowsWhatItTakesAndPlaysNothing) {
+    GameFixture g(12);
+    g.Step();  // a classical match against the classic opponent; the hint is the expert's anyway
+    Dealer* d = Dealer::single;
+    ASSERT_TRUE(scenario::WaitForHumansTurn(g));
+    g.Step();
+    Node* button = g.Find(kHintButton);
+    ASSERT_TRUE(button->activeInHierarchy());
+    MatchState before = d->match;
+    ExpertChoice advice = Expected(0);
+    ASSERT_FALSE(advice.name.empty());
+
+    g.Tap(button);
+    auto* hint = g.world->sceneRoot()->GetComponentInChildren<ExpertHint>(true);
+    ASSERT_TRUE(g.RunUntil([&] { return hint->showing; }, 3));
+    g.RunFor(0.3);
+    Card* lifted = InHand(advice.name);
+    ASSERT_NE(lifted, nullptr);
+    for (auto& c : d->player_main->HandCard)
+        if (c.get() != lifted) EXPECT_GT(lifted->node()->localPosition.y, c->node()->localPosition.y + ExpertHint::kLift / 2);
+    EXPECT_EQ(Glows(g), 1 + static_cast<int>(advice.taken.size()));
+    // Nothing was played: the same match, still the human's turn, nothing scheduled.
+    EXPECT_EQ(d->match, before);
+    EXPECT_TRUE(d->player_main->myTurn);
+    EXPECT_FALSE(d->IsInvoking(Dealer::kNextPlayer));
+
+    // A second tap puts the card back and the glows out.
+    float lifted_y = lifted->node()->localPosition.y;
+    g.Tap(button);
+    g.RunFor(0.3);
+    EXPECT_FALSE(hint->showing);
+    EXPECT_EQ(Glows(g), 0);
+    EXPECT_LT(lifted->node()->localPosition.y, lifted_y - ExpertHint::kLift / 2);
+    EXPECT_EQ(d->match, before);
+
+    // Shown again and the advised card played: it leaves the hand as any tapped card does.
+    g.Tap(button);
+    ASSERT_TRUE(g.RunUntil([&] { return hint->showing; }, 3));
+    g.Tap(lifted->node());
+    if (d->choseBanner->isOpen()) g.Tap(g.Find("Canvas/choseBanner/layout/group_0"));
+    EXPECT_EQ(InHand(advice.name), nullptr);
+    g.Step();
+    EXPECT_FALSE(hint->showing);
+    EXPECT_FALSE(button->activeInHierarchy());
+    EXPECT_EQ(Glows(g), 0);
+}
+
+// One round of the start-up's match, the human playing its first card one second into each
+// turn; with `askHints`, the hint is shown and put away during every turn first.
+struct Played {
+    std::vector<MatchState> turns;  // the match at the start of each of the human's turns
+    std::vector<double> times;
+    int hintsShown = 0;
+};
+
+Played PlayARound(bool askHints) {
+    GameFixture g(31);
+    bool over = false;
+    Dealer::afterRound = [&] { over = true; };
+    g.Step();
+    Dealer* d = Dealer::single;
+    auto* hint = g.world->sceneRoot()->GetComponentInChildren<ExpertHint>(true);
+    Played p;
+    while (!over && engine::Time::time < 600) {
+        if (!scenario::HumansTurn() || d->player_main->HandCard.empty()) {
+            g.Step();
+            continue;
+        }
+        p.turns.push_back(d->match);
+        p.times.push_back(engine::Time::time);
+        double start = engine::Time::time;
+        if (askHints) {
+            g.RunUntil([&] { return g.Find(kHintButton)->activeInHierarchy(); }, 0.2);
+            g.Tap(g.Find(kHintButton));
+            g.RunUntil([&] { return hint->showing; }, 0.6);
+            p.hintsShown += hint->showing ? 1 : 0;
+            g.RunUntil([&] { return engine::Time::time >= start + 0.7; });
+            g.Tap(g.Find(kHintButton));
+        }
+        g.RunUntil([&] { return engine::Time::time >= start + 1.0; });
+        g.Tap(d->player_main->HandCard.front()->node());
+        if (d->choseBanner->isOpen()) g.Tap(g.Find("Canvas/choseBanner/layout/group_0"));
+    }
+    p.turns.push_back(d->match);
+    p.times.push_back(engine::Time::time);
+    Dealer::afterRound = nullptr;
+    return p;
+}
+
+TEST(ExpertHint, NeverChangesTheMatch) {
+    Played plain = PlayARound(false);
+    Played hinted = PlayARound(true);
+    ASSERT_GE(plain.turns.size(), 10u);
+    EXPECT_EQ(hinted.hintsShown, static_cast<int>(hinted.turns.size()) - 1);
+    ASSERT_EQ(hinted.turns.size(), plain.turns.size());
+    for (size_t i = 0; i < plain.turns.size(); ++i) {
+        SCOPED_TRACE("turn " + std::to_string(i));
+        EXPECT_EQ(hinted.turns[i], plain.turns[i]);
+        EXPECT_DOUBLE_EQ(hinted.times[i], plain.times[i]);
+    }
+}
+
+// ----------------------------------------------------------------------------- the expert opponent
+
+// The custom preset with the expert, confirmed on the options panel.
+void ChooseTheExpert(GameFixture& g) {
+    g.RunUntil([] { return !Dealer::single->sendingcard; });  // the options button waits for the deal
+    g.Tap(g.Find("Canvas/TopUI/OptionBtn"));
+    g.RunFor(0.4);
+    for (const char* path : {"presetBtn/btns_2", "opponentSwitch/btns_1", "done"})
+        g.Tap(g.Find(std::string("Canvas/OptionPanel/body/") + path));
+    g.RunUntil([] { return !Dealer::single->sendingcard; });
+}
+
+TEST(ExpertOpponent, EachComputerSeatPlaysTheSearchsCard) {
+    GameFixture g(5);
+    g.Step();
+    ChooseTheExpert(g);
+    Dealer* d = Dealer::single;
+    ASSERT_TRUE(d->playerAI_up->expert);
+    EXPECT_FALSE(d->player_main->expert);
+    int checked = 0;
+    while (checked < 6 && engine::Time::time < 600) {
+        if (scenario::HumansTurn()) {
+            scenario::PlayHumanCard(g);
+            continue;
+        }
+        // Between two plays, with the computer next and its cards dealt: its decision is known.
+        PlayerInfo* top = d->playerAI_up.get();
+        bool next = d->IsInvoking(Dealer::kNextPlayer) && d->match.turn == 0 && !top->state().cardlist.empty();
+        if (!next) {
+            g.Step();
+            continue;
+        }
+        ExpertChoice expected = Expected(1);
+        size_t held = top->state().cardlist.size();
+        ASSERT_TRUE(g.RunUntil([&] { return top->state().cardlist.size() < held; }, 5));
+        auto& pile = d->match.seats[1].PointCard;
+        bool laid = std::find(d->match.tableCards.begin(), d->match.tableCards.end(), expected.name) != d->match.tableCards.end();
+        bool taken = std::find(pile.begin(), pile.end(), expected.name) != pile.end();
+        EXPECT_TRUE(laid || taken) << expected.name << " was not played";
+        ++checked;
+    }
+    EXPECT_EQ(checked, 6);
+}
+
+// The app closed at the human's turn and started again on the same store.
+std::unique_ptr<GameFixture> Restart(std::unique_ptr<GameFixture> old) {
+    std::string record = MPlayerPrefs::GetString(DataSaver::kKey);
+    std::string opponent = MPlayerPrefs::GetString(Option::kCustomOpponentKey);
+    old.reset();
+    auto g = std::make_unique<GameFixture>(99, false);
+    MPlayerPrefs::SetString(DataSaver::kKey, record);
+    MPlayerPrefs::SetString(Option::kCustomOpponentKey, opponent);
+    engine::SceneManager::LoadScene("Main");
+    g->Step();
+    return g;
+}
+
+TEST(ExpertOpponent, AResumedMatchKeepsItsOpponent) {
+    auto g = std::make_unique<GameFixture>(6);
+    g->Step();
+    ChooseTheExpert(*g);
+    ASSERT_TRUE(scenario::WaitForHumansTurn(*g));
+    g = Restart(std::move(g));
+    Dealer* d = Dealer::single;
+    ASSERT_EQ(GameControl::saver.gamestate, GameState::PLAYER_TURN);
+    EXPECT_TRUE(Option::ExpertOpponent());
+    EXPECT_TRUE(d->playerAI_up->expert);
+
+    // Back to the quick preset: the next match and its resumption are against the classic rules.
+    g->RunUntil([] { return !Dealer::single->sendingcard; });
+    g->Tap(g->Find("Canvas/TopUI/OptionBtn"));
+    g->RunFor(0.4);
+    for (const char* path : {"presetBtn/btns_0", "done"}) g->Tap(g->Find(std::string("Canvas/OptionPanel/body/") + path));
+    ASSERT_TRUE(scenario::WaitForHumansTurn(*g));
+    EXPECT_FALSE(Dealer::single->playerAI_up->expert);
+    g = Restart(std::move(g));
+    EXPECT_FALSE(Option::ExpertOpponent());
+    EXPECT_FALSE(Dealer::single->playerAI_up->expert);
+    EXPECT_EQ(MPlayerPrefs::GetString(Option::kCustomOpponentKey), Option::kOpponentExpert);  // kept for the custom preset
+}
+
+}  // namespace
+}  // namespace scopa
