@@ -3,13 +3,27 @@
 // bottom seat timed on its own. The counters give the spread (median, 99th percentile and
 // slowest, in milliseconds) for each table size; the first decision of a round, with the
 // longest playouts, is the slowest kind.
+//
+// Then the table's frames (its logic, without drawing) through whole rounds at normal speed
+// against the classic and the expert opponent: the expert thinks in slices of each frame
+// while the cards fly, so that no frame is much longer than with the classic one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
+#include "app/GameStatics.h"
 #include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "match/Dealer.h"
+#include "match/PlayerInfo.h"
+#include "platform/PrefStore.h"
+#include "scenes/Scenes.h"
+#include "session/GameData.h"
+#include "session/MPlayerPrefs.h"
 #include "rules/ExpertPlayer.h"
 #include "rules/MatchRules.h"
 #include "rules/RoundPlayout.h"
@@ -71,5 +85,43 @@ void BM_ExpertDecision(benchmark::State& state) {
 }
 // 60 rounds of every table size: some 500 to 1000 timed decisions each.
 BENCHMARK(BM_ExpertDecision)->Arg(2)->Arg(3)->Arg(4)->Iterations(60)->Unit(benchmark::kMillisecond);
+
+// Rounds of two players at normal speed, the bottom seat played by the rules, the top by the
+// expert (range 1) or the classic rules (range 0); every frame of the table's logic is timed.
+void BM_TableFramesAgainst(benchmark::State& state) {
+    bool expert = state.range(0) == 1;
+    PrefStore::Close();
+    MPlayerPrefs::SetString(GameData::kInstallVersionKey, "bench");  // a returning player: no guide
+    engine::Random::InitState(7);
+    engine::HeadlessBackend backend;
+    engine::World world;
+    world.onTeardown.push_back(ResetGameStatics);
+    RegisterScenes();
+    engine::SceneManager::LoadScene("Main");
+    world.Frame(0);
+    Dealer* d = Dealer::single;
+    d->player_main->isAi = true;
+    bool over = false;
+    Dealer::afterRound = [&] { over = true; };
+    std::vector<double> frames;
+    for (auto _ : state) {
+        d->NewGame(2, "OneRound");
+        d->playerAI_up->expert = expert;
+        over = false;
+        while (!over) {
+            auto start = std::chrono::steady_clock::now();
+            world.Frame(1.0 / 60.0);
+            frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    Dealer::afterRound = nullptr;
+    std::sort(frames.begin(), frames.end());
+    auto at = [&](double q) { return 1000 * frames[static_cast<size_t>(q * static_cast<double>(frames.size() - 1))]; };
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["median_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = at(1.0);
+}
+BENCHMARK(BM_TableFramesAgainst)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
