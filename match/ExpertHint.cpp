@@ -36,7 +36,8 @@ bool ExpertHint::OnTurn() const {
 void ExpertHint::Update() {
     if (!button) return;
     if (!OnTurn()) {
-        if (showing) Hide(false);
+        // Paused, the card goes back to its place; played, the hand lays itself out anew.
+        if (showing) Hide(human && human->myTurn);
         if (button->activeSelf()) button->SetActive(false);
         asked_ = false;
         if (adviser) adviser->Advise(-1);

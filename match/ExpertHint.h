@@ -42,7 +42,7 @@ public:
 private:
     bool OnTurn() const;
     void Show(const ExpertChoice& advice);
-    void Hide(bool putBack);
+    void Hide(bool putBack);  // `putBack`: the lifted card returns to its place in the hand
     void GlowBehind(Card* card);
     void FollowCards();
     bool asked_ = false;  // tapped before the advice was ready: shown as soon as it is

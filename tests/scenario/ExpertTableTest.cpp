@@ -93,6 +93,20 @@ TEST(ExpertHint, LiftsTheExpertsCardGlowsWhatItTakesAndPlaysNothing) {
     EXPECT_LT(lifted->node()->localPosition.y, lifted_y - ExpertHint::kLift / 2);
     EXPECT_EQ(d->match, before);
 
+    // A panel that pauses play puts the hint away, card and all; the button comes back after it.
+    g.Tap(button);
+    ASSERT_TRUE(g.RunUntil([&] { return hint->showing; }, 3));
+    g.Tap(g.Find("Canvas/TopUI/OptionBtn"));
+    g.RunFor(0.4);
+    EXPECT_FALSE(hint->showing);
+    EXPECT_FALSE(button->activeInHierarchy());
+    EXPECT_EQ(Glows(g), 0);
+    EXPECT_LT(lifted->node()->localPosition.y, lifted_y - ExpertHint::kLift / 2);
+    g.Tap(g.Find("Canvas/OptionPanel/body/back"));
+    g.RunFor(0.4);
+    EXPECT_TRUE(button->activeInHierarchy());
+    EXPECT_EQ(d->match, before);
+
     // Shown again and the advised card played: it leaves the hand as any tapped card does.
     g.Tap(button);
     ASSERT_TRUE(g.RunUntil([&] { return hint->showing; }, 3));
