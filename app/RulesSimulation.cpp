@@ -26,6 +26,8 @@ int RulesSimulation::Run(const CommandLine& cl) {
     // player at the bottom, before the simulation deals its own: so does this, for the
     // same draws and the same count of games started.
     player.NewGame(Option::kClassicalPlayers, GameMode::Point11, MatchVariants{}, true);
+    // As at the table: --bottom sets who plays the bottom seat and turns every leniency off.
+    if (!cl.bottom.empty()) player.SetBottom(cl.bottom == "expert", false);
 
     std::string problem;
     auto afterPlay = [&] {

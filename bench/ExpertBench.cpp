@@ -54,9 +54,8 @@ std::vector<double> TimedRound(int players, uint64_t seed) {
         if (!hand.empty()) {
             if (m.turn == 0) {
                 PublicView view = PublicView::Of(m, 0);
-                engine::Pcg32 gen(ExpertPlayer::SeedOf(view), 2);
                 auto start = std::chrono::steady_clock::now();
-                ExpertChoice c = ExpertPlayer::Choose(view, RangeOf(gen));
+                ExpertChoice c = ExpertPlayer::Choose(view, ExpertPlayer::SourceFor(view));
                 times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
                 RoundPlayout::Play(m, c.name, c.capture);
             } else {

@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "engine/Random.h"
 #include "match/ChoseBanner.h"
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
@@ -10,14 +9,7 @@
 namespace scopa {
 
 namespace {
-constexpr uint64_t kSearchStream = 77;  // the searches' own stream: the game's draws stay as they are
-constexpr int kStep = 8;                // playouts between two looks at the clock
-
-RandomRange SourceFor(const PublicView& view) {
-    return [gen = engine::Pcg32(ExpertPlayer::SeedOf(view), kSearchStream)](int a, int b) mutable {
-        return b <= a ? a : a + static_cast<int>(gen.Bounded(static_cast<uint32_t>(b - a)));
-    };
-}
+constexpr int kStep = 8;  // playouts between two looks at the clock
 
 // The seats that may play next: the one whose turn it is; between two turns the next in
 // order; while a round is dealt every seat, for the first to play is drawn at the end.
@@ -51,7 +43,7 @@ bool ExpertTurn::Wanted(int seat) const {
 ExpertSearch& ExpertTurn::SearchFor(int seat) {
     PublicView view = PublicView::Of(dealer->match, seat);
     auto& slot = searches_[static_cast<size_t>(seat)];
-    if (!slot || !(slot->view() == view)) slot.emplace(view, SourceFor(view));
+    if (!slot || !(slot->view() == view)) slot.emplace(view, ExpertPlayer::SourceFor(view));  // its own draws: the game's stay as they are
     return *slot;
 }
 

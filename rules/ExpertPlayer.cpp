@@ -59,6 +59,36 @@ uint64_t ExpertPlayer::SeedOf(const PublicView& view) {
     return h;
 }
 
+namespace {
+// SplitMix64 (Steele, Lea and Flood, "Fast splittable pseudorandom number generators", 2014):
+// one 64-bit state, a fixed increment and a mix of the result.
+class SplitMix64 {
+public:
+    explicit SplitMix64(uint64_t seed) : state_(seed) {}
+    uint64_t Next() {
+        uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+    // Uniform in [0, bound): the values below the threshold would favour small results.
+    uint64_t Bounded(uint64_t bound) {
+        uint64_t threshold = (0 - bound) % bound;
+        for (;;)
+            if (uint64_t r = Next(); r >= threshold) return r % bound;
+    }
+
+private:
+    uint64_t state_;
+};
+}  // namespace
+
+RandomRange ExpertPlayer::SourceFor(const PublicView& view) {
+    return [gen = SplitMix64(SeedOf(view))](int a, int b) mutable {
+        return b <= a ? a : a + static_cast<int>(gen.Bounded(static_cast<uint64_t>(b - a)));
+    };
+}
+
 ExpertChoice ExpertPlayer::Choose(const PublicView& view, const RandomRange& range, int playouts) {
     ExpertSearch search(view, range, playouts);
     while (!search.Run(playouts)) {

@@ -61,6 +61,10 @@ public:
     // A seed that only this view gives: a search seeded with it decides the same whenever
     // the same position comes back (after a saved match is resumed, or for the hint).
     static uint64_t SeedOf(const PublicView& view);
+    // The random source the table gives the search of a view: SplitMix64 from SeedOf, with an
+    // unbiased bounded draw, so that the table, the rules-only simulation and the tests make
+    // the same decision of the same position.
+    static RandomRange SourceFor(const PublicView& view);
 };
 
 }  // namespace scopa

@@ -4,6 +4,8 @@
 
 #include "rules/AvatarDraw.h"
 #include "rules/ComputerPlayer.h"
+#include "rules/ExpertPlayer.h"
+#include "rules/RoundPlayout.h"
 
 namespace scopa {
 
@@ -39,7 +41,13 @@ void RoundPlayer::CloseResults() { AvatarDraw::Draw(Toward(static_cast<int>(matc
 
 void RoundPlayer::Deal() { MatchRules::DealRound(match_, MatchRules::DrawRoundSeed(range_)); }
 
+void RoundPlayer::SetBottom(bool expert, bool leniency) {
+    bottomExpert_ = expert;
+    leniency_ = leniency;
+}
+
 bool RoundPlayer::Lenient(int seat) const {
+    if (!leniency_) return false;
     int players = static_cast<int>(match_.seats.size());
     if (players == 4 && Toward(players, seat) == 2) return false;  // the human's partner plays its best
     const TableStats& s = stats_[static_cast<size_t>(players - 2)];
@@ -48,16 +56,17 @@ bool RoundPlayer::Lenient(int seat) const {
 
 bool RoundPlayer::Play(int seat) {
     const auto& hand = match_.seats[static_cast<size_t>(seat)].cardlist;
+    if (seat == 0 && bottomExpert_) {
+        // The expert draws from a source of its own: the table's draws stay in their places.
+        PublicView view = PublicView::Of(match_, seat);
+        ExpertChoice c = ExpertPlayer::Choose(view, ExpertPlayer::SourceFor(view));
+        if (c.card < 0) return false;
+        RoundPlayout::Play(match_, c.name, c.capture);
+        return true;
+    }
     int chosen = MatchRules::ChooseComputerCard(match_, seat, Lenient(seat), range_);
     if (chosen < 0 || chosen >= static_cast<int>(hand.size())) return false;
-    std::string card = hand[static_cast<size_t>(chosen)];
-    PlayOutcome play = MatchRules::ResolvePlay(match_, card);
-    switch (play.kind) {
-        case PlayOutcome::Kind::Lay: MatchRules::Lay(match_, seat, card); break;
-        case PlayOutcome::Kind::Take: MatchRules::Capture(match_, seat, card, play.slots); break;
-        case PlayOutcome::Kind::Choose: MatchRules::Capture(match_, seat, card, MatchRules::BestCapture(match_, play.choices)); break;
-        case PlayOutcome::Kind::AceTakesAll: MatchRules::Capture(match_, seat, card, play.allSlots, true); break;
-    }
+    RoundPlayout::Play(match_, hand[static_cast<size_t>(chosen)]);
     return true;
 }
 

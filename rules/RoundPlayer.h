@@ -1,6 +1,6 @@
 #pragma once
-// RoundPlayer: whole matches on the rules alone, every seat played by the computer's rules,
-// with no scene and no clock. It follows the table's flow step for step — the seats' avatars
+// RoundPlayer: whole matches on the rules alone, every seat played by the computer's rules
+// (or the bottom seat by the expert), with no scene and no clock. It follows the table's flow step for step — the seats' avatars
 // at a new match, the deal, the random first player, the turns round the table, a new deal
 // when every hand is empty, the final sweep, the score and the judgement — and makes every
 // random draw the table makes, in the same order, so that a seed plays the same rounds on
@@ -35,6 +35,9 @@ public:
     // What closing the results of a round does here: the bottom seat takes its avatar again,
     // which the computer playing it draws anew.
     void CloseResults();
+    // The bottom seat plays the expert, from its own view as at the table; with `leniency`
+    // false no seat goes easy on the bottom's record. Set for --bottom.
+    void SetBottom(bool expert, bool leniency);
     // Plays the dealt round to its end, scores and judges it; `afterPlay` runs after every
     // play and may stop the round by returning false. False when the round was stopped.
     bool PlayRound(const std::function<bool()>& afterPlay);
@@ -57,6 +60,8 @@ private:
     MatchState match_;
     Decision decision_;
     std::array<TableStats, 3> stats_{};  // 2, 3 and 4 players
+    bool bottomExpert_ = false;
+    bool leniency_ = true;
 };
 
 }  // namespace scopa

@@ -60,7 +60,7 @@ MatchState Rehidden(const MatchState& m, int seat, uint64_t seed) {
 }
 
 ExpertChoice Decide(const PublicView& v, int playouts = ExpertSearch::kPlayouts) {
-    return ExpertPlayer::Choose(v, Seeded(ExpertPlayer::SeedOf(v)), playouts);
+    return ExpertPlayer::Choose(v, ExpertPlayer::SourceFor(v), playouts);
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ TEST(ExpertSearch, ASeedReplaysTheDecisionHoweverTheWorkIsSpread) {
         ExpertChoice once = Decide(view);
         EXPECT_EQ(Decide(view), once);
         for (int slice : {1, 7, 100}) {
-            ExpertSearch search(view, Seeded(ExpertPlayer::SeedOf(view)));
+            ExpertSearch search(view, ExpertPlayer::SourceFor(view));
             int calls = 0;
             while (!search.Run(slice)) ++calls;
             EXPECT_GT(calls, 0);
@@ -143,31 +143,36 @@ TEST(ExpertSearch, ASinglePlayNeedsNoSearchAndAnEmptyHandNone) {
 struct Position {
     const char* name;
     Names table;
-    Names hand;      // the expert's, seat 0 of two, to play; the other hand holds as many
-    Names piles;     // already captured by the other seat (the rest of the deck is unseen)
-    std::string play;
-    Names takes;     // the table cards the play takes
+    Names hand;     // the expert's, seat 0 of two, to play; the other hand holds as many
+    Names unseen;   // the other hand and the stock; empty: every card not named in the row
+    Names plays;    // the right plays: any of them
+    Names takes;    // the table cards the play takes
 };
 
 void PrintTo(const Position& p, std::ostream* os) { *os << p.name; }
 
-// Two players, seat 0 to play, 0 to 0 in a match to 11. The unseen cards are every card not
-// named in the row: the other hand (as many as the expert's) and the stock.
+// Two players, seat 0 to play, 0 to 0 in a match to 11. When the row lists the unseen cards,
+// the rest of the deck lies in the two captured piles, one card each in turn: a late deal,
+// where the cards still out are known.
 const Position kPositions[] = {
     // Table 3 + 4: the 7 sweeps it (a scopa); nothing else takes a card.
-    {"TakesTheSweep", {"c-3", "h-4"}, {"h-10", "s-7", "c-6"}, {}, "s-7", {"c-3", "h-4"}},
+    {"TakesTheSweep", {"c-3", "h-4"}, {"h-10", "s-7", "c-6"}, {}, {"s-7"}, {"c-3", "h-4"}},
     // Table 5 + 2: the settebello sweeps it, a scopa and the settebello at once.
-    {"SweepsWithTheSettebello", {"c-5", "s-2"}, {"c-1", "h-8", "d-7"}, {}, "d-7", {"c-5", "s-2"}},
+    {"SweepsWithTheSettebello", {"c-5", "s-2"}, {"c-1", "h-8", "d-7"}, {}, {"d-7"}, {"c-5", "s-2"}},
     // The settebello lies on the table: the 7 takes it before the 4 takes the other four.
-    {"TakesTheSettebello", {"c-4", "d-7"}, {"h-4", "c-1", "s-7"}, {}, "s-7", {"d-7"}},
-    // Nothing takes; laid, the settebello could be taken by any 7. The 9 is safe.
-    {"KeepsTheSettebelloOffTheTable", {"c-10"}, {"d-7", "s-9"}, {"c-1", "c-2", "h-1", "h-2"}, "s-9", {}},
-    // Laid beside the 3, the settebello could be taken by a 7 or a 10 (3 + 7); the 9 makes 22 with
-    // the others, no scopa, and the settebello stays in hand.
-    {"KeepsTheSettebelloFromASum", {"h-3", "c-10"}, {"d-7", "c-9"}, {"s-1", "s-2", "h-2"}, "c-9", {}},
+    {"TakesTheSettebello", {"c-4", "d-7"}, {"h-4", "c-1", "s-7"}, {}, {"s-7"}, {"d-7"}},
+    // Nothing takes, and the three other sevens are among the nine cards still out: laid, the
+    // settebello would most likely be taken. The 9 and the 8 are safe (no card takes 19 or 18).
+    {"KeepsTheSettebelloOffTheTable", {"c-10"}, {"d-7", "s-9", "c-8"},
+     {"c-7", "h-7", "s-7", "c-2", "h-4", "s-5", "d-1", "h-6", "s-3"}, {"s-9", "c-8"}, {}},
+    // Laid beside the 3, the settebello could be taken by a 7 alone or a 10 (3 + 7), and three of
+    // each are out; the 9 and the 8 leave no sum to sweep.
+    {"KeepsTheSettebelloFromASum", {"h-3", "c-10"}, {"d-7", "c-9", "s-8"},
+     {"c-7", "h-10", "s-7", "d-10", "h-7", "c-1", "s-2", "h-5", "c-6"}, {"c-9", "s-8"}, {}},
     // A 10 takes 7 + 3, 4 + 6 or 1 + 3 + 6: the set with the settebello, which leaves 4 + 6 + 1 = 11,
     // no scopa for the other seat. (The 9 could only take 3 + 6, leaving the settebello out.)
-    {"ChoosesTheSetWithTheSettebello", {"d-7", "c-3", "s-4", "h-6", "c-1"}, {"c-10", "h-9"}, {}, "c-10", {"d-7", "c-3"}},
+    {"ChoosesTheSetWithTheSettebello", {"d-7", "c-3", "s-4", "h-6", "c-1"}, {"c-10", "h-9"}, {}, {"c-10"},
+     {"d-7", "c-3"}},
 };
 
 class ExpertPositions : public ::testing::TestWithParam<Position> {};
@@ -188,14 +193,22 @@ TEST_P(ExpertPositions, PlaysTheRightCard) {
     };
     take(p.table, m.tableCards);
     take(p.hand, m.seats[0].cardlist);
-    take(p.piles, m.seats[1].PointCard);
-    if (!p.piles.empty()) m.lastPointPlayer = 1;
-    // The other hand: as many unseen cards as the expert holds, from the end of the deck.
-    take(Names(m.baseCard.end() - static_cast<long>(p.hand.size()), m.baseCard.end()), m.seats[1].cardlist);
+    Names unseen = p.unseen;
+    if (unseen.empty()) {
+        unseen = m.baseCard;
+    } else {
+        Names rest;
+        for (auto& n : m.baseCard)
+            if (std::find(unseen.begin(), unseen.end(), n) == unseen.end()) rest.push_back(n);
+        for (size_t i = 0; i < rest.size(); ++i) take({rest[i]}, m.seats[i % 2].PointCard);
+        m.lastPointPlayer = 1;
+    }
+    // The other hand: as many unseen cards as the expert holds.
+    take(Names(unseen.begin(), unseen.begin() + static_cast<long>(p.hand.size())), m.seats[1].cardlist);
     m.turn = 0;
 
     ExpertChoice c = Decide(PublicView::Of(m, 0));
-    EXPECT_EQ(c.name, p.play);
+    EXPECT_NE(std::find(p.plays.begin(), p.plays.end(), c.name), p.plays.end()) << c.name;
     Names takes;
     for (int slot : c.taken) takes.push_back(m.tableCards[static_cast<size_t>(slot)]);
     EXPECT_EQ(takes, p.takes);

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "match/ChoseBanner.h"
@@ -38,10 +37,7 @@ constexpr const char* kHintButton = "Canvas/hint_expert/hintBtn";
 // The decision the expert makes for `seat` in the match as it stands, as the table seeds it.
 ExpertChoice Expected(int seat) {
     PublicView view = PublicView::Of(Dealer::single->match, seat);
-    engine::Pcg32 gen(ExpertPlayer::SeedOf(view), 77);
-    return ExpertPlayer::Choose(view, [&gen](int a, int b) {
-        return b <= a ? a : a + static_cast<int>(gen.Bounded(static_cast<uint32_t>(b - a)));
-    });
+    return ExpertPlayer::Choose(view, ExpertPlayer::SourceFor(view));
 }
 
 // The glows the hint lays, one for each card it points at.
