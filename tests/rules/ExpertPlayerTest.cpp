@@ -112,13 +112,14 @@ TEST(PublicView, ImaginesAMatchItCannotTellFromTheRealOne) {
 // ----------------------------------------------------------------------------- a seed replays it
 
 TEST(ExpertSearch, ASeedReplaysTheDecisionHoweverTheWorkIsSpread) {
+    constexpr int kBudget = 300;  // the spread of the work matters, not its size
     for (int players : {2, 4}) {
         MatchState m = RoundAfter(players, 3, 40 + static_cast<uint64_t>(players));
         PublicView view = PublicView::Of(m, m.turn);
-        ExpertChoice once = Decide(view);
-        EXPECT_EQ(Decide(view), once);
+        ExpertChoice once = Decide(view, kBudget);
+        EXPECT_EQ(Decide(view, kBudget), once);
         for (int slice : {1, 7, 100}) {
-            ExpertSearch search(view, ExpertPlayer::SourceFor(view));
+            ExpertSearch search(view, ExpertPlayer::SourceFor(view), kBudget);
             int calls = 0;
             while (!search.Run(slice)) ++calls;
             EXPECT_GT(calls, 0);

@@ -1,6 +1,6 @@
 // docshots: draws the screenshots of the README (a game in progress, large cards, the capture
-// choice, the results with the round's seed, the options, the profile with its sub-panels and the
-// look of the table) offscreen, by
+// choice, the results with the round's seed, the options, the profile with its sub-panels, the
+// look of the table, the hint) offscreen, by
 // playing the real table scene with the store of a player who has some matches behind them;
 // then a new player's first start on an empty store: the deck choice, the offer of the guide
 // and three of its steps.
@@ -24,6 +24,7 @@
 #include "platform/PrefStore.h"
 #include "presentation/CardBase.h"
 #include "presentation/FairDealPanel.h"
+#include "rules/ExpertPlayer.h"
 #include "scenes/Scenes.h"
 #include "progression/HeadPanel.h"
 #include "progression/Profile.h"
@@ -303,6 +304,23 @@ int main(int argc, char** argv) {
     s.Save("rating.png");
     RatePanel::single->CloseRatePanel();
     s.RunFor(0.4);
+
+    // The hint, at the first turn of the human's where the expert would take something.
+    d->player_main->isAi = true;
+    d->NewGame(2, "Point11");
+    d->player_main->isAi = false;
+    for (int turn = 0; turn < 18; ++turn) {
+        s.RunUntil([&] { return d->player_main->myTurn && !d->sendingcard && !d->IsInvoking(Dealer::kNextPlayer); });
+        s.RunFor(0.4);
+        PublicView view = PublicView::Of(d->match, 0);
+        if (!ExpertPlayer::Choose(view, ExpertPlayer::SourceFor(view)).taken.empty()) break;
+        d->player_main->isAi = true;  // the computer plays this turn for the human
+        d->player_main->AutoPlay();
+        d->player_main->isAi = false;
+    }
+    s.Tap(s.Find("Canvas/hint_expert/hintBtn"));
+    s.RunFor(1.0);
+    s.Save("hint.png");
 
     FirstStart(s);
     return 0;
