@@ -23,6 +23,7 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr float kPulseSeconds = 1.2f;  // one beat of the button's call, and of the glows
 constexpr float kPulseScale = 0.12f;
+constexpr engine::Color kLit{1.0f, 0.86f, 0.35f, 1};  // the glows' gold
 // The halo picture is 352 × 531 around a card of 256 × 435.
 constexpr float kGlowWidth = 352.0f / 256.0f;
 constexpr float kGlowHeight = 531.0f / 435.0f;
@@ -82,6 +83,7 @@ void ExpertHint::OnClick() {
 
 void ExpertHint::Show(const ExpertChoice& advice) {
     showing = true;
+    if (icon) icon->color = kLit;
     for (auto& c : human->HandCard)
         if (c && c->card_name == advice.name) {
             lifted_ = c;
@@ -108,6 +110,7 @@ void ExpertHint::Hide(bool putBack) {
     if (putBack && inHand) Tween::MoveLocal(lifted_->node(), rest_, kMoveSeconds);
     lifted_ = nullptr;
     showing = false;
+    if (icon) icon->color = engine::Color::White();
 }
 
 void ExpertHint::GlowBehind(Card* card) {

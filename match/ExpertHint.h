@@ -26,6 +26,7 @@ public:
     engine::Ref<TableCards> table;
     engine::Ref<ExpertTurn> adviser;
     engine::Ref<engine::Node> button;     // shown while the hint is offered
+    engine::Ref<engine::Node> icon;       // the button's bulb, lit while the hint shows
     engine::Ref<engine::Node> glowPref;   // the template of the glow laid behind a card
     engine::Ref<engine::Node> glowLayer;  // under the table and the hands, so the glows sit behind them
     bool showing = false;                 // the card is lifted and the glows are on

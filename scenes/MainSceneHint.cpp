@@ -12,9 +12,10 @@ namespace scopa {
 using namespace engine;
 
 namespace {
-// Right of the hand, above the captured pile and clear of the scopa badge.
-constexpr Vec2 kButtonPlace{296, -392};
-constexpr float kButtonSize = 84;
+// Right of the hand, between the human's captured pile below and a side seat's pile above,
+// clear of both and of the scopa badge.
+constexpr Vec2 kButtonPlace{300, -408};
+constexpr float kButtonSize = 76;
 }  // namespace
 
 Node* BuildHintGlows(Node* canvas) {
@@ -35,9 +36,7 @@ ExpertHint* BuildHint(Node* canvas, Node* glows, PlayerInfo* human, TableCards* 
     Node* button = kit::Button(n, "hintBtn", "UI/btn_round", kButtonPlace, {kButtonSize, kButtonSize}, [self] {
         if (self) self->OnClick();
     });
-    kit::Picture(button, "icon", "UI/icon_hint", {0, 2}, {50, 50});
-    Node* caption = kit::KeyLabel(button, "caption", "Hint", 21, {0, -kButtonSize / 2 - 12}, {130, 30}, Color::White(), true);
-    caption->text->shadow = true;
+    hint->icon = kit::Picture(button, "icon", "UI/icon_hint", {0, 2}, {46, 46});
     button->SetActive(false);
     hint->button = button;
     return hint;
