@@ -473,36 +473,27 @@ void Glow(cairo_t* cr, int s) {
     cairo_fill(cr);
 }
 
-void CardGlow(cairo_t* cr, int w, int h) {
+// A card's outline lit from behind: the shape grown by `grow` and blurred by `blur`, then a
+// rim at `rimInset` outside the edge so that the light reads at small sizes.
+void LitOutline(cairo_t* cr, int w, int h, double grow, Colour light, int blur, double rimInset, Colour rim,
+                double rimWidth) {
     Canvas tmp(w, h);
     cairo_translate(tmp.cr(), (w - CardPainter::kWidth) / 2.0, (h - CardPainter::kHeight) / 2.0);
-    CardPainter::Shape(tmp.cr(), -6);
-    Set(tmp.cr(), Hex(0xFFD24A));
+    CardPainter::Shape(tmp.cr(), -grow);
+    Set(tmp.cr(), light);
     cairo_fill(tmp.cr());
-    Blur(tmp.surface(), 12);
+    Blur(tmp.surface(), blur);
     cairo_set_source_surface(cr, tmp.surface(), 0, 0);
     cairo_paint(cr);
-    // A crisper inner rim so the highlight reads at small sizes.
     cairo_translate(cr, (w - CardPainter::kWidth) / 2.0, (h - CardPainter::kHeight) / 2.0);
-    CardPainter::Shape(cr, -3);
-    Stroke(cr, Hex(0xFFE89A, 0.9), 4);
+    CardPainter::Shape(cr, -rimInset);
+    Stroke(cr, rim, rimWidth);
 }
 
-void CardHalo(cairo_t* cr, int w, int h) {
-    // The hint's light around a card: a wide soft halo, brightest at the card's edge, and a
-    // thin warm rim that traces the edge itself.
-    Canvas tmp(w, h);
-    cairo_translate(tmp.cr(), (w - CardPainter::kWidth) / 2.0, (h - CardPainter::kHeight) / 2.0);
-    CardPainter::Shape(tmp.cr(), -24);
-    Set(tmp.cr(), Hex(0xFFD43B));
-    cairo_fill(tmp.cr());
-    Blur(tmp.surface(), 24);
-    cairo_set_source_surface(cr, tmp.surface(), 0, 0);
-    cairo_paint(cr);
-    cairo_translate(cr, (w - CardPainter::kWidth) / 2.0, (h - CardPainter::kHeight) / 2.0);
-    CardPainter::Shape(cr, -4);
-    Stroke(cr, Hex(0xFFF6C4), 9);
-}
+void CardGlow(cairo_t* cr, int w, int h) { LitOutline(cr, w, h, 6, Hex(0xFFD24A), 12, 3, Hex(0xFFE89A, 0.9), 4); }
+
+// The hint's light around a card: a wide soft halo, brightest at the card's edge.
+void CardHalo(cairo_t* cr, int w, int h) { LitOutline(cr, w, h, 24, Hex(0xFFD43B), 24, 4, Hex(0xFFF6C4), 9); }
 
 void CardShadow(cairo_t* cr, int w, int h) {
     SoftShadow(cr, w, h, 0, 0, 9, Hex(0x000000, 0.5), [w, h](cairo_t* c) {
