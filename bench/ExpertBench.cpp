@@ -36,6 +36,18 @@ scopa::RandomRange RangeOf(engine::Pcg32& gen) {
     return [&gen](int a, int b) { return b <= a ? a : a + static_cast<int>(gen.Bounded(static_cast<uint32_t>(b - a))); };
 }
 
+// How many were timed, and the median, 99th percentile and slowest of them in milliseconds.
+void ReportSpread(benchmark::State& state, const char* what, std::vector<double> seconds) {
+    std::sort(seconds.begin(), seconds.end());
+    auto at = [&](double q) {
+        return seconds.empty() ? 0.0 : 1000 * seconds[static_cast<size_t>(q * static_cast<double>(seconds.size() - 1))];
+    };
+    state.counters[what] = static_cast<double>(seconds.size());
+    state.counters["median_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = at(1.0);
+}
+
 // Plays one round with seat 0 as the expert; returns the seconds each of its decisions took.
 std::vector<double> TimedRound(int players, uint64_t seed) {
     engine::Pcg32 deal(seed, 1);
@@ -75,12 +87,7 @@ void BM_ExpertDecision(benchmark::State& state) {
         auto t = TimedRound(players, seed++);
         all.insert(all.end(), t.begin(), t.end());
     }
-    std::sort(all.begin(), all.end());
-    auto at = [&](double q) { return all.empty() ? 0.0 : 1000 * all[static_cast<size_t>(q * static_cast<double>(all.size() - 1))]; };
-    state.counters["decisions"] = static_cast<double>(all.size());
-    state.counters["median_ms"] = at(0.5);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["max_ms"] = at(1.0);
+    ReportSpread(state, "decisions", all);
 }
 // 60 rounds of every table size: some 500 to 1000 timed decisions each.
 BENCHMARK(BM_ExpertDecision)->Arg(2)->Arg(3)->Arg(4)->Iterations(60)->Unit(benchmark::kMillisecond);
@@ -114,12 +121,7 @@ void BM_TableFramesAgainst(benchmark::State& state) {
         }
     }
     Dealer::afterRound = nullptr;
-    std::sort(frames.begin(), frames.end());
-    auto at = [&](double q) { return 1000 * frames[static_cast<size_t>(q * static_cast<double>(frames.size() - 1))]; };
-    state.counters["frames"] = static_cast<double>(frames.size());
-    state.counters["median_ms"] = at(0.5);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["max_ms"] = at(1.0);
+    ReportSpread(state, "frames", frames);
 }
 BENCHMARK(BM_TableFramesAgainst)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
 

@@ -105,8 +105,8 @@ void ExpertHint::Hide(bool putBack) {
         if (glow) engine::Destroy(glow.get());
     glows_.clear();
     // A card still in the hand goes back to its place; one that was played is the table's now.
-    bool inHand = lifted_ && human &&
-                  std::any_of(human->HandCard.begin(), human->HandCard.end(), [&](auto& c) { return c.get() == lifted_.get(); });
+    auto isLifted = [&](const engine::Ref<Card>& c) { return c.get() == lifted_.get(); };
+    bool inHand = lifted_ && human && std::any_of(human->HandCard.begin(), human->HandCard.end(), isLifted);
     if (putBack && inHand) Tween::MoveLocal(lifted_->node(), rest_, kMoveSeconds);
     lifted_ = nullptr;
     showing = false;

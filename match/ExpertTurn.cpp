@@ -43,7 +43,8 @@ bool ExpertTurn::Wanted(int seat) const {
 ExpertSearch& ExpertTurn::SearchFor(int seat) {
     PublicView view = PublicView::Of(dealer->match, seat);
     auto& slot = searches_[static_cast<size_t>(seat)];
-    if (!slot || !(slot->view() == view)) slot.emplace(view, ExpertPlayer::SourceFor(view));  // its own draws: the game's stay as they are
+    // The search draws from a source of its own: the game's draws stay as they are.
+    if (!slot || !(slot->view() == view)) slot.emplace(view, ExpertPlayer::SourceFor(view));
     return *slot;
 }
 

@@ -1,5 +1,7 @@
 #include "rules/ExpertPlayer.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "rules/MatchEquity.h"
@@ -108,7 +110,7 @@ ExpertSearch::ExpertSearch(PublicView view, RandomRange range, int playouts)
 
 bool ExpertSearch::Run(int count) {
     int n = static_cast<int>(plays_.size());
-    int side = view_.fourPlayers() ? view_.seat() % 2 : view_.seat();
+    int side = view_.side();
     for (; count > 0 && !Done(); --count, ++next_) {
         int k = next_ % n;
         if (k == 0) imagined_ = view_.Imagine(range_);

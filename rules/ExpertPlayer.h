@@ -8,6 +8,7 @@
 // match the match situation). The budget of playouts is fixed and the random source is
 // passed in, so a seed replays the same decision. ExpertSearch spreads one decision over as
 // many calls as the caller likes; the result does not depend on how it was spread.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,9 @@ struct ExpertChoice {
 
 class ExpertSearch {
 public:
-    // Enough for a clear choice in nearly every position, and within 150 ms at the 99th
-    // percentile on one core (bench/ExpertBench.cpp).
+    // Enough for a clear choice in the plain positions of the tests and for a strong player,
+    // at some 24 ms at the 99th percentile on one core of the development machine, well inside
+    // the 150 ms a decision may take (bench/ExpertBench.cpp).
     static constexpr int kPlayouts = 1200;
 
     ExpertSearch(PublicView view, RandomRange range, int playouts = kPlayouts);

@@ -111,8 +111,6 @@ const ChanceTable& TableFor(int sides, int toWin) {
 
 }  // namespace
 
-int MatchEquity::SideOf(const MatchState& m, int seat) { return m.fourPlayers() ? seat % 2 : seat; }
-
 double MatchEquity::ChanceToWin(const std::vector<int>& scores, int toWin) {
     int sides = static_cast<int>(scores.size());
     if (sides < 2 || sides > 3) return 0.5;

@@ -5,14 +5,14 @@
 // chance of winning it from the new scores. That chance comes from a model of the rounds
 // still to play, each side's points drawn from the spread the computer's rules score
 // against each other. The expert's search weighs its imagined rounds with it.
+#include <vector>
+
 #include "rules/MatchState.h"
 
 namespace scopa {
 
 class MatchEquity {
 public:
-    // The side of a seat: its own index, or seat % 2 in the four-player game.
-    static int SideOf(const MatchState& m, int seat);
     // The worth to `side` of a round that has been played out (hands and stock empty, the
     // table swept), before its points are added to the match.
     static double OfRoundEnd(const MatchState& m, int side);

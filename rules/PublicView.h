@@ -36,6 +36,8 @@ public:
     const std::string& Mode() const { return mode_; }
     const MatchVariants& variants() const { return variants_; }
     bool fourPlayers() const { return seats_.size() == 4; }
+    // The seat's side: its own index, or its partnership (seat % 2) in the four-player game.
+    int side() const { return fourPlayers() ? seat_ % 2 : seat_; }
 
     // The cards of the deck this seat has not seen: not in its hand, on the table or in a pile.
     std::vector<std::string> Unseen() const;

@@ -42,15 +42,26 @@ MatchState RoundAfter(int players, int plays, uint64_t seed) {
     return m;
 }
 
+// The cards `seat` cannot see: the stock, then every other hand.
+Names HiddenFrom(const MatchState& m, int seat) {
+    Names hidden = m.baseCard;
+    for (size_t i = 0; i < m.seats.size(); ++i) {
+        const Names& hand = m.seats[i].cardlist;
+        if (static_cast<int>(i) != seat) hidden.insert(hidden.end(), hand.begin(), hand.end());
+    }
+    return hidden;
+}
+
 // The same match with its hidden cards dealt otherwise: every hand but `seat`'s and the stock
 // hold the same number of cards, drawn afresh from the same hidden ones.
 MatchState Rehidden(const MatchState& m, int seat, uint64_t seed) {
     MatchState other = m;
-    Names hidden = other.baseCard;
-    for (size_t i = 0; i < other.seats.size(); ++i)
-        if (static_cast<int>(i) != seat) hidden.insert(hidden.end(), other.seats[i].cardlist.begin(), other.seats[i].cardlist.end());
+    Names hidden = HiddenFrom(m, seat);
     RandomRange range = Seeded(seed);
-    for (size_t i = hidden.size(); i > 1; --i) std::swap(hidden[i - 1], hidden[static_cast<size_t>(range(0, static_cast<int>(i)))]);
+    for (size_t i = hidden.size(); i > 1; --i) {
+        size_t j = static_cast<size_t>(range(0, static_cast<int>(i)));
+        std::swap(hidden[i - 1], hidden[j]);
+    }
     size_t next = 0;
     for (size_t i = 0; i < other.seats.size(); ++i)
         if (static_cast<int>(i) != seat)
@@ -80,9 +91,7 @@ TEST(PublicView, HoldsNothingOfAnotherHandOrTheStock) {
             EXPECT_EQ(view, PublicView::Of(other, seat));
             EXPECT_EQ(Decide(view, 200), Decide(PublicView::Of(other, seat), 200));
             // What it has not seen is exactly the other hands and the stock.
-            Names hidden = m.baseCard;
-            for (size_t i = 0; i < m.seats.size(); ++i)
-                if (static_cast<int>(i) != seat) hidden.insert(hidden.end(), m.seats[i].cardlist.begin(), m.seats[i].cardlist.end());
+            Names hidden = HiddenFrom(m, seat);
             Names unseen = view.Unseen();
             std::sort(hidden.begin(), hidden.end());
             std::sort(unseen.begin(), unseen.end());

@@ -76,7 +76,8 @@ TEST(ExpertHint, LiftsTheExpertsCardGlowsWhatItTakesAndPlaysNothing) {
     Card* lifted = InHand(advice.name);
     ASSERT_NE(lifted, nullptr);
     for (auto& c : d->player_main->HandCard)
-        if (c.get() != lifted) EXPECT_GT(lifted->node()->localPosition.y, c->node()->localPosition.y + ExpertHint::kLift / 2);
+        if (c.get() != lifted)
+            EXPECT_GT(lifted->node()->localPosition.y, c->node()->localPosition.y + ExpertHint::kLift / 2);
     EXPECT_EQ(Glows(g), 1 + static_cast<int>(advice.taken.size()));
     // Nothing was played: the same match, still the human's turn, nothing scheduled.
     EXPECT_EQ(d->match, before);
@@ -205,9 +206,8 @@ TEST(ExpertOpponent, EachComputerSeatPlaysTheSearchsCard) {
         ExpertChoice expected = Expected(1);
         size_t held = top->state().cardlist.size();
         ASSERT_TRUE(g.RunUntil([&] { return top->state().cardlist.size() < held; }, 5));
-        auto& pile = d->match.seats[1].PointCard;
-        bool laid = std::find(d->match.tableCards.begin(), d->match.tableCards.end(), expected.name) != d->match.tableCards.end();
-        bool taken = std::find(pile.begin(), pile.end(), expected.name) != pile.end();
+        auto holds = [&](const std::vector<std::string>& v) { return std::find(v.begin(), v.end(), expected.name) != v.end(); };
+        bool laid = holds(d->match.tableCards), taken = holds(d->match.seats[1].PointCard);
         EXPECT_TRUE(laid || taken) << expected.name << " was not played";
         ++checked;
     }
