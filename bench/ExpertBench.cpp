@@ -60,7 +60,7 @@ std::vector<double> TimedRound(int players, uint64_t seed) {
     for (;;) {
         if (m.HandCount() == 0) {
             if (m.baseCard.empty()) break;
-            MatchRules::DealHands(m, MatchRules::kCardsPerDeal, RangeOf(deal));
+            MatchRules::DealLater(m, MatchRules::kCardsPerDeal);
         }
         auto& hand = m.seats[static_cast<size_t>(m.turn)].cardlist;
         if (!hand.empty()) {

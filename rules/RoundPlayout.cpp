@@ -7,7 +7,7 @@
 namespace scopa {
 
 namespace {
-// The rules player's draws only matter when it is lenient; the playout's stock is shuffled already.
+// The rules player's draws only matter when it is lenient.
 int First(int a, int) { return a; }
 }  // namespace
 
@@ -35,7 +35,7 @@ void RoundPlayout::Finish(MatchState& m) {
     for (;;) {
         if (m.HandCount() == 0) {
             if (m.baseCard.empty()) break;
-            MatchRules::DealHands(m, MatchRules::kCardsPerDeal, First);
+            MatchRules::DealLater(m, MatchRules::kCardsPerDeal);
         }
         m.turn = (m.turn + 1) % seats;
         const auto& hand = m.seats[static_cast<size_t>(m.turn)].cardlist;

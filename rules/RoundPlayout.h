@@ -18,8 +18,8 @@ public:
     // come from the hand it leaves.
     static void Play(MatchState& m, std::string card, const CaptureSet& set = {});
     // Passes the turn on, plays every seat by the rules until hands and stock are empty,
-    // then gives the table to the last capturer. The stock is dealt from its front: a caller
-    // that wants a random deal shuffles it first.
+    // then gives the table to the last capturer. The stock is dealt from its top, as the
+    // table deals it: a caller that imagines a stock shuffles it first.
     static void Finish(MatchState& m);
     // The card the computer's rules play for the seat whose turn it is (leniency off).
     static int RulesCard(const MatchState& m);

@@ -37,7 +37,7 @@ MatchState RoundAfter(int players, int plays, uint64_t seed) {
         auto& hand = m.seats[static_cast<size_t>(m.turn)].cardlist;
         RoundPlayout::Play(m, hand[static_cast<size_t>(RoundPlayout::RulesCard(m))]);
         m.turn = (m.turn + 1) % players;
-        if (m.HandCount() == 0) MatchRules::DealHands(m, MatchRules::kCardsPerDeal, range);
+        if (m.HandCount() == 0) MatchRules::DealLater(m, MatchRules::kCardsPerDeal);
     }
     return m;
 }
@@ -140,6 +140,7 @@ TEST(ExpertSearch, ASeedReplaysTheDecisionHoweverTheWorkIsSpread) {
 TEST(ExpertSearch, ASinglePlayNeedsNoSearchAndAnEmptyHandNone) {
     MatchState m = RoundAfter(2, 0, 3);
     m.seats[static_cast<size_t>(m.turn)].cardlist.resize(1);
+    m.tableCards.clear();  // one card and nothing to take: it can only be laid
     PublicView one = PublicView::Of(m, m.turn);
     ExpertSearch search(one, Seeded(1));
     EXPECT_TRUE(search.Done());
