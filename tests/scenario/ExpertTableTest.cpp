@@ -1,6 +1,6 @@
 // The expert at the table, driven by taps on the headless game: the hint lifts the card the
-// expert would play and glows what it takes, plays nothing, and leaves the match exactly as it
-// would have gone without it; a computer seat that plays the expert plays the search's card;
+// expert would play and glows what it takes, plays nothing, leaves the match exactly as it
+// would have gone without it and stays away from the guided first game; a computer seat that plays the expert plays the search's card;
 // a resumed match keeps the opponent its options chose.
 #include <gtest/gtest.h>
 
@@ -25,6 +25,8 @@
 #include "session/GameControl.h"
 #include "session/MPlayerPrefs.h"
 #include "session/Option.h"
+#include "tutorial/GuideBanner.h"
+#include "tutorial/GuideManager.h"
 
 namespace scopa {
 namespace {
@@ -117,6 +119,22 @@ TEST(ExpertHint, LiftsTheExpertsCardGlowsWhatItTakesAndPlaysNothing) {
     EXPECT_FALSE(hint->showing);
     EXPECT_FALSE(button->activeInHierarchy());
     EXPECT_EQ(Glows(g), 0);
+}
+
+TEST(ExpertHint, IsOffInTheGuidedFirstGame) {
+    GameFixture g(21, true, scenario::Store::Empty);
+    g.Step();
+    g.RunFor(0.2);
+    g.Tap(g.Find("Canvas/StartTheme/body/confirm"));
+    g.RunFor(0.4);
+    g.Tap(GuideManager::single->guideBanner->buttons->Find("yes"));
+    ASSERT_TRUE(Dealer::state_guide);
+    bool humansTurn = false;
+    for (double end = engine::Time::time + 12; engine::Time::time < end && Dealer::state_guide; g.Step()) {
+        humansTurn = humansTurn || Dealer::single->player_main->myTurn;
+        ASSERT_FALSE(g.Find(kHintButton)->activeInHierarchy());
+    }
+    EXPECT_TRUE(humansTurn);
 }
 
 // One round of the start-up's match, the human playing its first card one second into each
