@@ -1,7 +1,7 @@
 // The expert at the table, driven by taps on the headless game: the hint lifts the card the
 // expert would play and glows what it takes, plays nothing, leaves the match exactly as it
-// would have gone without it and stays away from the guided first game; a computer seat that plays the expert plays the search's card;
-// a resumed match keeps the opponent its options chose.
+// would have gone without it and stays away from the guided first game; a computer seat that
+// plays the expert plays the search's card; a resumed match keeps the opponent its options chose.
 #include <gtest/gtest.h>
 
 #include <algorithm>
