@@ -1,6 +1,8 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory_resource>
 
 #include "engine/Behaviour.h"
 #include "engine/World.h"
@@ -264,33 +266,41 @@ void Node::CopyPropertiesFrom(const Node& o) {
 }
 
 namespace {
-void CollectSubtree(const Node* n, std::vector<const Node*>& out) {
-    out.push_back(n);
-    for (auto& c : n->children()) CollectSubtree(c.get(), out);
+struct Original {
+    const Node* node;
+    size_t parent;  // index of its parent in the list (the root's is unused)
+};
+void CollectSubtree(const Node* n, size_t parent, std::pmr::vector<Original>& out) {
+    size_t self = out.size();
+    out.push_back({n, parent});
+    for (auto& c : n->children()) CollectSubtree(c.get(), self, out);
 }
 }  // namespace
 
 Node* Instantiate(const Node& original, Node* parent) {
-    std::vector<const Node*> originals;
-    CollectSubtree(&original, originals);
+    // The lists below live on the stack for the usual small subtree (a card is two nodes).
+    std::byte scratch[2048];
+    std::pmr::monotonic_buffer_resource arena(scratch, sizeof scratch);
+    std::pmr::vector<Original> originals(&arena);
+    originals.reserve(8);
+    CollectSubtree(&original, 0, originals);
 
-    // Copy the nodes first, so that every handle of the subtree has its counterpart.
-    Instantiation::Map map;
-    std::unordered_map<const Node*, Node*> copyOf;
+    // Copy the nodes first, so that every handle of the subtree has its counterpart; a
+    // behaviour's copy takes the handle reserved for it here when it is constructed.
+    Instantiation::Map map(&arena);
+    map.reserve(2 * originals.size() + 2);
+    std::pmr::vector<Node*> copies(originals.size(), &arena);
     auto rootCopy = std::make_unique<Node>();
     Node* root = rootCopy.get();
-    for (const Node* o : originals) {
-        Node* c;
-        if (o == &original) {
-            c = root;
-        } else {
-            c = copyOf.at(o->parent())->AddChild(o->name);
-        }
+    for (size_t i = 0; i < originals.size(); ++i) {
+        const Node* o = originals[i].node;
+        Node* c = i == 0 ? root : copies[originals[i].parent]->AddChild(std::string());
         c->CopyPropertiesFrom(*o);
-        copyOf[o] = c;
-        map[o->GetHandle().get()] = c->GetHandle();
-        for (auto& b : o->behaviours()) map[b->GetHandle().get()] = std::make_shared<Handle>();
+        copies[i] = c;
+        map.emplace_back(o->GetHandle().get(), c->GetHandle());
+        for (auto& b : o->behaviours()) map.emplace_back(b->GetHandle().get(), HandleRef::Make());
     }
+    std::sort(map.begin(), map.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     // Place the copy before waking anything, so Awake sees its final parent.
     Node* finalParent = parent ? parent : original.parent();
@@ -300,15 +310,15 @@ Node* Instantiate(const Node& original, Node* parent) {
     }
     root->RefreshActiveCache();
 
-    std::vector<Behaviour*> clones;
+    std::pmr::vector<Behaviour*> clones(&arena);
+    clones.reserve(map.size() - originals.size());
     {
         const Instantiation::Map* outer = Instantiation::active;
         Instantiation::active = &map;
-        for (const Node* o : originals) {
-            Node* c = copyOf[o];
-            for (auto& b : o->behaviours()) {
+        for (size_t i = 0; i < originals.size(); ++i) {
+            Node* c = copies[i];
+            for (auto& b : originals[i].node->behaviours()) {
                 auto clone = b->Clone();
-                Instantiation::Adopt(*clone, map[b->GetHandle().get()]);
                 clone->node_ = c;
                 clone->awoken_ = false;
                 clone->started_ = false;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Math.h"
@@ -112,7 +113,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& b : behaviours_)
-            if (auto* t = dynamic_cast<T*>(b.get())) return t;
+            if (auto* t = As<T>(b.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -146,10 +147,17 @@ private:
     // Recomputes the cached activeInHierarchy of this node and its subtree.
     void RefreshActiveCache();
     void CopyPropertiesFrom(const Node& o);
+    // The behaviour as a T, or null. Most lookups name the behaviour's own class, which needs
+    // no walk of the class hierarchy. (B is Behaviour, complete where this is instantiated.)
+    template <class T, class B>
+    static T* As(B* b) {
+        if (typeid(*b) == typeid(T)) return static_cast<T*>(b);
+        return dynamic_cast<T*>(b);
+    }
     template <class T>
     void CollectComponents(std::vector<T*>& out, bool includeInactive) const {
         for (auto& b : behaviours_)
-            if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
+            if (auto* t = As<T>(b.get())) out.push_back(t);
         for (auto& c : children_)
             if (includeInactive || c->activeSelf()) c->CollectComponents<T>(out, includeInactive);
     }

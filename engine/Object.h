@@ -5,9 +5,15 @@
 //
 // Instantiate copies behaviours with their fields. While it copies, a remap table is active:
 // copying a Ref whose target lies inside the copied subtree yields a Ref to the copy.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <unordered_map>
+#include <memory_resource>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/Counted.h"
 
 namespace engine {
 
@@ -15,43 +21,48 @@ class Object;
 
 struct Handle {
     Object* target = nullptr;
+    uint32_t refs = 0;
 };
+using HandleRef = Counted<Handle>;
 
 class Object {
 public:
-    Object() : handle_(std::make_shared<Handle>(Handle{this})) {}
-    // A copy is a new object with a handle of its own.
-    Object(const Object&) : handle_(std::make_shared<Handle>(Handle{this})) {}
+    Object() : handle_(HandleRef::Make(this)) {}
+    // A copy is a new object with a handle of its own (during an Instantiate, the handle that
+    // the Refs copied into the new subtree already point to).
+    Object(const Object& o);
     Object& operator=(const Object&) { return *this; }
     virtual ~Object() { handle_->target = nullptr; }
 
-    const std::shared_ptr<Handle>& GetHandle() const { return handle_; }
+    const HandleRef& GetHandle() const { return handle_; }
     bool Alive() const { return handle_->target != nullptr; }
 
 private:
-    friend class Instantiation;
-    std::shared_ptr<Handle> handle_;
+    HandleRef handle_;
 };
 
 // The remap table of the Instantiate in progress (old handle -> handle of the copy).
 class Instantiation {
 public:
-    using Map = std::unordered_map<const Handle*, std::shared_ptr<Handle>>;
+    // Sorted by the old handle; a subtree's few entries are found by halving.
+    using Map = std::pmr::vector<std::pair<const Handle*, HandleRef>>;
     static const Map* active;
-    static std::shared_ptr<Handle> Remap(const std::shared_ptr<Handle>& h) {
-        if (active && h) {
-            auto it = active->find(h.get());
-            if (it != active->end()) return it->second;
-        }
+    static const HandleRef* Find(const Handle* h) {
+        auto it = std::lower_bound(active->begin(), active->end(), h, [](const auto& e, const Handle* k) { return e.first < k; });
+        return it != active->end() && it->first == h ? &it->second : nullptr;
+    }
+    static HandleRef Remap(const HandleRef& h) {
+        if (active && h)
+            if (const HandleRef* copy = Find(h.get())) return *copy;
         return h;
     }
-    // Gives `copy` the pre-allocated handle that Refs copied during this instantiation point to.
-    static void Adopt(Object& copy, std::shared_ptr<Handle> handle) {
-        copy.handle_->target = nullptr;
-        handle->target = &copy;
-        copy.handle_ = std::move(handle);
-    }
 };
+
+inline Object::Object(const Object& o) {
+    const HandleRef* reserved = Instantiation::active ? Instantiation::Find(o.handle_.get()) : nullptr;
+    handle_ = reserved ? *reserved : HandleRef::Make();
+    handle_->target = this;
+}
 
 template <class T>
 class Ref {
@@ -79,10 +90,10 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* o) const { return get() == o; }
-    const std::shared_ptr<Handle>& RawHandle() const { return h_; }
+    const HandleRef& RawHandle() const { return h_; }
 
 private:
-    std::shared_ptr<Handle> h_;
+    HandleRef h_;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@
 namespace engine {
 
 struct InvokeEntry {
-    std::shared_ptr<Handle> owner;
+    HandleRef owner;
     std::string name;
     double due = 0;
     uint64_t createdPass = 0;
@@ -26,7 +26,7 @@ struct InvokeEntry {
 struct CoroutineEntry {
     enum class Wait { None, Seconds, NextFrame, Until };
     uint64_t id = 0;
-    std::shared_ptr<Handle> owner;
+    HandleRef owner;
     Routine top;
     std::coroutine_handle<> leaf;  // the innermost suspended frame
     Wait wait = Wait::None;

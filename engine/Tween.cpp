@@ -23,13 +23,15 @@ int ComponentCount(TweenKind k) {
 }  // namespace
 
 Tween Tween::Make(Node* n, TweenKind kind, const float* target, int count, float duration) {
-    auto e = World::current ? World::current->tweens().Acquire() : std::make_shared<TweenEntry>();
-    e->node = n ? n->GetHandle() : nullptr;
-    e->kind = kind;
-    for (int i = 0; i < count; ++i) e->to[i] = target[i];
-    e->duration = std::max(0.0f, duration);
-    if (World::current) World::current->tweens().Add(e);
-    return Tween(e);
+    TweenRunner* runner = World::current ? &World::current->tweens() : nullptr;
+    Tween t(runner ? runner->Acquire() : TweenEntryRef::Make());
+    TweenEntry& e = *t.entry_;
+    if (n) e.node = n->GetHandle();
+    e.kind = kind;
+    for (int i = 0; i < count; ++i) e.to[i] = target[i];
+    e.duration = std::max(0.0f, duration);
+    if (runner) runner->Add(t.entry_);
+    return t;
 }
 
 Tween Tween::Move(Node* n, Vec3 t, float d) {
@@ -108,19 +110,36 @@ void Tween::KillAll(Node* n) {
     if (n && World::current) World::current->tweens().KillAll(n->GetHandle().get());
 }
 
-std::shared_ptr<TweenEntry> TweenRunner::Acquire() {
-    if (spare_.empty()) return std::make_shared<TweenEntry>();
+TweenEntryRef TweenRunner::Acquire() {
+    if (spare_.empty()) return TweenEntryRef::Make();
     auto e = std::move(spare_.back());
     spare_.pop_back();
-    *e = TweenEntry();
+    // Retire let go of the node and the actions already; the rest are plain values.
+    TweenEntry& r = *e;
+    r.kind = TweenKind::Move;
+    std::fill(std::begin(r.from), std::end(r.from), 0.0f);
+    std::fill(std::begin(r.to), std::end(r.to), 0.0f);
+    r.duration = r.delay = 0;
+    r.ease = Ease::OutQuad;
+    r.t0 = 0;
+    r.createdPass = 0;
+    r.started = r.finished = r.killed = r.queued = false;
     return e;
 }
 
-void TweenRunner::Add(std::shared_ptr<TweenEntry> e) {
+void TweenRunner::Retire(TweenEntry& e) {
+    // Let go of what the tween held while it is still in the cache, not when it is reused.
+    e.node.reset();
+    if (e.onStart) e.onStart = nullptr;
+    if (e.onComplete) e.onComplete = nullptr;
+    if (e.onValue) e.onValue = nullptr;
+}
+
+void TweenRunner::Add(const TweenEntryRef& e) {
     e->t0 = Time::time;
     e->createdPass = passes_;
     e->queued = true;
-    entries_.push_back(std::move(e));
+    entries_.push_back(e);
 }
 
 void TweenRunner::ReadValue(const TweenEntry& e, Node& n, float* out) {
@@ -200,7 +219,9 @@ void TweenRunner::Run(double now) {
         if (!Time::Reached(now, startAt)) continue;
         if (!e.started) {
             e.started = true;
-            ReadValue(e, *static_cast<Node*>(e.node->target), e.from);
+            // The start value serves the eased steps and Restart. A tween of no length that no
+            // handle holds any more has neither: reading it (a walk up the tree for a move) is skipped.
+            if (e.duration > 0 || entries_[i].use_count() > 1) ReadValue(e, *static_cast<Node*>(e.node->target), e.from);
             if (e.onStart) e.onStart();
             if (e.killed || !e.node->target) continue;
         }
@@ -221,7 +242,10 @@ void TweenRunner::Run(double now) {
         if (gone) {
             e->queued = false;
             // Nobody holds it: keep it for the next tween instead of freeing it.
-            if (e.use_count() == 1 && spare_.size() < kSpareLimit) spare_.push_back(std::move(e));
+            if (e.use_count() == 1 && spare_.size() < kSpareLimit) {
+                Retire(*e);
+                spare_.push_back(std::move(e));
+            }
         }
         return gone;
     });
@@ -243,6 +267,7 @@ double TweenRunner::NextDueTime(double now) const {
         if (e->killed || e->finished || !e->node || !e->node->target) continue;
         double at = e->started ? e->t0 + e->delay + e->duration : e->t0 + e->delay;
         best = std::min(best, std::max(now, at));
+        if (best == now) break;  // nothing is due earlier than now
     }
     return best;
 }

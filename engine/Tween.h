@@ -8,9 +8,9 @@
 // duration of 0 completes at its start. The default ease is OutQuad.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
+#include "engine/Counted.h"
 #include "engine/Ease.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -27,7 +27,7 @@ enum class TweenKind {
 };
 
 struct TweenEntry {
-    std::shared_ptr<Handle> node;
+    HandleRef node;
     TweenKind kind = TweenKind::Move;
     float from[4] = {0, 0, 0, 0};
     float to[4] = {0, 0, 0, 0};
@@ -43,7 +43,9 @@ struct TweenEntry {
     std::function<void()> onStart;
     std::function<void()> onComplete;
     std::function<void(float)> onValue;  // Float tweens
+    uint32_t refs = 0;                   // the runner's list and the Tween handles (Counted)
 };
+using TweenEntryRef = Counted<TweenEntry>;
 
 class Tween {
 public:
@@ -79,16 +81,16 @@ public:
     static void KillAll(Node* n);
 
 private:
-    explicit Tween(std::shared_ptr<TweenEntry> e) : entry_(std::move(e)) {}
+    explicit Tween(TweenEntryRef e) : entry_(std::move(e)) {}
     static Tween Make(Node* n, TweenKind kind, const float* target, int count, float duration);
-    std::shared_ptr<TweenEntry> entry_;
+    TweenEntryRef entry_;
 };
 
 class TweenRunner {
 public:
-    void Add(std::shared_ptr<TweenEntry> e);
+    void Add(const TweenEntryRef& e);
     // A fresh entry, recycled from finished ones when possible.
-    std::shared_ptr<TweenEntry> Acquire();
+    TweenEntryRef Acquire();
     void Run(double now);  // phase 7
     void KillAll(const Handle* node);
     void DropDead();
@@ -104,8 +106,10 @@ public:
     static void WriteValue(TweenEntry& e, Node& n, const float* v);
 
 private:
-    std::vector<std::shared_ptr<TweenEntry>> entries_;
-    std::vector<std::shared_ptr<TweenEntry>> spare_;
+    // A finished entry kept for reuse lets go of its node and actions at once.
+    static void Retire(TweenEntry& e);
+    std::vector<TweenEntryRef> entries_;
+    std::vector<TweenEntryRef> spare_;
     static constexpr size_t kSpareLimit = 512;
     uint64_t passes_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <fnmatch.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "engine/Behaviour.h"
@@ -244,16 +245,39 @@ void World::DispatchPointer() {
 
 void World::QueueDestroy(Node* n) { destroyQueue_.emplace_back(n); }
 
+namespace {
+// Refs to the objects of a node's list, taken before callbacks run; a short list (a card has
+// one child and one behaviour) stays on the stack.
+template <class T>
+class RefList {
+public:
+    explicit RefList(const std::vector<std::unique_ptr<T>>& objects) : size_(objects.size()) {
+        if (size_ > kInline) more_.reserve(size_);
+        for (size_t i = 0; i < size_; ++i) {
+            if (size_ > kInline) more_.emplace_back(objects[i].get());
+            else inline_[i] = objects[i].get();
+        }
+    }
+    size_t size() const { return size_; }
+    const Ref<T>& operator[](size_t i) const { return size_ > kInline ? more_[i] : inline_[i]; }
+
+private:
+    static constexpr size_t kInline = 4;
+    size_t size_;
+    std::array<Ref<T>, kInline> inline_;
+    std::vector<Ref<T>> more_;
+};
+}  // namespace
+
 void World::DestroySubtreeCallbacks(Node* n) {
     if (!n) return;
-    std::vector<Ref<Node>> kids;
-    for (auto& c : n->children()) kids.emplace_back(c.get());
-    for (auto& c : kids)
-        if (c) DestroySubtreeCallbacks(c.get());
-    std::vector<Ref<Behaviour>> list;
-    for (auto& b : n->behaviours()) list.emplace_back(b.get());
-    for (auto& r : list) {
-        Behaviour* b = r.get();
+    // Held as Refs: a callback may destroy what the lists name.
+    RefList<Node> kids(n->children());
+    for (size_t i = 0; i < kids.size(); ++i)
+        if (Node* c = kids[i].get()) DestroySubtreeCallbacks(c);
+    RefList<Behaviour> list(n->behaviours());
+    for (size_t i = 0; i < list.size(); ++i) {
+        Behaviour* b = list[i].get();
         if (!b) continue;
         if (b->enabledCalled_) {
             b->enabledCalled_ = false;

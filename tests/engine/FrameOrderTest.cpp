@@ -190,6 +190,27 @@ TEST(Tween, RestartPutsTheStartValueBackAndWaitsItsDelayAgain) {
     EXPECT_FLOAT_EQ(n->alpha, 0.0f);
 }
 
+// A tween of no length completes where it starts; held by a handle, it still knows where it
+// started, so that a restart puts the node back there.
+TEST(Tween, AHeldZeroLengthTweenRestartsFromItsStartValue) {
+    enginetest::WorldFixture w;
+    Node* parent = w.root()->AddChild("parent");
+    parent->localPosition = {50, 0};
+    Node* n = parent->AddChild("n");
+    n->localPosition = {10, 20};
+    Tween t = Tween::MoveX(n, 200, 0);
+    Tween::MoveY(n, 300, 0);  // not held
+    w.Step();
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_FLOAT_EQ(n->position().x, 200.0f);
+    EXPECT_FLOAT_EQ(n->position().y, 300.0f);
+    t.Restart();
+    EXPECT_FLOAT_EQ(n->position().x, 60.0f);
+    EXPECT_FLOAT_EQ(n->position().y, 300.0f);
+    w.Step();
+    EXPECT_FLOAT_EQ(n->position().x, 200.0f);
+}
+
 TEST(Ease, CurvesAtTheirEdgesAndOvershoot) {
     for (Ease e : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::OutBack, Ease::OutBounce}) {
         EXPECT_FLOAT_EQ(EaseEvaluate(e, 0), 0) << static_cast<int>(e);

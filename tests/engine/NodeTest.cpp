@@ -226,6 +226,47 @@ TEST(Instantiate, ReferencesIntoTheCopyPointToTheCopy) {
     EXPECT_FALSE(keep);
 }
 
+// Far more than the two nodes of a card: a chain forty deep, each link pointing at the next.
+TEST(Instantiate, ADeepSubtreeRemapsEveryReference) {
+    enginetest::WorldFixture w;
+    Node* tmpl = w.root()->AddChild("chain");
+    std::vector<Holder*> links{tmpl->AddComponent<Holder>()};
+    for (int i = 1; i < 40; ++i) {
+        Node* n = links.back()->node()->AddChild("link" + std::to_string(i));
+        Holder* h = n->AddComponent<Holder>();
+        links.back()->inside = n;
+        links.back()->peer = h;
+        links.push_back(h);
+    }
+    links.back()->peer = links.front();  // back to the top: a reference into the copy as well
+
+    Node* copy = Instantiate(*tmpl, w.root());
+    Holder* h = copy->GetComponent<Holder>();
+    for (int i = 1; i < 40; ++i) {
+        ASSERT_TRUE(h->inside);
+        EXPECT_TRUE(h->inside->IsChildOf(copy));
+        EXPECT_EQ(h->peer.get(), h->inside->GetComponent<Holder>());
+        h = h->peer.get();
+    }
+    EXPECT_EQ(h->peer.get(), copy->GetComponent<Holder>());
+}
+
+class SpecialHolder : public Holder {};
+
+TEST(Node, GetComponentFindsABehaviourByItsOwnClassOrABaseInOrder) {
+    enginetest::WorldFixture w;
+    Node* n = w.root()->AddChild("n");
+    Clicks* clicks = n->AddComponent<Clicks>();
+    SpecialHolder* special = n->AddComponent<SpecialHolder>();
+    Holder* plain = n->AddChild("child")->AddComponent<Holder>();
+    EXPECT_EQ(n->GetComponent<Clicks>(), clicks);
+    EXPECT_EQ(n->GetComponent<SpecialHolder>(), special);
+    EXPECT_EQ(n->GetComponent<Holder>(), special);
+    EXPECT_EQ(n->GetComponent<Behaviour>(), clicks);
+    EXPECT_EQ(plain->node()->GetComponent<SpecialHolder>(), nullptr);
+    EXPECT_EQ(n->GetComponentsInChildren<Holder>(), (std::vector<Holder*>{special, plain}));
+}
+
 TEST(Node, SetParentKeepsTheWorldPlaceAndPathsMatchWildcards) {
     enginetest::WorldFixture w;
     Node* a = w.root()->AddChild("a");
