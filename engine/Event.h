@@ -2,10 +2,12 @@
 // A multicast event. Subscribe returns a token for Unsubscribe. Raising while subscribers
 // come and go is safe: a subscriber removed during a raise is not called afterwards, one
 // added during a raise is called from the next raise on.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
+
+#include "engine/Counted.h"
 
 namespace engine {
 
@@ -15,20 +17,19 @@ public:
     using Token = uint64_t;
 
     Token Subscribe(std::function<void(Args...)> fn) {
-        auto e = std::make_shared<Entry>();
+        auto e = Counted<Entry>::Make();
         e->token = ++lastToken_;
         e->fn = std::move(fn);
         entries_.push_back(std::move(e));
         return lastToken_;
     }
     void Unsubscribe(Token token) {
-        for (size_t i = 0; i < entries_.size(); ++i) {
-            if (entries_[i]->token == token) {
-                entries_[i]->alive = false;
-                entries_.erase(entries_.begin() + static_cast<long>(i));
-                return;
-            }
-        }
+        // Tokens only grow, so the list is in token order.
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), token,
+                                   [](const Counted<Entry>& e, Token t) { return e->token < t; });
+        if (it == entries_.end() || (*it)->token != token) return;
+        (*it)->alive = false;
+        entries_.erase(it);
     }
     void Raise(Args... args) {
         if (entries_.empty()) return;
@@ -48,8 +49,9 @@ private:
         Token token = 0;
         bool alive = true;
         std::function<void(Args...)> fn;
+        uint32_t refs = 0;  // the list and the snapshots of raises in progress
     };
-    std::vector<std::shared_ptr<Entry>> entries_;
+    std::vector<Counted<Entry>> entries_;
     Token lastToken_ = 0;
 };
 

@@ -11,7 +11,7 @@ namespace engine {
 CoroutineEntry* Scheduler::running = nullptr;
 
 void Scheduler::Invoke(const Object* owner, const std::string& name, double seconds, std::function<void()> action) {
-    auto e = std::make_shared<InvokeEntry>();
+    auto e = Counted<InvokeEntry>::Make();
     e->owner = owner ? owner->GetHandle() : nullptr;
     e->name = name;
     e->due = Time::time + seconds;
@@ -45,7 +45,8 @@ std::vector<PendingInvoke> Scheduler::PendingInvokes() const {
 void Scheduler::RunInvokes(double now) {
     ++invokePasses_;
     if (invokes_.empty()) return;
-    std::vector<std::shared_ptr<InvokeEntry>> due;
+    auto& due = due_;
+    due.clear();
     for (auto& e : invokes_)
         if (!e->cancelled && e->createdPass < invokePasses_ && Time::Reached(now, e->due)) due.push_back(e);
     if (due.empty()) return;
@@ -58,6 +59,7 @@ void Scheduler::RunInvokes(double now) {
         e->cancelled = true;  // ran: no longer pending for IsInvoking
         e->action();
     }
+    due.clear();
 }
 
 uint64_t Scheduler::StartCoroutine(const Object* owner, Routine routine) {

@@ -21,6 +21,7 @@ struct InvokeEntry {
     uint64_t seq = 0;
     bool cancelled = false;
     std::function<void()> action;
+    uint32_t refs = 0;  // Counted
 };
 
 struct CoroutineEntry {
@@ -75,7 +76,8 @@ private:
     // A frame may only be destroyed while no coroutine step is executing.
     bool CanErase() const { return !runningCoroutines_ && running == nullptr; }
 
-    std::vector<std::shared_ptr<InvokeEntry>> invokes_;
+    std::vector<Counted<InvokeEntry>> invokes_;
+    std::vector<Counted<InvokeEntry>> due_;  // a pass's due calls (kept for its capacity)
     std::vector<std::unique_ptr<CoroutineEntry>> coroutines_;
     uint64_t invokePasses_ = 0;
     uint64_t coroutinePasses_ = 0;

@@ -74,11 +74,11 @@ Tween& Tween::Delay(float s) {
     if (entry_) entry_->delay = std::max(0.0f, s);
     return *this;
 }
-Tween& Tween::OnStart(std::function<void()> f) {
+Tween& Tween::OnStart(Action f) {
     if (entry_) entry_->onStart = std::move(f);
     return *this;
 }
-Tween& Tween::OnComplete(std::function<void()> f) {
+Tween& Tween::OnComplete(Action f) {
     if (entry_) entry_->onComplete = std::move(f);
     return *this;
 }

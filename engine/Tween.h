@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Action.h"
 #include "engine/Counted.h"
 #include "engine/Ease.h"
 #include "engine/Math.h"
@@ -40,8 +41,8 @@ struct TweenEntry {
     bool finished = false;
     bool killed = false;
     bool queued = false;
-    std::function<void()> onStart;
-    std::function<void()> onComplete;
+    Action onStart;
+    Action onComplete;
     std::function<void(float)> onValue;  // Float tweens
     uint32_t refs = 0;                   // the runner's list and the Tween handles (Counted)
 };
@@ -66,8 +67,8 @@ public:
 
     Tween& Ease(engine::Ease e);
     Tween& Delay(float seconds);
-    Tween& OnStart(std::function<void()> f);
-    Tween& OnComplete(std::function<void()> f);
+    Tween& OnStart(Action f);
+    Tween& OnComplete(Action f);
 
     // Stops the tween where it is; its completion action does not run.
     void Kill();
