@@ -6,6 +6,7 @@
 // Derive from Component<T> so that Instantiate can copy the behaviour with its fields.
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 
@@ -51,6 +52,9 @@ public:
     virtual void OnPointerExit(const PointerEvent&) {}
 
     virtual std::unique_ptr<Behaviour> Clone() const = 0;
+    // The same copy, built in `storage`: memory a behaviour of the same class occupied (the
+    // world's cache of destroyed copies).
+    virtual Behaviour* CloneAt(void* storage) const = 0;
     // Whether this class overrides Update; behaviours without one are skipped each frame.
     virtual bool WantsUpdate() const { return true; }
 
@@ -83,6 +87,7 @@ public:
     std::unique_ptr<Behaviour> Clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
     }
+    Behaviour* CloneAt(void* storage) const override { return new (storage) T(static_cast<const T&>(*this)); }
     bool WantsUpdate() const override {
         return !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
     }

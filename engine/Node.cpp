@@ -290,11 +290,21 @@ Node* Instantiate(const Node& original, Node* parent) {
     Instantiation::Map map(&arena);
     map.reserve(2 * originals.size() + 2);
     std::pmr::vector<Node*> copies(originals.size(), &arena);
-    auto rootCopy = std::make_unique<Node>();
+    // The objects of a destroyed copy of the same shape, when the world kept one.
+    World* w = World::current;
+    NodeCache::Reuse reuse;
+    bool reused = w && w->nodeCache().Take(original, reuse);
+    auto rootCopy = reused ? std::move(reuse.root) : std::make_unique<Node>();
     Node* root = rootCopy.get();
     for (size_t i = 0; i < originals.size(); ++i) {
         const Node* o = originals[i].node;
-        Node* c = i == 0 ? root : copies[originals[i].parent]->AddChild(std::string());
+        Node* c;
+        if (reused) {
+            c = reuse.nodes[i];
+            c->destroyPending_ = false;
+        } else {
+            c = i == 0 ? root : copies[originals[i].parent]->AddChild(std::string());
+        }
         c->CopyPropertiesFrom(*o);
         copies[i] = c;
         map.emplace_back(o->GetHandle().get(), c->GetHandle());
@@ -317,8 +327,9 @@ Node* Instantiate(const Node& original, Node* parent) {
         Instantiation::active = &map;
         for (size_t i = 0; i < originals.size(); ++i) {
             Node* c = copies[i];
-            for (auto& b : originals[i].node->behaviours()) {
-                auto clone = b->Clone();
+            for (auto& owned : originals[i].node->behaviours()) {
+                const Behaviour* b = owned.get();
+                auto clone = reused ? std::unique_ptr<Behaviour>(b->CloneAt(reuse.storage[clones.size()])) : b->Clone();
                 clone->node_ = c;
                 clone->awoken_ = false;
                 clone->started_ = false;
@@ -329,7 +340,6 @@ Node* Instantiate(const Node& original, Node* parent) {
         }
         Instantiation::active = outer;
     }
-    World* w = World::current;
     if (w) {
         bool pending = w->IsPending(root);
         for (Behaviour* b : clones) {

@@ -138,6 +138,7 @@ public:
 private:
     friend class World;
     friend class SceneManager;
+    friend class NodeCache;
     friend Node* Instantiate(const Node& original, Node* parent);
     friend void Destroy(Node* node);
 
@@ -146,6 +147,7 @@ private:
     void PropagateActive(bool wasActive);
     // Recomputes the cached activeInHierarchy of this node and its subtree.
     void RefreshActiveCache();
+    // Every property a copy takes from its original (Instantiate, on new and on reused nodes).
     void CopyPropertiesFrom(const Node& o);
     // The behaviour as a T, or null. Most lookups name the behaviour's own class, which needs
     // no walk of the class hierarchy. (B is Behaviour, complete where this is instantiated.)

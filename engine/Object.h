@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/Counted.h"
+#include "engine/FreeList.h"
 
 namespace engine {
 
@@ -22,6 +23,8 @@ class Object;
 struct Handle {
     Object* target = nullptr;
     uint32_t refs = 0;
+    static void* operator new(size_t bytes) { return FreeList<Handle>::Allocate(bytes); }
+    static void operator delete(void* p, size_t bytes) { FreeList<Handle>::Free(p, bytes); }
 };
 using HandleRef = Counted<Handle>;
 
@@ -38,6 +41,12 @@ public:
     bool Alive() const { return handle_->target != nullptr; }
 
 private:
+    friend class NodeCache;
+    // A new identity: every Ref and every piece of work bound to the old handle finds the object gone.
+    void Renew() {
+        handle_->target = nullptr;
+        handle_ = HandleRef::Make(this);
+    }
     HandleRef handle_;
 };
 

@@ -291,8 +291,7 @@ void World::DestroySubtreeCallbacks(Node* n) {
 }
 
 void World::DestroyNow(std::unique_ptr<Node> n) {
-    if (!n) return;
-    n.reset();
+    if (n) nodeCache_.Keep(std::move(n));
 }
 
 void World::RemoveDestroyed() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/NodeCache.h"
 #include "engine/Scheduler.h"
 #include "engine/Tween.h"
 
@@ -37,6 +38,7 @@ public:
 
     Scheduler& scheduler() { return scheduler_; }
     TweenRunner& tweens() { return tweens_; }
+    NodeCache& nodeCache() { return nodeCache_; }
 
     // The topmost active raycast target under a canvas point, or null.
     Node* HitTest(Vec2 p) const;
@@ -113,6 +115,7 @@ private:
 
     Scheduler scheduler_;
     TweenRunner tweens_;
+    NodeCache nodeCache_;  // destroyed small subtrees, reused by Instantiate
 
     Ref<Node> pressTarget_;
     bool pressExited_ = false;

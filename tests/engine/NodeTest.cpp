@@ -10,6 +10,7 @@
 #include "WorldFixture.h"
 #include "engine/Button.h"
 #include "engine/Input.h"
+#include "engine/Tween.h"
 
 using namespace engine;
 
@@ -249,6 +250,63 @@ TEST(Instantiate, ADeepSubtreeRemapsEveryReference) {
         h = h->peer.get();
     }
     EXPECT_EQ(h->peer.get(), copy->GetComponent<Holder>());
+}
+
+// A destroyed copy's objects make the next copy of the same shape, which must be just what a
+// new one would be: the original's properties and fields, references into itself, the whole
+// lifecycle; and the old copy is gone for everyone who held it, its pending work with it.
+TEST(Instantiate, ADestroyedCopyIsReusedAsIfNew) {
+    std::vector<std::string> log;  // outlives the world, whose teardown still writes to it
+    enginetest::WorldFixture w;
+    Lifecycle::next = &log;
+    Node* tmpl = w.root()->AddChild("card");
+    tmpl->SetActive(false);
+    tmpl->localPosition = {10, 20};
+    Node* img = tmpl->AddChild("img");
+    Holder* h = tmpl->AddComponent<Holder>();
+    h->inside = img;
+    h->value = 7;
+    tmpl->AddComponent<Lifecycle>();
+
+    Node* first = Instantiate(*tmpl, w.root());
+    first->SetActive(true);
+    Ref<Node> oldNode = first;
+    Ref<Holder> oldHolder = first->GetComponent<Holder>();
+    first->GetComponent<Holder>()->value = 99;
+    first->Find("img")->localEulerAngles = {0, 90, 0};
+    bool invoked = false;
+    first->GetComponent<Holder>()->Invoke("late", 0.5f, [&] { invoked = true; });
+    Tween::MoveLocalX(first, 500, 1.0f);
+    w.Step();
+    Destroy(first);
+    w.Step();
+    EXPECT_EQ(w.world->nodeCache().size(), 1u);
+
+    log.clear();
+    Node* second = Instantiate(*tmpl, w.root());
+    EXPECT_EQ(second, first);  // the same objects: nothing was allocated for the nodes
+    EXPECT_EQ(w.world->nodeCache().size(), 0u);
+    EXPECT_FALSE(oldNode);
+    EXPECT_FALSE(oldHolder);
+    Holder* sh = second->GetComponent<Holder>();
+    EXPECT_EQ(sh->value, 7);
+    EXPECT_EQ(sh->inside.get(), second->Find("img"));
+    EXPECT_EQ(second->Find("img")->localEulerAngles, (Vec3{0, 0, 0}));
+    EXPECT_FALSE(second->activeSelf());
+    second->SetActive(true);
+    w.RunUntil(2);
+    EXPECT_FALSE(invoked);
+    EXPECT_EQ(second->localPosition, (Vec3{10, 20, 0}));  // the old copy's tween is gone
+    EXPECT_EQ(log, (std::vector<std::string>{"awake", "enable", "start", "update"}));
+    Destroy(second);
+    w.Step();
+    EXPECT_EQ(log.back(), "destroy");
+
+    // Another shape (here one more behaviour) is built new.
+    tmpl->AddComponent<Clicks>();
+    Node* third = Instantiate(*tmpl, w.root());
+    EXPECT_EQ(w.world->nodeCache().size(), 1u);
+    EXPECT_NE(third->GetComponent<Clicks>(), nullptr);
 }
 
 class SpecialHolder : public Holder {};
