@@ -61,10 +61,27 @@ int TableCards::IndexOf(const std::string& name) const {
     return -1;
 }
 
+bool TableCards::FollowsMatch() const {
+    // The named slots, in order, are the first objects, each shown by its own card: the
+    // rebuild below would put them back where they are and keep the rest behind them.
+    const auto& names = Dealer::single->match.tableCards;
+    size_t k = 0;
+    for (size_t j = 0; j < names.size(); ++j) {
+        if (names[j].empty()) continue;
+        if (k >= tableCards.size() || !tableCards[k] || !tableCards[k]->cardenable || tableCards[k]->card_name != names[j])
+            return false;
+        for (size_t e = 0; e < k; ++e)
+            if (tableCards[e]->card_name == names[j]) return false;  // a name twice: the rebuild drops one
+        ++k;
+    }
+    return true;
+}
+
 void TableCards::FollowMatch() {
     Dealer* dealer = Dealer::single;
-    if (!dealer) return;
+    if (!dealer || FollowsMatch()) return;
     std::vector<engine::Ref<Card>> ordered;
+    ordered.reserve(tableCards.size());
     std::vector<bool> placed(tableCards.size(), false);
     for (auto& name : dealer->match.tableCards) {
         if (name.empty()) continue;
@@ -159,10 +176,16 @@ std::vector<Card*> TableCards::GetCards(const std::vector<int>& index) const {
     return out;
 }
 
-Vec2 TableCards::GetCardPositon(int i) const {
+TableCards::Grid TableCards::CurrentGrid() const {
     float w = TemplateWidth(), h = TemplateHeight();
     float p = CardViewCtrl::cardview_id() == 1 ? h : 1.1f * h;
-    float n = static_cast<float>(GetCardCount());
+    return {w, p, static_cast<float>(GetCardCount())};
+}
+
+Vec2 TableCards::GetCardPositon(int i) const { return SlotPosition(CurrentGrid(), i); }
+
+Vec2 TableCards::SlotPosition(const Grid& g, int i) {
+    float w = g.width, p = g.rowPitch, n = g.count;
     float col = static_cast<float>(i % 4);
     float c, y;
     if (n <= 4) {
@@ -193,9 +216,10 @@ Vec2 TableCards::GetCardPositon(int i) const {
 
 void TableCards::UpdatePosition(float delay, int undoIndex) {
     float f = GameSettings::sec();
+    Grid grid = CurrentGrid();
     for (size_t i = 0; i < tableCards.size(); ++i) {
         if (static_cast<int>(i) == undoIndex || !tableCards[i]) continue;
-        Tween::MoveLocal(tableCards[i]->node(), GetCardPositon(static_cast<int>(i)), kRelayout * f)
+        Tween::MoveLocal(tableCards[i]->node(), SlotPosition(grid, static_cast<int>(i)), kRelayout * f)
             .Ease(engine::Ease::OutQuad)
             .Delay(delay * f);
     }

@@ -52,6 +52,14 @@ private:
     // Puts the objects in the order of the match's slots, holes last.
     void FollowMatch();
     int IndexOf(const std::string& name) const;
+    // What every slot's place depends on, read once for a whole re-layout.
+    struct Grid {
+        float width, rowPitch, count;
+    };
+    Grid CurrentGrid() const;
+    static engine::Vec2 SlotPosition(const Grid& g, int i);
+    // Whether the objects already stand in the match's order (FollowMatch would keep them).
+    bool FollowsMatch() const;
     float TemplateWidth() const;
     float TemplateHeight() const;
 };

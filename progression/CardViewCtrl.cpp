@@ -12,6 +12,16 @@ constexpr const char* kBackgroundKey = "Background_ID";
 const std::string kUnlockPrefix = "UnlockBackground_";
 
 int ClampDeck(int id) { return id == 1 ? 1 : 0; }
+
+constexpr int kFacesPerDeck = 40;  // 4 suits × values 1–10
+// A face's place in its deck's part of faceTable, or -1 for a name the decks do not have.
+int FaceIndex(const std::string& suit, int value) {
+    static constexpr char kSuits[] = "cdhs";
+    if (suit.size() != 1 || value < 1 || value > 10) return -1;
+    for (int i = 0; i < 4; ++i)
+        if (suit[0] == kSuits[i]) return i * 10 + value - 1;
+    return -1;
+}
 }  // namespace
 
 engine::Event<>& CardViewCtrl::onViewChange() {
@@ -72,12 +82,16 @@ void CardViewCtrl::LoadSprite() {
     cards.clear();
     cardsprDic.clear();
     backsprDic.clear();
+    faceTable.assign(static_cast<size_t>(kDeckCount * kFacesPerDeck), engine::Sprite());
     for (const char* suit : {"c", "d", "h", "s"})
         for (int v = 1; v <= 10; ++v) cards.push_back(std::string(suit) + std::to_string(v));
-    for (auto& name : cards)
-        for (int deck = 0; deck < kDeckCount; ++deck)
-            cardsprDic[std::to_string(deck) + "T" + name] =
-                engine::Resources::LoadSprite("CardTexture/" + cardview[static_cast<size_t>(deck)] + "/" + name);
+    for (size_t k = 0; k < cards.size(); ++k)
+        for (int deck = 0; deck < kDeckCount; ++deck) {
+            const std::string& name = cards[k];
+            engine::Sprite face = engine::Resources::LoadSprite("CardTexture/" + cardview[static_cast<size_t>(deck)] + "/" + name);
+            cardsprDic[std::to_string(deck) + "T" + name] = face;
+            faceTable[static_cast<size_t>(deck * kFacesPerDeck) + k] = face;
+        }
     for (int deck = 0; deck < kDeckCount; ++deck)
         backsprDic.push_back(engine::Resources::LoadSprite("CardTexture/" + cardview[static_cast<size_t>(deck)] + "/" +
                                                            backview[static_cast<size_t>(deck)]));
@@ -86,7 +100,11 @@ void CardViewCtrl::LoadSprite() {
 
 engine::Sprite CardViewCtrl::GetCardSprite(const std::string& type, int value) {
     if (!isloaded) LoadSprite();
-    auto it = cardsprDic.find(std::to_string(ClampDeck(cardview_id())) + "T" + type + std::to_string(value));
+    int deck = ClampDeck(cardview_id());
+    // Every card the game deals; anything else is looked up by its name, as always.
+    if (int i = FaceIndex(type, value); i >= 0 && faceTable.size() == static_cast<size_t>(kDeckCount * kFacesPerDeck))
+        return faceTable[static_cast<size_t>(deck * kFacesPerDeck + i)];
+    auto it = cardsprDic.find(std::to_string(deck) + "T" + type + std::to_string(value));
     return it == cardsprDic.end() ? engine::Sprite() : it->second;
 }
 
@@ -106,6 +124,7 @@ void CardViewCtrl::ResetStatics() {
     cards.clear();
     cardsprDic.clear();
     backsprDic.clear();
+    faceTable.clear();
     isloaded = false;
 }
 

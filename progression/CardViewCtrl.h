@@ -22,6 +22,8 @@ public:
     static inline std::vector<std::string> cards;                                // "c1" … "s10"
     static inline std::unordered_map<std::string, engine::Sprite> cardsprDic;    // "0Td7" → face
     static inline std::vector<engine::Sprite> backsprDic;                        // by deck
+    // The faces again, read without building a key: deck × 40 + suit (c d h s) × 10 + value − 1.
+    static inline std::vector<engine::Sprite> faceTable;
     static inline bool isloaded = false;
 
     static int cardview_id();    // "CardView_ID", 0 when absent (and then stored)

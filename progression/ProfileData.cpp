@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Log.h"
+#include "platform/PrefStore.h"
 #include "progression/StoredCount.h"
 #include "session/MPlayerPrefs.h"
 
@@ -65,7 +66,11 @@ void ProfileData::InitProfileInfo(const std::string& mode) {
 }
 
 void ProfileData::SaveProfile(const std::string& mode) const {
-    for (const Field& f : kFields) MPlayerPrefs::SetInt(Key(f.name, mode), this->*f.member);
+    // Every change of the record saves it whole: the fields that did not change are not written again.
+    for (const Field& f : kFields) {
+        std::string key = Key(f.name, mode);
+        if (PrefStore::GetInt(key) != this->*f.member) MPlayerPrefs::SetInt(key, this->*f.member);
+    }
 }
 
 void ProfileData::SetLastWin(int i) {

@@ -73,7 +73,11 @@ float GameSettings::sec() {
     return 1.0f / speed;
 }
 
-bool GameSettings::largeCards() { return MPlayerPrefs::GetBool(kLargeCardsKey); }
+bool GameSettings::largeCards() {
+    // Read every frame by the table's layout.
+    static CachedPref<bool> cached;
+    return cached.Get([] { return MPlayerPrefs::GetBool(kLargeCardsKey); });
+}
 void GameSettings::SetLargeCards(bool large) { MPlayerPrefs::SetBool(kLargeCardsKey, large); }
 
 std::string GameSettings::language() {

@@ -76,6 +76,20 @@ TEST_F(ProfileRecords, RoundAndMatchUpdatesByTableSize) {
     EXPECT_EQ(RankMenu::rankpoint(), 2);
 }
 
+// A save writes only the fields that changed, yet the stored record is always the whole
+// record: a field changed or damaged in the store behind its back is written again.
+TEST_F(ProfileRecords, ASaveLeavesTheStoreHoldingTheWholeRecord) {
+    HistoryData::LoadRecords();
+    MPlayerPrefs::SetInt("2Player_GamesWon", 7);
+    MPlayerPrefs::SetString("2Player_Napola", "three");
+    PrefStore::DeleteKey("2Player_Rebello");
+    HistoryData::AddScopa("2Player", 2);
+    EXPECT_EQ(Stored("2Player_Scopa"), 2);
+    EXPECT_EQ(Stored("2Player_GamesWon"), 0);
+    EXPECT_EQ(PrefStore::GetInt("2Player_Napola"), 0);
+    EXPECT_EQ(PrefStore::GetInt("2Player_Rebello"), 0);
+}
+
 TEST_F(ProfileRecords, RunsOfWins) {
     struct Step {
         int result;
