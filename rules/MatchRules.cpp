@@ -1,6 +1,7 @@
 #include "rules/MatchRules.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "rules/CaculateCard.h"
 #include "rules/CaptureSearch.h"
@@ -363,6 +364,32 @@ std::vector<int> MatchRules::SeatScores(const MatchState& m) {
 Decision MatchRules::Judge(const MatchState& m) { return ScoreRules::Decide(m.Mode, SeatScores(m), m.fourPlayers()); }
 
 bool MatchRules::CardsAccountedFor(const MatchState& m, std::string& problem) {
+    // Checked after every simulated play: one bit a card, and the counts only to word a problem.
+    constexpr uint64_t kWholeDeck = (uint64_t{1} << kDeckSize) - 1;
+    uint64_t seen = 0, twice = 0;
+    bool strange = false;
+    auto mark = [&](const std::vector<std::string>& names, bool skipHoles) {
+        for (auto& n : names) {
+            if (skipHoles && n.empty()) continue;
+            int i = DeckIndex(n);
+            if (i < 0) {
+                strange = true;
+                return;
+            }
+            uint64_t bit = uint64_t{1} << i;
+            twice |= seen & bit;
+            seen |= bit;
+        }
+    };
+    mark(m.baseCard, false);
+    for (auto& seat : m.seats) {
+        mark(seat.cardlist, false);
+        mark(seat.PointCard, false);
+    }
+    // After the final sweep the table still names the swept cards, now in a pile.
+    if (!m.swept) mark(m.tableCards, true);
+    if (!strange && twice == 0 && seen == kWholeDeck) return true;
+
     int count[kDeckSize] = {};
     auto add = [&](const std::vector<std::string>& names, bool skipHoles) {
         for (auto& n : names) {
@@ -379,7 +406,6 @@ bool MatchRules::CardsAccountedFor(const MatchState& m, std::string& problem) {
     if (!add(m.baseCard, false)) return false;
     for (auto& seat : m.seats)
         if (!add(seat.cardlist, false) || !add(seat.PointCard, false)) return false;
-    // After the final sweep the table still names the swept cards, now in a pile.
     if (!m.swept && !add(m.tableCards, true)) return false;
     for (int i = 0; i < kDeckSize; ++i)
         if (count[i] != 1) {
