@@ -1,5 +1,6 @@
 #include "match/ExpertTurn.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "match/ChoseBanner.h"
@@ -13,16 +14,25 @@ constexpr int kStep = 8;  // playouts between two looks at the clock
 
 // The seats that may play next: the one whose turn it is; between two turns the next in
 // order; while a round is dealt every seat, for the first to play is drawn at the end.
-std::vector<int> SeatsAhead(const Dealer& d) {
-    int n = static_cast<int>(d.players.size());
-    std::vector<int> seats;
+// Asked every frame: no allocation.
+struct Seats {
+    int seat[4] = {};
+    int count = 0;
+};
+Seats SeatsAhead(const Dealer& d) {
+    int n = std::min(static_cast<int>(d.players.size()), 4);
+    Seats s;
     if (d.sendingcard) {
-        for (int i = 0; i < n; ++i) seats.push_back(i);
-        return seats;
+        for (int i = 0; i < n; ++i) s.seat[s.count++] = i;
+        return s;
     }
     for (int i = 0; i < n; ++i)
-        if (d.players[static_cast<size_t>(i)] && d.players[static_cast<size_t>(i)]->myTurn) return {i};
-    return {(d.match.turn + 1) % n};
+        if (d.players[static_cast<size_t>(i)] && d.players[static_cast<size_t>(i)]->myTurn) {
+            s.seat[s.count++] = i;
+            return s;
+        }
+    if (n > 0) s.seat[s.count++] = (d.match.turn + 1) % n;
+    return s;
 }
 }  // namespace
 
@@ -53,12 +63,16 @@ void ExpertTurn::Update() {
     if (!d || Dealer::state_guide || !Dealer::state_gaming || d->players.empty()) return;
     // While the human chooses a capture the position is not yet known.
     if (d->choseBanner && d->choseBanner->isOpen()) return;
+    Seats ahead = SeatsAhead(*d);
+    Seats wanted;
+    for (int i = 0; i < ahead.count; ++i)
+        if (Wanted(ahead.seat[i])) wanted.seat[wanted.count++] = ahead.seat[i];
+    if (wanted.count == 0) return;  // no expert at the table: not even a look at the clock
     // A budget of the machine's time, not of game time: the decision does not depend on it.
     auto start = std::chrono::steady_clock::now();
     auto spent = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
-    for (int seat : SeatsAhead(*d)) {
-        if (!Wanted(seat)) continue;
-        ExpertSearch& search = SearchFor(seat);
+    for (int i = 0; i < wanted.count; ++i) {
+        ExpertSearch& search = SearchFor(wanted.seat[i]);
         while (!search.Done() && spent() < kSliceSeconds) search.Run(kStep);
     }
 }
