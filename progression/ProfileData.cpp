@@ -1,6 +1,8 @@
 #include "progression/ProfileData.h"
 
 #include <array>
+#include <deque>
+#include <string>
 
 #include "engine/Log.h"
 #include "platform/PrefStore.h"
@@ -17,7 +19,7 @@ struct Field {
     int fallback;
 };
 
-const std::array<Field, 12> kFields = {{
+constexpr std::array<Field, 12> kFields = {{
     {"GamesStart", &ProfileData::gamesStart, 0},
     {"GamesWon", &ProfileData::gamesWon, 0},
     {"RoundsCompleted", &ProfileData::roundsCompleted, 0},
@@ -44,6 +46,16 @@ int Total(const char* key) {
 
 void AddToTotal(const char* key, int amount) { MPlayerPrefs::SetInt(key, stored::SaturatingAdd(Total(key), amount)); }
 
+// The store keys of a table size's fields, made once: a round saves its record several times.
+const std::array<std::string, kFields.size()>& KeysOf(const std::string& mode) {
+    static std::deque<std::pair<std::string, std::array<std::string, kFields.size()>>> made;  // stays where it is as it grows
+    for (auto& [m, keys] : made)
+        if (m == mode) return keys;
+    std::array<std::string, kFields.size()> keys;
+    for (size_t i = 0; i < kFields.size(); ++i) keys[i] = ProfileData::Key(kFields[i].name, mode);
+    return made.emplace_back(mode, std::move(keys)).second;
+}
+
 }  // namespace
 
 std::string ProfileData::Key(const std::string& field, const std::string& mode) { return mode + "_" + field; }
@@ -67,9 +79,10 @@ void ProfileData::InitProfileInfo(const std::string& mode) {
 
 void ProfileData::SaveProfile(const std::string& mode) const {
     // Every change of the record saves it whole: the fields that did not change are not written again.
-    for (const Field& f : kFields) {
-        std::string key = Key(f.name, mode);
-        if (PrefStore::GetInt(key) != this->*f.member) MPlayerPrefs::SetInt(key, this->*f.member);
+    const auto& keys = KeysOf(mode);
+    for (size_t i = 0; i < kFields.size(); ++i) {
+        int value = this->*kFields[i].member;
+        if (PrefStore::GetInt(keys[i]) != value) MPlayerPrefs::SetInt(keys[i], value);
     }
 }
 
