@@ -4,20 +4,6 @@
 
 namespace scopa {
 
-namespace {
-void AppendString(std::string& out, const std::string& s) {
-    // Card names need no escaping; anything else goes through the JSON library.
-    for (char c : s)
-        if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80) {
-            out += nlohmann::json(s).dump();
-            return;
-        }
-    out += '"';
-    out += s;
-    out += '"';
-}
-}  // namespace
-
 void SimulationLine::Append(std::string& out, int match, int round, const MatchState& m) {
     out += "{\"match\":";
     out += std::to_string(match);
@@ -30,7 +16,9 @@ void SimulationLine::Append(std::string& out, int match, int round, const MatchS
         out += "{\"captured\":[";
         for (size_t k = 0; k < seat.PointCard.size(); ++k) {
             if (k) out += ',';
-            AppendString(out, seat.PointCard[k]);
+            out += '"';
+            out += seat.PointCard[k].name();  // a card's name needs no escaping
+            out += '"';
         }
         out += "],\"scopa\":";
         out += std::to_string(seat.scopa);

@@ -53,10 +53,10 @@ static ordered_json MatchState() {
     m["waitSelect"] = GameControl::waitSelect;
     PlayerInfo* last = d->lastPointPlayer();
     m["lastPointPlayer"] = last ? ordered_json(last->toward) : ordered_json(nullptr);
-    m["Cardbase"] = d->match.Cardbase;
-    m["tableCards"] = d->match.tableCards;
-    m["usedCards"] = d->match.usedCards;
-    m["baseCard"] = d->match.baseCard;
+    m["Cardbase"] = NamesOf(d->match.Cardbase);
+    m["tableCards"] = NamesOf(d->match.tableCards);
+    m["usedCards"] = NamesOf(d->match.usedCards);
+    m["baseCard"] = NamesOf(d->match.baseCard);
     if (d->TableCard) m["cards_name"] = d->TableCard->Names();
     if (EndPanel::single) m["playerWin"] = EndPanel::single->playerWin;
     ordered_json seats = ordered_json::array();
@@ -70,9 +70,9 @@ static ordered_json MatchState() {
         s["myTurn"] = seat->myTurn;
         s["headid"] = seat->headid;
         const SeatState& state = seat->state();
-        s["cardlist"] = state.cardlist;
-        s["PointCard"] = state.PointCard;
-        s["scopaCards"] = state.scopaCards;
+        s["cardlist"] = NamesOf(state.cardlist);
+        s["PointCard"] = NamesOf(state.PointCard);
+        s["scopaCards"] = NamesOf(state.scopaCards);
         s["scopa"] = state.scopa;
         s["stebello"] = seat->stebello;
         s["rebello"] = seat->rebello;

@@ -14,9 +14,9 @@ const char* const kSeatNames[][4] = {
     {"bottom", "right", "top", "left"},
 };
 
-std::string Line(const std::string& title, const std::vector<std::string>& cards) {
+std::string Line(const std::string& title, const std::vector<CardId>& cards) {
     std::string out = "  " + title + std::string(title.size() < 12 ? 12 - title.size() : 1, ' ');
-    for (size_t i = 0; i < cards.size(); ++i) out += (i ? " " : "") + cards[i];
+    for (size_t i = 0; i < cards.size(); ++i) out += (i ? " " : "") + cards[i].name();
     return out + "\n";
 }
 
@@ -24,7 +24,7 @@ std::string DealAt(uint64_t seed, int players) {
     MatchState m;
     MatchRules::SeatPlayers(m, players);
     MatchRules::DealRound(m, seed);
-    std::vector<std::string> order = m.usedCards;
+    std::vector<CardId> order = m.usedCards;
     order.insert(order.end(), m.baseCard.begin(), m.baseCard.end());
     std::string out = std::to_string(players) + " players\n" + Line("deck order", order);
     for (int s = 0; s < players; ++s) out += Line(kSeatNames[players - 2][s], m.seats[static_cast<size_t>(s)].cardlist);

@@ -69,7 +69,7 @@ std::vector<double> TimedRound(int players, uint64_t seed) {
                 auto start = std::chrono::steady_clock::now();
                 ExpertChoice c = ExpertPlayer::Choose(view, ExpertPlayer::SourceFor(view));
                 times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-                RoundPlayout::Play(m, c.name, c.capture);
+                RoundPlayout::Play(m, c.id, c.capture);
             } else {
                 RoundPlayout::Play(m, hand[static_cast<size_t>(RoundPlayout::RulesCard(m))]);
             }

@@ -4,7 +4,6 @@
 // play as the simulation checks it. The second should stay within a few times the first.
 #include <benchmark/benchmark.h>
 
-#include <string>
 
 #include "engine/Random.h"
 #include "rules/MatchRules.h"
@@ -30,7 +29,7 @@ void BM_BareRulesRound(benchmark::State& state) {
         int turn = range(0, 2);
         for (;;) {
             const auto& hand = m.seats[static_cast<size_t>(turn)].cardlist;
-            std::string card = hand[static_cast<size_t>(MatchRules::ChooseComputerCard(m, turn, true, range))];
+            scopa::CardId card = hand[static_cast<size_t>(MatchRules::ChooseComputerCard(m, turn, true, range))];
             PlayOutcome play = MatchRules::ResolvePlay(m, card);
             if (play.kind == PlayOutcome::Kind::Lay) MatchRules::Lay(m, turn, card);
             else if (play.kind == PlayOutcome::Kind::Take) MatchRules::Capture(m, turn, card, play.slots);

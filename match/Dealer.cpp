@@ -175,7 +175,7 @@ engine::Routine Dealer::DealRound(float pause) {
     for (size_t i = 0; i < rounds; ++i) {
         for (auto& seat : players) {
             if (!seat || i >= seat->state().cardlist.size()) continue;
-            seat->AddHandCard(seat->state().cardlist[i], static_cast<int>(i), this);
+            seat->AddHandCard(seat->state().cardlist[i].name(), static_cast<int>(i), this);
             seat->UpdatePosition();
             seat->ShowCard(static_cast<int>(i));
             CardBase->Add(-1);
@@ -189,9 +189,9 @@ engine::Routine Dealer::SendCard() {
     sendingcard = true;
     CardBase->Show();
     co_await DealRound(kDealPause);
-    for (auto& name : match.tableCards) {
-        if (name.empty()) continue;
-        TableCard->AddTableCard(name, this);
+    for (CardId c : match.tableCards) {
+        if (c.none()) continue;
+        TableCard->AddTableCard(c.name(), this);
         CardBase->Add(-1);
     }
     AudioManager::sound_giveCard();

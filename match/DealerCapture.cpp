@@ -25,7 +25,7 @@ bool Dealer::Judgement(Card* card, PlayerInfo* player) { return Judgement_OneRou
 bool Dealer::Judgement_OneRound(Card* card, PlayerInfo* player) {
     int seat = SeatIndex(player);
     if (seat < 0) return false;
-    PlayOutcome play = MatchRules::ResolvePlay(match, card->card_name);
+    PlayOutcome play = MatchRules::ResolvePlay(match, CardId(card->card_name));
     std::vector<int> slots;
     switch (play.kind) {
         case PlayOutcome::Kind::Lay:
@@ -43,13 +43,13 @@ bool Dealer::Judgement_OneRound(Card* card, PlayerInfo* player) {
         case PlayOutcome::Kind::AceTakesAll: slots = play.allSlots; break;
     }
     bool ace = play.kind == PlayOutcome::Kind::AceTakesAll;
-    ShowCapture(card, player, MatchRules::Capture(match, seat, card->card_name, slots, ace), ace);
+    ShowCapture(card, player, MatchRules::Capture(match, seat, CardId(card->card_name), slots, ace), ace);
     return true;
 }
 
 void Dealer::ShowCapture(Card* card, PlayerInfo* player, const CaptureResult& result, bool aceTakesAll) {
     TableCards* table = TableCard.get();
-    std::vector<Card*> captured = table->CatchCards(result.taken);
+    std::vector<Card*> captured = table->CatchCards(NamesOf(result.taken));
     player->RemoveCard(card);
     PlayerInfo* credited = players[static_cast<size_t>(result.credited)].get();
     int seat = SeatIndex(player);
@@ -72,15 +72,15 @@ void Dealer::ShowCapture(Card* card, PlayerInfo* player, const CaptureResult& re
 void Dealer::LayCard(Card* card, PlayerInfo* player) {
     int seat = SeatIndex(player);
     if (seat < 0) return;
-    MatchRules::Lay(match, seat, card->card_name);
+    MatchRules::Lay(match, seat, CardId(card->card_name));
     TableCard->AddTableCard(card);
     player->RemoveCard(card);
 }
 
 void Dealer::CatchChoseCard(Card* handCard, const std::vector<int>& choseIndex) {
     if (!handCard) return;
-    CaptureResult result = MatchRules::Capture(match, 0, handCard->card_name, choseIndex);
-    std::vector<Card*> captured = TableCard->CatchCards(result.taken);
+    CaptureResult result = MatchRules::Capture(match, 0, CardId(handCard->card_name), choseIndex);
+    std::vector<Card*> captured = TableCard->CatchCards(NamesOf(result.taken));
     player_main->RemoveCard(handCard);
     catcher->SetCardCatcher(TableCard->down_checkPoint.get(), player_main.get(), false);
     catcher->Add(captured, handCard);
@@ -101,7 +101,7 @@ void Dealer::StebelloAnim() {
 
 void Dealer::EndCatchTableCards() {
     PlayerInfo* last = lastPointPlayer();
-    std::vector<std::string> rest = MatchRules::FinalSweep(match);
+    std::vector<std::string> rest = NamesOf(MatchRules::FinalSweep(match));
     if (rest.empty() || !last) return;
     catcher->SetCardCatcher(TableCard->node(), last, false);
     catcher->AddRest(TableCard->CardsNamed(rest));

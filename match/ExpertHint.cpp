@@ -85,7 +85,7 @@ void ExpertHint::Show(const ExpertChoice& advice) {
     showing = true;
     if (icon) icon->color = kLit;
     for (auto& c : human->HandCard)
-        if (c && c->card_name == advice.name) {
+        if (c && c->card_name == advice.id.name()) {
             lifted_ = c;
             rest_ = c->node()->localPosition;
             Tween::MoveLocal(c->node(), rest_ + engine::Vec3{0, kLift, 0}, kMoveSeconds);
@@ -94,7 +94,7 @@ void ExpertHint::Show(const ExpertChoice& advice) {
     const auto& slots = Dealer::single->match.tableCards;
     std::vector<std::string> taken;
     for (int i : advice.taken)
-        if (i >= 0 && i < static_cast<int>(slots.size())) taken.push_back(slots[static_cast<size_t>(i)]);
+        if (i >= 0 && i < static_cast<int>(slots.size())) taken.push_back(slots[static_cast<size_t>(i)].name());
     if (table)
         for (Card* c : table->CardsNamed(taken)) GlowBehind(c);
     FollowCards();

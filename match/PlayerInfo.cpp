@@ -46,7 +46,7 @@ std::string AvatarPicture(int id) {
     return "Head/头像" + std::to_string(id + 1);
 }
 
-bool Contains(const std::vector<std::string>& v, const std::string& s) {
+bool Contains(const std::vector<CardId>& v, CardId s) {
     return std::find(v.begin(), v.end(), s) != v.end();
 }
 }  // namespace
@@ -178,13 +178,13 @@ void PlayerInfo::AddHandCard(const std::string& cardname, int i, Dealer* dealer)
     SetCardPositon(card, i);
 }
 
-void PlayerInfo::SetHandCard(const std::vector<std::string>& tcards) {
+void PlayerInfo::SetHandCard(const std::vector<CardId>& tcards) {
     for (size_t pos = 0; pos < tcards.size(); ++pos) {
         Card* card = MakeCard(handTrans.get());
         HandCard.emplace_back(card);
         card->belongs = this;
-        if (!tcards[pos].empty()) {
-            card->SetCard(tcards[pos]);
+        if (!tcards[pos].none()) {
+            card->SetCard(tcards[pos].name());
             card->index = static_cast<int>(pos);
         } else {
             card->SetEnable(false);
@@ -244,9 +244,9 @@ void PlayerInfo::UseSaveDate(const PlayerSaveData& savedata) {
     // A seat restored twice must not keep the first restore's card objects.
     DestroyCards();
     SeatState& s = state();
-    s.cardlist = savedata.handCards;
-    s.PointCard = savedata.PointCards;
-    s.scopaCards = savedata.scopaCards;
+    s.cardlist = CardsOf(savedata.handCards);
+    s.PointCard = CardsOf(savedata.PointCards);
+    s.scopaCards = CardsOf(savedata.scopaCards);
     s.winPoint = savedata.winPoint;
     s.scopa = savedata.scopa;
     stebello = savedata.stebello;
@@ -361,7 +361,7 @@ Card* PlayerInfo::PileReference() const {
     return pointTrans->GetComponentInChildren<Card>(true);
 }
 
-void PlayerInfo::InitPointCard(const std::vector<std::string>& cards, const std::vector<std::string>& scopaList) {
+void PlayerInfo::InitPointCard(const std::vector<CardId>& cards, const std::vector<CardId>& scopaList) {
     Card* ref = PileReference();
     engine::Vec2 refSize = ref ? engine::Vec2{ref->pictureWidth(), ref->pictureHeight()} : engine::Vec2{56, 95};
     for (size_t i = 0; i < cards.size(); ++i) {
@@ -373,7 +373,7 @@ void PlayerInfo::InitPointCard(const std::vector<std::string>& cards, const std:
         }
         Card* c = PointCardList[i].get();
         if (!c) continue;
-        c->SetCard(cards[i]);
+        c->SetCard(cards[i].name());
         if (!Contains(scopaList, cards[i])) c->back_state();
         c->node()->localPosition = {0, 0, 0};
         c->node()->localEulerAngles = {0, 0, 0};
@@ -398,7 +398,7 @@ void PlayerInfo::SetScopaCardRotation() {
         engine::Vec3 pos = leftHanded ? engine::Vec3{-0.65f * w, 0.1f * w * b, 0} : engine::Vec3{0.65f * w, -0.1f * w * b, 0};
         float rot = leftHanded ? 90 - 15 * b : -90 - 15 * b;
         for (auto& c : PointCardList) {
-            if (!c || c->card_name != scopaCards[static_cast<size_t>(k)]) continue;
+            if (!c || c->card_name != scopaCards[static_cast<size_t>(k)].name()) continue;
             c->node()->SetParent(pointTrans.get());
             Tween::MoveLocal(c->node(), pos, kScopaFanTime * f);
             Tween::Rotate(c->node(), {0, 0, rot}, kScopaFanTime * f);

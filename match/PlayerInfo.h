@@ -57,7 +57,7 @@ public:
     void InitWinPoint();
     void InitPlayer();
     void AddHandCard(const std::string& cardname, int i, Dealer* dealer);
-    void SetHandCard(const std::vector<std::string>& tcards);
+    void SetHandCard(const std::vector<CardId>& tcards);
     void ShowCard();
     void ShowCard(int i);
     void UpdatePosition();
@@ -88,7 +88,7 @@ public:
     int GetRebello() const;
     int GetNapola() const;
     int GetPrimePoint() const;
-    void InitPointCard(const std::vector<std::string>& cards, const std::vector<std::string>& scopaList);
+    void InitPointCard(const std::vector<CardId>& cards, const std::vector<CardId>& scopaList);
     void SetScopaCardRotation();
     void OnViewChange();
 

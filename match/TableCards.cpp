@@ -67,11 +67,12 @@ bool TableCards::FollowsMatch() const {
     const auto& names = Dealer::single->match.tableCards;
     size_t k = 0;
     for (size_t j = 0; j < names.size(); ++j) {
-        if (names[j].empty()) continue;
-        if (k >= tableCards.size() || !tableCards[k] || !tableCards[k]->cardenable || tableCards[k]->card_name != names[j])
+        if (names[j].none()) continue;
+        const std::string& name = names[j].name();
+        if (k >= tableCards.size() || !tableCards[k] || !tableCards[k]->cardenable || tableCards[k]->card_name != name)
             return false;
         for (size_t e = 0; e < k; ++e)
-            if (tableCards[e]->card_name == names[j]) return false;  // a name twice: the rebuild drops one
+            if (tableCards[e]->card_name == name) return false;  // a name twice: the rebuild drops one
         ++k;
     }
     return true;
@@ -83,9 +84,9 @@ void TableCards::FollowMatch() {
     std::vector<engine::Ref<Card>> ordered;
     ordered.reserve(tableCards.size());
     std::vector<bool> placed(tableCards.size(), false);
-    for (auto& name : dealer->match.tableCards) {
-        if (name.empty()) continue;
-        int k = IndexOf(name);
+    for (CardId c : dealer->match.tableCards) {
+        if (c.none()) continue;
+        int k = IndexOf(c.name());
         if (k < 0 || placed[static_cast<size_t>(k)]) continue;
         ordered.push_back(tableCards[static_cast<size_t>(k)]);
         placed[static_cast<size_t>(k)] = true;
@@ -96,8 +97,8 @@ void TableCards::FollowMatch() {
     tableCards = std::move(ordered);
 }
 
-void TableCards::SetTableCard(const std::vector<std::string>& cards) {
-    for (auto& name : cards) AddTableCard(name, Dealer::single);
+void TableCards::SetTableCard(const std::vector<CardId>& cards) {
+    for (CardId c : cards) AddTableCard(c.name(), Dealer::single);
 }
 
 void TableCards::AddTableCard(const std::string& cardname, Dealer* dealer) {
@@ -125,7 +126,7 @@ void TableCards::AddTableCard(Card* card) {
     int k = -1;
     if (dealer) {
         auto& slots = dealer->match.tableCards;
-        auto at = std::find(slots.begin(), slots.end(), card->card_name);
+        auto at = std::find(slots.begin(), slots.end(), CardId(card->card_name));
         if (at != slots.end()) k = static_cast<int>(at - slots.begin());
     }
     bool intoHole = k >= 0 && k < static_cast<int>(tableCards.size());

@@ -27,7 +27,7 @@ public:
 
     void InitTable();
     // Card objects for the slots of a restored table, holes included.
-    void SetTableCard(const std::vector<std::string>& cards);
+    void SetTableCard(const std::vector<CardId>& cards);
     // A dealt card flies from the deck pile into the next slot.
     void AddTableCard(const std::string& cardname, Dealer* dealer);
     // A laid card moves from the hand into the slot the match gave it.

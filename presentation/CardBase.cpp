@@ -37,8 +37,8 @@ void CardBase::Init() {
     SetRestNum(40);
 }
 
-void CardBase::Init(const std::vector<std::string>& cardbase) {
-    count = static_cast<int>(cardbase.size());
+void CardBase::Init(int cards) {
+    count = cards;
     SetRestNum(count);
     OnViewChange();
 }

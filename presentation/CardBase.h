@@ -28,7 +28,7 @@ public:
     void OnDestroy() override;
 
     void Init();
-    void Init(const std::vector<std::string>& cardbase);
+    void Init(int cards);
     void SetRestNum(int i);
     void Add(int i);
     void Show();

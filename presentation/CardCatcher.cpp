@@ -123,7 +123,7 @@ void CardCatcher::MoveToPile(const std::vector<Ref<Card>>& tableCards, Card* pla
     float f = GameSettings::sec();
     sizex = PileCardWidth(pile);
     bool isScopaCard = isScopa && seat &&
-                       std::find(seat->state().scopaCards.begin(), seat->state().scopaCards.end(), playerCard->card_name) != seat->state().scopaCards.end();
+                       std::find(seat->state().scopaCards.begin(), seat->state().scopaCards.end(), CardId(playerCard->card_name)) != seat->state().scopaCards.end();
     if (!isScopaCard) playerCard->Back(0, kFlipTime);
     Vec3 d = pile->position();
     Node* p = playerCard->node();

@@ -70,6 +70,13 @@ int CaculateCard::Min(const std::vector<std::string>& cards) {
     return m;
 }
 
+int CaculateCard::Min(std::span<const CardId> cards) {
+    if (cards.empty()) return 0;
+    int m = cards.front().value();
+    for (CardId c : cards) m = std::min(m, c.value());
+    return m;
+}
+
 int CaculateCard::GetPrimePoint(const std::string& card) {
     int v = GetValue(card);
     if (v < 1 || v > 10) {
@@ -100,6 +107,13 @@ int CaculateCard::GetPrimePoint(const std::vector<std::string>& names) {
         if (suit < 0) continue;
         best[suit] = std::max(best[suit], GetPrimePoint(name));
     }
+    return best[0] + best[1] + best[2] + best[3];
+}
+
+int CaculateCard::GetPrimePoint(std::span<const CardId> cards) {
+    int best[4] = {0, 0, 0, 0};
+    for (CardId c : cards)
+        if (!c.none()) best[c.suit()] = std::max(best[c.suit()], kPrimePoints[c.value() - 1]);
     return best[0] + best[1] + best[2] + best[3];
 }
 

@@ -2,10 +2,12 @@
 // CaculateCard: the capture arithmetic every part of the match engine leans on — card
 // values, the capture search, primiera points and coins. Static operations only.
 // Card names may come from a saved match: a malformed name is valued 0 and logged.
+#include <span>
 #include <string>
 #include <vector>
 
 #include "rules/CaptureSearch.h"
+#include "rules/CardId.h"
 #include "rules/CardRecord.h"
 
 namespace scopa {
@@ -25,9 +27,12 @@ public:
     static int Sum(const CardList& cards, const std::vector<int>& indexs);
     static int Sum(const std::vector<std::string>& cards);
     static int Min(const std::vector<std::string>& cards);
+    static int Min(std::span<const CardId> cards);  // the lowest value, 0 for none
     static int GetPrimePoint(const std::string& card);
     static int GetPrimePoint(const CardList& cardlist);
     static int GetPrimePoint(const std::vector<std::string>& names);
+    // The best card of each suit, summed.
+    static int GetPrimePoint(std::span<const CardId> cards);
     static int GetCoin(const CardList& cardlist);
 
     // The plain enumeration: every combination of `count` entries of `list`, appended to

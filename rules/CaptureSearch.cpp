@@ -41,6 +41,12 @@ std::vector<CaptureSet> FindCaptureSets(const int* values, const bool* enabled, 
     std::vector<CaptureSet> out;
     if (target <= 0 || count <= 0) return out;
     out.reserve(16);
+    FindCaptureSets(values, enabled, count, target, out);
+    return out;
+}
+
+void FindCaptureSets(const int* values, const bool* enabled, int count, int target, std::vector<CaptureSet>& out) {
+    if (target <= 0 || count <= 0) return;
     Search s{values, enabled, std::min(count, kMaxSlots), target, 0, {}, {}, 0, &out};
     for (int i = 0; i < s.count; ++i)
         if (enabled[i] && values[i] > 0) s.live[s.liveCount++] = i;
@@ -49,7 +55,6 @@ std::vector<CaptureSet> FindCaptureSets(const int* values, const bool* enabled, 
         s.length = len;
         s.Walk(0, 0, 0);
     }
-    return out;
 }
 
 }  // namespace scopa

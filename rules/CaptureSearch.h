@@ -12,5 +12,7 @@ namespace scopa {
 // so a branch whose sum already exceeds the target is cut: the result is the same as
 // enumerating every combination and filtering, without building the ones that cannot fit.
 std::vector<CaptureSet> FindCaptureSets(const int* values, const bool* enabled, int count, int target);
+// The same, appended to `out`: a caller that searches often keeps one list.
+void FindCaptureSets(const int* values, const bool* enabled, int count, int target, std::vector<CaptureSet>& out);
 
 }  // namespace scopa

@@ -20,7 +20,7 @@ std::optional<ParsedCard> ParseCardName(std::string_view name);
 bool IsDeckCardName(std::string_view name);
 std::string MakeCardName(const std::string& suit, int value);
 // The card's place in the deck order (c-1 = 0 … s-10 = 39), or -1 for anything else.
-inline int DeckIndex(std::string_view name);
+constexpr int DeckIndex(std::string_view name);
 
 namespace detail {
 // The suit's place in the deck order by its letter, -1 for any other byte.
@@ -32,7 +32,7 @@ inline constexpr std::array<signed char, 256> kSuitOf = [] {
 }();
 }  // namespace detail
 
-inline int DeckIndex(std::string_view name) {
+constexpr int DeckIndex(std::string_view name) {
     // Read for all forty cards after every simulated play: few branches to guess wrong.
     size_t n = name.size();
     if (n < 3 || n > 4 || name[1] != '-') return -1;

@@ -1,6 +1,6 @@
 #include "rules/ComputerPlayer.h"
 
-#include <algorithm>
+#include "rules/CaculateCard.h"
 
 namespace scopa {
 
@@ -10,9 +10,9 @@ bool ComputerPlayer::IsLenient(int gamesStart, int gamesWon) {
 }
 
 namespace {
-int Prime(int value) { return value >= 1 && value <= 10 ? CaculateCard::kPrimePoints[value - 1] : 0; }
+constexpr CardId kSettebello{"d-7"};
 
-std::string Suit(const std::string& name) { return name.substr(0, name.find('-')); }
+int Prime(int value) { return value >= 1 && value <= 10 ? CaculateCard::kPrimePoints[value - 1] : 0; }
 }  // namespace
 
 int ComputerPlayer::ChooseCard(const View& v, const std::function<int(int, int)>& range) {
@@ -22,19 +22,30 @@ int ComputerPlayer::ChooseCard(const View& v, const std::function<int(int, int)>
     int r = range(0, 100);
     if (v.lenient && r < kRandomPlayPercent) return range(0, n);
 
-    if (!v.tableNames.empty()) {
-        int tableSum = CaculateCard::Sum(v.tableNames);
-        bool settebelloOnTable = std::find(v.tableNames.begin(), v.tableNames.end(), "d-7") != v.tableNames.end();
+    if (!v.table.empty()) {
+        // The table read once: its sum, the values on it (bit v) and the sums of 1–10 its
+        // cards can make (bit s), so that each card of the hand is judged in a few steps.
+        int tableSum = 0;
+        unsigned values = 0, sums = 1;
+        bool settebelloOnTable = false;
+        for (CardId c : v.table) {
+            int val = c.value();
+            if (val == 0) continue;
+            tableSum += val;
+            values |= 1u << val;
+            sums = (sums | sums << val) & 0x7ffu;
+            settebelloOnTable = settebelloOnTable || c == kSettebello;
+        }
+        auto onTable = [&](int val) { return (values >> val & 1u) != 0; };
         int remembered = -1, bestPrime = 0;
         for (int i = 0; i < n; ++i) {
-            int val = v.handValues[static_cast<size_t>(i)];
-            const std::string& name = v.hand[static_cast<size_t>(i)];
+            CardId card = v.hand[static_cast<size_t>(i)];
+            int val = card.value();
             if (tableSum == val) return i;  // takes the whole table
-            if (v.asso && val == 1 && !CaculateCard::ContainsValue(v.tableSlots, 1)) return i;
-            if (name == "d-7" && CaculateCard::ContainsValue(v.tableSlots, 7)) return i;
-            if (settebelloOnTable && ((val >= 8 && CaculateCard::ContainsValue(v.tableSlots, val - 7)) || val == 7))
-                return i;
-            if (!CaculateCard::CaculateCardSum(v.tableSlots, val).empty() && Prime(val) > bestPrime) {
+            if (v.asso && val == 1 && !onTable(1)) return i;
+            if (card == kSettebello && onTable(7)) return i;
+            if (settebelloOnTable && ((val >= 8 && onTable(val - 7)) || val == 7)) return i;
+            if (val >= 1 && (sums >> val & 1u) && Prime(val) > bestPrime) {
                 remembered = i;
                 bestPrime = Prime(val);
             }
@@ -47,11 +58,11 @@ int ComputerPlayer::ChooseCard(const View& v, const std::function<int(int, int)>
     int limit = v.asso ? kDiscardLimitAceTakesAll : kDiscardLimit;
     int discard = -1, coinCandidate = 0;
     for (int i = 0; i < n; ++i) {
-        const std::string& name = v.hand[static_cast<size_t>(i)];
-        if (name == "d-7") continue;
-        int p = Prime(v.handValues[static_cast<size_t>(i)]);
+        CardId card = v.hand[static_cast<size_t>(i)];
+        if (card == kSettebello) continue;
+        int p = Prime(card.value());
         if (p > limit) continue;
-        if (Suit(name) != "d") {
+        if (!card.coins()) {
             limit = p;
             discard = i;
         } else {

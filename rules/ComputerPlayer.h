@@ -3,10 +3,9 @@
 // hand and the table, with a random card now and then against a beginner or a weak player.
 // Pure: the random generator is passed in, and draws happen in a fixed order.
 #include <functional>
-#include <string>
-#include <vector>
+#include <span>
 
-#include "rules/CaculateCard.h"
+#include "rules/CardId.h"
 
 namespace scopa {
 
@@ -19,11 +18,9 @@ public:
     static constexpr int kDiscardLimitAceTakesAll = 15;  // keeps the ace when it sweeps
 
     struct View {
-        std::vector<std::string> hand;       // the seat's hand, in hand order
-        std::vector<int> handValues;
-        std::vector<std::string> tableNames;  // the dealer's table list, holes as ""
-        CardList tableSlots;                  // the table's slots
-        bool asso = false;                    // ace takes all
+        std::span<const CardId> hand;   // the seat's hand, in hand order
+        std::span<const CardId> table;  // the table's slots, none a hole
+        bool asso = false;              // ace takes all
         bool lenient = false;
     };
 

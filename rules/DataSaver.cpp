@@ -162,19 +162,19 @@ DataSaver DataSaver::Of(const MatchState& m, const std::string& state) {
     r.option_Asso = m.variants.Asso_Pigliatutto;
     r.option_Rebello = m.variants.Rebello;
     r.option_Napola = m.variants.Napola;
-    r.Cardbase = m.Cardbase;
-    r.tableCards = m.tableCards;
-    r.usedCards = m.usedCards;
-    r.baseCard = m.baseCard;
+    r.Cardbase = NamesOf(m.Cardbase);
+    r.tableCards = NamesOf(m.tableCards);
+    r.usedCards = NamesOf(m.usedCards);
+    r.baseCard = NamesOf(m.baseCard);
     r.playersData.resize(kSeatRecords);
     for (int t = 0; t < kSeatRecords; ++t) {
         int seat = SeatOf(seats, t);
         if (seat < 0) continue;
         const SeatState& s = m.seats[static_cast<size_t>(seat)];
         PlayerSaveData& p = r.playersData[static_cast<size_t>(t)];
-        p.handCards = s.cardlist;
-        p.PointCards = s.PointCard;
-        p.scopaCards = s.scopaCards;
+        p.handCards = NamesOf(s.cardlist);
+        p.PointCards = NamesOf(s.PointCard);
+        p.scopaCards = NamesOf(s.scopaCards);
         p.scopa = s.scopa;
         p.winPoint = s.winPoint;
     }
@@ -186,10 +186,12 @@ MatchState DataSaver::ToMatch() const {
     m.Mode = Mode;
     m.playerMode = playermode;
     m.variants = {option_Asso, option_Rebello, option_Napola};
-    m.Cardbase = Cardbase;
-    m.tableCards = tableCards;
-    m.usedCards = usedCards;
-    m.baseCard = baseCard;
+    // A name that is no card is a hole on the table and left out anywhere else: a record
+    // holding one is refused before it is resumed, and a match never holds a card not in the deck.
+    m.Cardbase = CardsOf(Cardbase);
+    m.tableCards = CardsOf(tableCards, true);
+    m.usedCards = CardsOf(usedCards);
+    m.baseCard = CardsOf(baseCard);
     int seats = SeatCount(playermode);
     m.seats.resize(static_cast<size_t>(seats));
     for (int seat = 0; seat < seats; ++seat) {
@@ -197,9 +199,9 @@ MatchState DataSaver::ToMatch() const {
         if (t < 0 || t >= static_cast<int>(playersData.size())) continue;
         const PlayerSaveData& p = playersData[static_cast<size_t>(t)];
         SeatState& s = m.seats[static_cast<size_t>(seat)];
-        s.cardlist = p.handCards;
-        s.PointCard = p.PointCards;
-        s.scopaCards = p.scopaCards;
+        s.cardlist = CardsOf(p.handCards);
+        s.PointCard = CardsOf(p.PointCards);
+        s.scopaCards = CardsOf(p.scopaCards);
         s.scopa = p.scopa;
         s.winPoint = p.winPoint;
     }

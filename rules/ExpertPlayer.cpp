@@ -18,7 +18,7 @@ std::vector<ExpertChoice> ExpertPlayer::Plays(const PublicView& view) {
     for (size_t i = 0; i < hand.size(); ++i) {
         ExpertChoice c;
         c.card = static_cast<int>(i);
-        c.name = hand[i];
+        c.id = hand[i];
         PlayOutcome out = MatchRules::ResolvePlay(table, hand[i]);
         switch (out.kind) {
             case PlayOutcome::Kind::Lay: break;
@@ -45,8 +45,8 @@ uint64_t ExpertPlayer::SeedOf(const PublicView& view) {
         for (unsigned char c : s) h = (h ^ c) * 1099511628211ULL;
         h = (h ^ 0xff) * 1099511628211ULL;
     };
-    auto mixAll = [&](const std::vector<std::string>& names) {
-        for (auto& n : names) mix(n);
+    auto mixAll = [&](const std::vector<CardId>& cards) {
+        for (CardId c : cards) mix(c.name());
         mix("|");
     };
     mix(std::to_string(view.seat()));
@@ -116,7 +116,7 @@ bool ExpertSearch::Run(int count) {
         if (k == 0) imagined_ = view_.Imagine(range_);
         MatchState m = imagined_;
         const ExpertChoice& c = plays_[static_cast<size_t>(k)].choice;
-        RoundPlayout::Play(m, c.name, c.capture);
+        RoundPlayout::Play(m, c.id, c.capture);
         RoundPlayout::Finish(m);
         plays_[static_cast<size_t>(k)].worth += MatchEquity::OfRoundEnd(m, side);
     }

@@ -20,7 +20,7 @@ namespace scopa {
 
 struct ExpertChoice {
     int card = -1;               // index into the hand; -1 with an empty hand
-    std::string name;            // the card
+    CardId id;                   // the card
     CaptureSet capture;          // the set to take when the card offers a choice, else empty
     std::vector<int> taken;      // every table slot the play takes; empty when the card is laid
     bool operator==(const ExpertChoice&) const = default;

@@ -5,8 +5,6 @@
 
 #include "rules/CaculateCard.h"
 #include "rules/CaptureSearch.h"
-#include "rules/CardName.h"
-#include "rules/CardRecord.h"
 #include "rules/ComputerPlayer.h"
 #include "rules/GameConstants.h"
 #include "rules/Pcg32.h"
@@ -15,45 +13,17 @@ namespace scopa {
 
 namespace {
 
-const char* const kSuits[] = {"c", "d", "h", "s"};
-
-bool Contains(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
-
-void RemoveFromHand(SeatState& seat, const std::string& card) {
+void RemoveFromHand(SeatState& seat, CardId card) {
     auto it = std::find(seat.cardlist.begin(), seat.cardlist.end(), card);
     if (it != seat.cardlist.end()) seat.cardlist.erase(it);
 }
 
-// The table's slots as the capture arithmetic reads them.
-struct TableView {
-    std::vector<int> values;
-    std::vector<char> enabled;  // not vector<bool>: the search reads a bool array
-    explicit TableView(const std::vector<std::string>& slots) {
-        values.reserve(slots.size());
-        enabled.reserve(slots.size());
-        for (auto& name : slots) {
-            values.push_back(name.empty() ? 0 : CaculateCard::GetValue(name));
-            enabled.push_back(!name.empty());
-        }
-    }
-    bool HasValue(int v) const {
-        for (size_t i = 0; i < values.size(); ++i)
-            if (enabled[i] && values[i] == v) return true;
-        return false;
-    }
-};
-
-// A table slot as the computer's rules read it; a hole has no value and no suit.
-CardRecord RecordOf(const std::string& name) {
-    if (int i = DeckIndex(name); i >= 0) return {name, i % 10 + 1, std::string(1, name[0]), true};
-    auto p = ParseCardName(name);
-    return {name, p ? p->value : 0, p ? p->suit : "", !name.empty()};
-}
+bool Contains(const std::vector<CardId>& v, CardId c) { return std::find(v.begin(), v.end(), c) != v.end(); }
 
 }  // namespace
 
 int MatchState::TableCount() const {
-    return static_cast<int>(std::count_if(tableCards.begin(), tableCards.end(), [](auto& s) { return !s.empty(); }));
+    return static_cast<int>(std::count_if(tableCards.begin(), tableCards.end(), [](CardId c) { return !c.none(); }));
 }
 
 int MatchState::HandCount() const {
@@ -76,12 +46,10 @@ void MatchRules::NewDeck(MatchState& m) {
     m.usedCards.clear();
     m.baseCard.clear();
     m.Cardbase.clear();
-    for (const char* suit : kSuits)
-        for (int v : CaculateCard::kDeckValues) {
-            std::string name = MakeCardName(suit, v);
-            m.Cardbase.push_back(name);
-            m.baseCard.push_back(name);
-        }
+    for (int i = 0; i < kDeckSize; ++i) {
+        m.Cardbase.push_back(CardId::FromIndex(i));
+        m.baseCard.push_back(CardId::FromIndex(i));
+    }
     m.swept = false;
 }
 
@@ -96,23 +64,24 @@ void MatchRules::DealHands(MatchState& m, int count, const RandomRange& range) {
 }
 
 void MatchRules::DealTable(MatchState& m, int count, const RandomRange& range) {
-    count = std::min(count, static_cast<int>(m.baseCard.size()));
+    count = std::clamp(count, 0, static_cast<int>(m.baseCard.size()));
     bool anyLow = std::any_of(m.baseCard.begin(), m.baseCard.end(),
-                              [](auto& n) { return CaculateCard::GetValue(n) <= kLowestTableCard; });
-    std::vector<std::string> picks;
+                              [](CardId c) { return c.value() <= kLowestTableCard; });
+    CardId picks[kDeckSize];
+    int picked = 0;
     for (int attempt = 0; attempt < kTablePicksLimit; ++attempt) {
-        picks.clear();
-        while (static_cast<int>(picks.size()) < count) {
+        picked = 0;
+        while (picked < count) {
             int pos = range(0, static_cast<int>(m.baseCard.size()));
-            const std::string& name = m.baseCard[static_cast<size_t>(pos)];
-            if (!Contains(picks, name)) picks.push_back(name);
+            CardId card = m.baseCard[static_cast<size_t>(pos)];
+            if (std::find(picks, picks + picked, card) == picks + picked) picks[picked++] = card;
         }
-        if (!anyLow || picks.empty() || CaculateCard::Min(picks) <= kLowestTableCard) break;
+        if (!anyLow || picked == 0 || CaculateCard::Min({picks, static_cast<size_t>(picked)}) <= kLowestTableCard) break;
     }
-    for (auto& name : picks) {
-        AddTableCard(m, name);
-        m.usedCards.push_back(name);
-        m.baseCard.erase(std::find(m.baseCard.begin(), m.baseCard.end(), name));
+    for (int k = 0; k < picked; ++k) {
+        AddTableCard(m, picks[k]);
+        m.usedCards.push_back(picks[k]);
+        m.baseCard.erase(std::find(m.baseCard.begin(), m.baseCard.end(), picks[k]));
     }
 }
 
@@ -124,13 +93,13 @@ void MatchRules::DealRound(MatchState& m, const RandomRange& range) {
 }
 
 void MatchRules::ShuffleStock(MatchState& m, const RandomRange& range) {
-    std::vector<std::string> ordered;
-    while (!m.baseCard.empty()) {
-        int pos = range(0, static_cast<int>(m.baseCard.size()));
-        ordered.push_back(m.baseCard[static_cast<size_t>(pos)]);
-        m.baseCard.erase(m.baseCard.begin() + pos);
+    // In place: the card drawn from what is left moves to the front of it, the rest keep their order.
+    auto& stock = m.baseCard;
+    for (size_t i = 0; i < stock.size(); ++i) {
+        auto pos = static_cast<size_t>(range(0, static_cast<int>(stock.size() - i)));
+        std::rotate(stock.begin() + static_cast<std::ptrdiff_t>(i), stock.begin() + static_cast<std::ptrdiff_t>(i + pos),
+                    stock.begin() + static_cast<std::ptrdiff_t>(i + pos + 1));
     }
-    m.baseCard = std::move(ordered);
 }
 
 void MatchRules::DealRound(MatchState& m, uint64_t roundSeed) { DealRound(m, SeededRange(roundSeed)); }
@@ -165,7 +134,7 @@ bool MatchRules::DealtFrom(const MatchState& m, uint64_t roundSeed) {
     SeatPlayers(dealt, static_cast<int>(m.seats.size()));
     DealRound(dealt, roundSeed);
     auto order = [](const MatchState& s) {
-        std::vector<std::string> all = s.usedCards;
+        std::vector<CardId> all = s.usedCards;
         all.insert(all.end(), s.baseCard.begin(), s.baseCard.end());
         return all;
     };
@@ -174,8 +143,8 @@ bool MatchRules::DealtFrom(const MatchState& m, uint64_t roundSeed) {
 
 // ----------------------------------------------------------------------------- the table
 
-void MatchRules::AddTableCard(MatchState& m, const std::string& card) {
-    auto hole = std::find(m.tableCards.begin(), m.tableCards.end(), "");
+void MatchRules::AddTableCard(MatchState& m, CardId card) {
+    auto hole = std::find(m.tableCards.begin(), m.tableCards.end(), CardId{});
     if (hole != m.tableCards.end()) *hole = card;
     else m.tableCards.push_back(card);
 }
@@ -183,9 +152,9 @@ void MatchRules::AddTableCard(MatchState& m, const std::string& card) {
 void MatchRules::RerankTableCard(MatchState& m) {
     auto& t = m.tableCards;
     for (size_t index = 0; index + 1 < t.size(); ++index) {
-        if (!t[index].empty()) continue;
+        if (!t[index].none()) continue;
         for (size_t j = index + 1; j < t.size(); ++j)
-            if (!t[j].empty()) {
+            if (!t[j].none()) {
                 std::swap(t[index], t[j]);
                 break;
             }
@@ -196,52 +165,58 @@ void MatchRules::RerankTableCard(MatchState& m) {
 
 int MatchRules::CreditedSeat(const MatchState& m, int seat) { return m.fourPlayers() && seat >= 2 ? seat - 2 : seat; }
 
-PlayOutcome MatchRules::ResolvePlay(const MatchState& m, const std::string& card) {
+PlayOutcome MatchRules::ResolvePlay(const MatchState& m, CardId card) {
     PlayOutcome out;
-    int value = CaculateCard::GetValue(card);
-    TableView table(m.tableCards);
-    if (value == 1 && m.variants.Asso_Pigliatutto && !table.HasValue(1) && m.TableCount() >= 1) {
+    int value = card.value();
+    const auto& t = m.tableCards;
+    if (value == 0) return out;
+    constexpr size_t kSlots = 64;
+    int values[kSlots];
+    bool enabled[kSlots];
+    size_t n = std::min(t.size(), kSlots);
+    int singles = 0, single = -1, live = 0;
+    for (size_t i = 0; i < n; ++i) {
+        values[i] = t[i].value();
+        enabled[i] = !t[i].none();
+        live += enabled[i];
+        if (enabled[i] && values[i] == value && singles++ == 0) single = static_cast<int>(i);
+    }
+    if (value == 1 && m.variants.Asso_Pigliatutto && singles == 0 && live >= 1) {
         // Ace takes all: the whole table, never a scopa and never a choice.
         out.kind = PlayOutcome::Kind::AceTakesAll;
-        for (size_t i = 0; i < m.tableCards.size(); ++i)
-            if (!m.tableCards[i].empty()) out.allSlots.push_back(static_cast<int>(i));
+        for (size_t i = 0; i < n; ++i)
+            if (enabled[i]) out.allSlots.push_back(static_cast<int>(i));
         return out;
     }
-    bool enabled[64] = {};
-    size_t n = std::min<size_t>(table.values.size(), 64);
-    for (size_t i = 0; i < n; ++i) enabled[i] = table.enabled[i];
-    auto sets = FindCaptureSets(table.values.data(), enabled, static_cast<int>(n), value);
-    if (sets.empty()) return out;  // laid on the table
     // A single card of the value is taken before any sum; several singles are a choice.
-    bool forced = sets.size() == 1 || (sets[0].size() == 1 && sets[1].size() >= 2);
-    if (forced) {
+    if (singles == 1) {
         out.kind = PlayOutcome::Kind::Take;
-        out.slots = sets[0];
+        out.slots = {single};
+        return out;
+    }
+    if (singles > 1) {
+        out.kind = PlayOutcome::Kind::Choose;
+        for (size_t i = 0; i < n; ++i)
+            if (enabled[i] && values[i] == value) out.choices.push_back({static_cast<int>(i)});
+        return out;
+    }
+    FindCaptureSets(values, enabled, static_cast<int>(n), value, out.choices);
+    if (out.choices.empty()) return out;  // laid on the table
+    if (out.choices.size() == 1) {
+        out.kind = PlayOutcome::Kind::Take;
+        out.slots = out.choices.front();
+        out.choices.clear();
         return out;
     }
     out.kind = PlayOutcome::Kind::Choose;
-    if (sets[0].size() == 1) {
-        for (auto& s : sets)
-            if (s.size() == 1) out.choices.push_back(s);
-    } else {
-        out.choices = std::move(sets);
-    }
     return out;
 }
 
 int MatchRules::ChooseComputerCard(const MatchState& m, int seat, bool lenient, const RandomRange& range) {
     if (seat < 0 || seat >= static_cast<int>(m.seats.size())) return -1;
     ComputerPlayer::View view;
-    const auto& hand = m.seats[static_cast<size_t>(seat)].cardlist;
-    view.hand = hand;
-    view.handValues.reserve(hand.size());
-    for (auto& name : hand) view.handValues.push_back(CaculateCard::GetValue(name));
-    std::vector<CardRecord> table;
-    table.reserve(m.tableCards.size());
-    view.tableSlots.reserve(m.tableCards.size());
-    for (auto& name : m.tableCards) table.push_back(RecordOf(name));
-    for (auto& r : table) view.tableSlots.push_back(&r);
-    view.tableNames = m.tableCards;
+    view.hand = m.seats[static_cast<size_t>(seat)].cardlist;
+    view.table = m.tableCards;
     view.asso = m.variants.Asso_Pigliatutto;
     view.lenient = lenient;
     return ComputerPlayer::ChooseCard(view, range);
@@ -252,20 +227,13 @@ CaptureSet MatchRules::BestCapture(const MatchState& m, const std::vector<Captur
     CaptureSet best = choices.front();
     int bestCoins = 0, bestPrime = 0;
     for (auto& set : choices) {
-        std::vector<CardRecord> records;
-        records.reserve(set.size());
-        bool settebello = false;
-        for (int i : set) {
-            const std::string& name = m.tableCards[static_cast<size_t>(i)];
-            records.push_back(RecordOf(name));
-            records.back().cardenable = true;
-            settebello = settebello || name == kSettebello;
-        }
-        CardList list;
-        for (auto& r : records) list.push_back(&r);
-        int coins = CaculateCard::GetCoin(list);
-        int prime = CaculateCard::GetPrimePoint(list);
-        if (settebello) {
+        CardId cards[CaptureSet::kCapacity];
+        size_t n = 0;
+        for (int i : set) cards[n++] = m.tableCards[static_cast<size_t>(i)];
+        std::span<const CardId> taken(cards, n);
+        int coins = static_cast<int>(std::count_if(taken.begin(), taken.end(), [](CardId c) { return c.coins(); }));
+        int prime = CaculateCard::GetPrimePoint(taken);
+        if (std::find(taken.begin(), taken.end(), kSettebello) != taken.end()) {
             best = set, bestCoins = coins, bestPrime = prime;
         } else if (coins > bestCoins) {
             best = set, bestCoins = coins, bestPrime = prime;
@@ -276,14 +244,13 @@ CaptureSet MatchRules::BestCapture(const MatchState& m, const std::vector<Captur
     return best;
 }
 
-CaptureResult MatchRules::Capture(MatchState& m, int seat, const std::string& card, const std::vector<int>& slots,
-                                  bool aceTakesAll) {
+CaptureResult MatchRules::Capture(MatchState& m, int seat, CardId card, std::span<const int> slots, bool aceTakesAll) {
     CaptureResult r;
     r.credited = CreditedSeat(m, seat);
     for (int i : slots) {
-        if (i < 0 || i >= static_cast<int>(m.tableCards.size()) || m.tableCards[static_cast<size_t>(i)].empty()) continue;
+        if (i < 0 || i >= static_cast<int>(m.tableCards.size()) || m.tableCards[static_cast<size_t>(i)].none()) continue;
         r.taken.push_back(m.tableCards[static_cast<size_t>(i)]);
-        m.tableCards[static_cast<size_t>(i)].clear();
+        m.tableCards[static_cast<size_t>(i)] = {};
     }
     RerankTableCard(m);
     RemoveFromHand(m.seats[static_cast<size_t>(seat)], card);
@@ -302,16 +269,16 @@ CaptureResult MatchRules::Capture(MatchState& m, int seat, const std::string& ca
     return r;
 }
 
-void MatchRules::Lay(MatchState& m, int seat, const std::string& card) {
+void MatchRules::Lay(MatchState& m, int seat, CardId card) {
     AddTableCard(m, card);
     RerankTableCard(m);
     RemoveFromHand(m.seats[static_cast<size_t>(seat)], card);
 }
 
-std::vector<std::string> MatchRules::FinalSweep(MatchState& m) {
-    std::vector<std::string> rest;
-    for (auto& name : m.tableCards)
-        if (!name.empty()) rest.push_back(name);
+std::vector<CardId> MatchRules::FinalSweep(MatchState& m) {
+    std::vector<CardId> rest;
+    for (CardId c : m.tableCards)
+        if (!c.none()) rest.push_back(c);
     if (rest.empty() || m.lastPointPlayer < 0 || m.lastPointPlayer >= static_cast<int>(m.seats.size())) return {};
     auto& pile = m.seats[static_cast<size_t>(m.lastPointPlayer)].PointCard;
     pile.insert(pile.end(), rest.begin(), rest.end());
@@ -368,17 +335,11 @@ bool MatchRules::CardsAccountedFor(const MatchState& m, std::string& problem) {
     constexpr uint64_t kWholeDeck = (uint64_t{1} << kDeckSize) - 1;
     uint64_t seen = 0, twice = 0;
     bool strange = false;
-    auto mark = [&](const std::vector<std::string>& names, bool skipHoles) {
-        for (auto& n : names) {
-            if (skipHoles && n.empty()) continue;
-            int i = DeckIndex(n);
-            if (i < 0) {
-                strange = true;
-                return;
-            }
-            uint64_t bit = uint64_t{1} << i;
-            twice |= seen & bit;
-            seen |= bit;
+    auto mark = [&](const std::vector<CardId>& cards, bool skipHoles) {
+        for (CardId c : cards) {
+            if (c.none()) strange = strange || !skipHoles;
+            twice |= seen & c.bit();
+            seen |= c.bit();
         }
     };
     mark(m.baseCard, false);
@@ -391,15 +352,14 @@ bool MatchRules::CardsAccountedFor(const MatchState& m, std::string& problem) {
     if (!strange && twice == 0 && seen == kWholeDeck) return true;
 
     int count[kDeckSize] = {};
-    auto add = [&](const std::vector<std::string>& names, bool skipHoles) {
-        for (auto& n : names) {
-            if (skipHoles && n.empty()) continue;
-            int i = DeckIndex(n);
-            if (i < 0) {
-                problem = "\"" + n + "\" is not a card";
+    auto add = [&](const std::vector<CardId>& cards, bool skipHoles) {
+        for (CardId c : cards) {
+            if (c.none()) {
+                if (skipHoles) continue;
+                problem = "a hole in a hand, a pile or the stock";
                 return false;
             }
-            ++count[i];
+            ++count[c.index()];
         }
         return true;
     };
@@ -409,7 +369,7 @@ bool MatchRules::CardsAccountedFor(const MatchState& m, std::string& problem) {
     if (!m.swept && !add(m.tableCards, true)) return false;
     for (int i = 0; i < kDeckSize; ++i)
         if (count[i] != 1) {
-            problem = MakeCardName(kSuits[i / 10], i % 10 + 1) +
+            problem = CardId::FromIndex(i).name() +
                       (count[i] == 0 ? " is missing" : " is counted " + std::to_string(count[i]) + " times");
             return false;
         }

@@ -6,10 +6,12 @@
 // a seed replays the same match.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "rules/CaptureSet.h"
+#include "rules/CardId.h"
 #include "rules/MatchState.h"
 #include "rules/ScoreRules.h"
 
@@ -29,7 +31,7 @@ struct PlayOutcome {
 
 // What a capture did.
 struct CaptureResult {
-    std::vector<std::string> taken;  // the table cards taken, in slot order
+    std::vector<CardId> taken;       // the table cards taken, in slot order
     int credited = 0;                // the seat whose pile receives them (a partner in the four-player game)
     bool scopa = false;
     bool settebello = false;         // the seven of coins was played or taken
@@ -48,8 +50,8 @@ public:
     static constexpr int kLowestTableCard = 6;   // a first table of only 7s and above is redrawn
     static constexpr int kTablePicksLimit = 1000;
     static constexpr uint64_t kDealStream = 54;  // the stream of a round seed's generator (PCG32's reference stream)
-    static constexpr const char* kSettebello = "d-7";
-    static constexpr const char* kReBello = "d-10";
+    static constexpr CardId kSettebello{"d-7"};
+    static constexpr CardId kReBello{"d-10"};
 
     // ----- set-up and deals -----
     // Seats for a table size, each with an empty hand and pile and no score.
@@ -79,24 +81,23 @@ public:
     static bool DealtFrom(const MatchState& m, uint64_t roundSeed);
 
     // ----- the table -----
-    static void AddTableCard(MatchState& m, const std::string& card);  // into the first hole, else a new slot
+    static void AddTableCard(MatchState& m, CardId card);               // into the first hole, else a new slot
     static void RerankTableCard(MatchState& m);                         // holes behind the cards
 
     // ----- a play -----
     // The seat credited with a capture of `seat`: its partner's pile in the four-player game.
     static int CreditedSeat(const MatchState& m, int seat);
-    static PlayOutcome ResolvePlay(const MatchState& m, const std::string& card);
+    static PlayOutcome ResolvePlay(const MatchState& m, CardId card);
     // The computer's card: the index into the hand of `seat` (ComputerPlayer's rules on the match).
     static int ChooseComputerCard(const MatchState& m, int seat, bool lenient, const RandomRange& range);
     // The computer's pick among offered sets: the settebello first, then coins, then primiera.
     static CaptureSet BestCapture(const MatchState& m, const std::vector<CaptureSet>& choices);
     // Takes `slots` with `card` from the hand of `seat`; `aceTakesAll` never makes a scopa.
-    static CaptureResult Capture(MatchState& m, int seat, const std::string& card, const std::vector<int>& slots,
-                                 bool aceTakesAll = false);
+    static CaptureResult Capture(MatchState& m, int seat, CardId card, std::span<const int> slots, bool aceTakesAll = false);
     // Lays `card` from the hand of `seat` on the table.
-    static void Lay(MatchState& m, int seat, const std::string& card);
+    static void Lay(MatchState& m, int seat, CardId card);
     // The last capturer takes the cards left on the table; returns them (none when nobody captured).
-    static std::vector<std::string> FinalSweep(MatchState& m);
+    static std::vector<CardId> FinalSweep(MatchState& m);
 
     // ----- the round and the match -----
     static SideValues ValuesOf(const MatchState& m, int seat);

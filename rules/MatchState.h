@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/CardId.h"
+
 namespace scopa {
 
 struct MatchVariants {
@@ -20,9 +22,9 @@ struct MatchVariants {
 };
 
 struct SeatState {
-    std::vector<std::string> cardlist;    // the hand, in the order it was dealt
-    std::vector<std::string> PointCard;   // captured cards, in the order they were taken
-    std::vector<std::string> scopaCards;  // the card that made each scopa
+    std::vector<CardId> cardlist;         // the hand, in the order it was dealt
+    std::vector<CardId> PointCard;        // captured cards, in the order they were taken
+    std::vector<CardId> scopaCards;       // the card that made each scopa
     int scopa = 0;
     int winPoint = 0;                     // the match score; kept on seats 0 and 1 for the sides of four
     bool operator==(const SeatState&) const = default;
@@ -32,10 +34,10 @@ struct MatchState {
     std::string Mode = "OneRound";  // "OneRound", "Point11", "Point21"
     std::string playerMode;         // "2Player", "3Player", "4Player"
     MatchVariants variants;
-    std::vector<std::string> Cardbase;    // the whole deck of the match
-    std::vector<std::string> baseCard;    // the cards still to deal, first dealt first
-    std::vector<std::string> usedCards;   // every card dealt so far
-    std::vector<std::string> tableCards;  // the table's slots; "" is a hole, holes stay behind the cards
+    std::vector<CardId> Cardbase;         // the whole deck of the match
+    std::vector<CardId> baseCard;         // the cards still to deal, first dealt first
+    std::vector<CardId> usedCards;        // every card dealt so far
+    std::vector<CardId> tableCards;       // the table's slots; none is a hole, holes stay behind the cards
     std::vector<SeatState> seats;
     int turn = 0;
     int lastPointPlayer = -1;  // the seat that captured last, -1 before anyone has

@@ -1,8 +1,8 @@
 #include "rules/PublicView.h"
 
 #include <algorithm>
+#include <cstdint>
 
-#include "rules/CardName.h"
 #include "rules/GameConstants.h"
 
 namespace scopa {
@@ -23,20 +23,17 @@ PublicView PublicView::Of(const MatchState& m, int seat) {
     return v;
 }
 
-std::vector<std::string> PublicView::Unseen() const {
-    bool seen[kDeckSize] = {};
-    auto mark = [&](const std::vector<std::string>& names) {
-        for (auto& n : names) {
-            int i = DeckIndex(n);
-            if (i >= 0) seen[i] = true;
-        }
+std::vector<CardId> PublicView::Unseen() const {
+    uint64_t seen = 0;
+    auto mark = [&](const std::vector<CardId>& cards) {
+        for (CardId c : cards) seen |= c.bit();
     };
     mark(hand_);
     mark(table_);
     for (auto& s : seats_) mark(s.PointCard);
-    std::vector<std::string> out;
+    std::vector<CardId> out;
     for (int i = 0; i < kDeckSize; ++i)
-        if (!seen[i]) out.push_back(MakeCardName(std::string(1, "cdhs"[i / 10]), i % 10 + 1));
+        if (!(seen >> i & 1)) out.push_back(CardId::FromIndex(i));
     return out;
 }
 
@@ -48,11 +45,11 @@ MatchState PublicView::Imagine(const RandomRange& range) const {
     m.tableCards = table_;
     m.turn = seat_;
     m.lastPointPlayer = lastPointPlayer_;
-    std::vector<std::string> hidden = Unseen();
+    std::vector<CardId> hidden = Unseen();
     for (size_t i = hidden.size(); i > 1; --i)
         std::swap(hidden[i - 1], hidden[static_cast<size_t>(range(0, static_cast<int>(i)))]);
     size_t next = 0;
-    auto take = [&](int count, std::vector<std::string>& into) {
+    auto take = [&](int count, std::vector<CardId>& into) {
         for (int k = 0; k < count && next < hidden.size(); ++k) into.push_back(hidden[next++]);
     };
     for (size_t i = 0; i < seats_.size(); ++i) {

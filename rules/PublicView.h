@@ -16,8 +16,8 @@ namespace scopa {
 class PublicView {
 public:
     struct Seat {
-        std::vector<std::string> PointCard;   // captured cards
-        std::vector<std::string> scopaCards;
+        std::vector<CardId> PointCard;  // captured cards
+        std::vector<CardId> scopaCards;
         int scopa = 0;
         int winPoint = 0;
         int handSize = 0;
@@ -28,8 +28,8 @@ public:
     static PublicView Of(const MatchState& m, int seat);
 
     int seat() const { return seat_; }
-    const std::vector<std::string>& hand() const { return hand_; }
-    const std::vector<std::string>& table() const { return table_; }  // slots, "" a hole
+    const std::vector<CardId>& hand() const { return hand_; }
+    const std::vector<CardId>& table() const { return table_; }  // slots, none a hole
     const std::vector<Seat>& seats() const { return seats_; }
     int stockSize() const { return stockSize_; }
     int lastPointPlayer() const { return lastPointPlayer_; }
@@ -40,7 +40,7 @@ public:
     int side() const { return fourPlayers() ? seat_ % 2 : seat_; }
 
     // The cards of the deck this seat has not seen: not in its hand, on the table or in a pile.
-    std::vector<std::string> Unseen() const;
+    std::vector<CardId> Unseen() const;
     // A match this seat cannot tell from the real one, with this seat to play: the unseen
     // cards dealt at random to the other hands (as many as each holds) and to the stock.
     MatchState Imagine(const RandomRange& range) const;
@@ -53,8 +53,8 @@ private:
     std::string mode_;
     std::string playerMode_;
     MatchVariants variants_;
-    std::vector<std::string> hand_;
-    std::vector<std::string> table_;
+    std::vector<CardId> hand_;
+    std::vector<CardId> table_;
     std::vector<Seat> seats_;
     int stockSize_ = 0;
     int lastPointPlayer_ = -1;

@@ -61,7 +61,7 @@ bool RoundPlayer::Play(int seat) {
         PublicView view = PublicView::Of(match_, seat);
         ExpertChoice c = ExpertPlayer::Choose(view, ExpertPlayer::SourceFor(view));
         if (c.card < 0) return false;
-        RoundPlayout::Play(match_, c.name, c.capture);
+        RoundPlayout::Play(match_, c.id, c.capture);
         return true;
     }
     int chosen = MatchRules::ChooseComputerCard(match_, seat, Lenient(seat), range_);

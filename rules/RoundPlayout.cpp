@@ -13,17 +13,17 @@ int First(int a, int) { return a; }
 
 int RoundPlayout::RulesCard(const MatchState& m) { return MatchRules::ChooseComputerCard(m, m.turn, false, First); }
 
-void RoundPlayout::Play(MatchState& m, std::string card, const CaptureSet& set) {
+void RoundPlayout::Play(MatchState& m, CardId card, const CaptureSet& set) {
     int seat = m.turn;
     PlayOutcome out = MatchRules::ResolvePlay(m, card);
     switch (out.kind) {
         case PlayOutcome::Kind::Lay: MatchRules::Lay(m, seat, card); return;
-        case PlayOutcome::Kind::Take: MatchRules::Capture(m, seat, card, {out.slots.begin(), out.slots.end()}); return;
+        case PlayOutcome::Kind::Take: MatchRules::Capture(m, seat, card, out.slots); return;
         case PlayOutcome::Kind::AceTakesAll: MatchRules::Capture(m, seat, card, out.allSlots, true); return;
         case PlayOutcome::Kind::Choose: {
             bool offered = std::find(out.choices.begin(), out.choices.end(), set) != out.choices.end();
             CaptureSet taken = offered ? set : MatchRules::BestCapture(m, out.choices);
-            MatchRules::Capture(m, seat, card, {taken.begin(), taken.end()});
+            MatchRules::Capture(m, seat, card, taken);
             return;
         }
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "rules/CaptureSet.h"
+#include "rules/CardId.h"
 #include "rules/MatchState.h"
 
 namespace scopa {
@@ -14,9 +15,8 @@ namespace scopa {
 class RoundPlayout {
 public:
     // Plays `card` of the seat whose turn it is; `set` is taken when the card offers a choice
-    // and it is one of them, else the computer's pick. The name is taken by value: it may
-    // come from the hand it leaves.
-    static void Play(MatchState& m, std::string card, const CaptureSet& set = {});
+    // and it is one of them, else the computer's pick.
+    static void Play(MatchState& m, CardId card, const CaptureSet& set = {});
     // Passes the turn on, plays every seat by the rules until hands and stock are empty,
     // then gives the table to the last capturer. The stock is dealt from its top, as the
     // table deals it: a caller that imagines a stock shuffles it first.

@@ -1,12 +1,14 @@
 #include "rules/ScoreRules.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace scopa {
 
 namespace {
 constexpr int kNapolaMinimum = 3;  // ace, two and three of coins
 constexpr int kSuitSize = 10;
+constexpr int kCoins = 1;  // the suit of coins in the deck order
 
 // Outcome of a single-point category for every side, and the winner or -1 on a tie.
 int SinglePoint(const std::vector<int>& values, std::vector<Outcome>& outcomes) {
@@ -20,15 +22,16 @@ int SinglePoint(const std::vector<int>& values, std::vector<Outcome>& outcomes) 
 }
 }  // namespace
 
-int ScoreRules::CoinCount(const std::vector<std::string>& captured) {
-    return static_cast<int>(std::count_if(captured.begin(), captured.end(),
-                                          [](const std::string& s) { return s.find('d') != std::string::npos; }));
+int ScoreRules::CoinCount(const std::vector<CardId>& captured) {
+    return static_cast<int>(std::count_if(captured.begin(), captured.end(), [](CardId c) { return c.coins(); }));
 }
 
-int ScoreRules::NapolaValue(const std::vector<std::string>& captured) {
+int ScoreRules::NapolaValue(const std::vector<CardId>& captured) {
+    uint64_t pile = 0;
+    for (CardId c : captured) pile |= c.bit();
     int result = 0;
     for (int v = 1; v <= kSuitSize; ++v) {
-        if (std::find(captured.begin(), captured.end(), "d-" + std::to_string(v)) == captured.end()) break;
+        if (!(pile & CardId::Of(kCoins, v).bit())) break;
         if (v >= kNapolaMinimum) result = v;
     }
     return result;

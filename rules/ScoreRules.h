@@ -1,8 +1,10 @@
 #pragma once
 // ScoreRules: the arithmetic of round scoring and of the match judgement — pure functions on
-// captured card names and side values, tested on their own.
+// captured cards and side values, tested on their own.
 #include <string>
 #include <vector>
+
+#include "rules/CardId.h"
 
 namespace scopa {
 
@@ -32,10 +34,9 @@ public:
     static constexpr int kPointsTarget21 = 21;
     static constexpr int kAnotherRound = 100;
 
-    // Captured names that contain "d": only coins cards do.
-    static int CoinCount(const std::vector<std::string>& captured);
+    static int CoinCount(const std::vector<CardId>& captured);
     // The unbroken run of coins from the ace, when it reaches at least ace-2-3; else 0.
-    static int NapolaValue(const std::vector<std::string>& captured);
+    static int NapolaValue(const std::vector<CardId>& captured);
 
     // Side indices by descending value; equal values keep the lower index first.
     static std::vector<int> RankIndex(const std::vector<int>& values);

@@ -58,9 +58,9 @@ void GameControl::SaveData(const std::string& gamestate) {
         if (seat->seatIndex < 0) {
             // A seat that sits out keeps its own (emptied) lists.
             const SeatState& idle = seat->state();
-            p.handCards = idle.cardlist;
-            p.PointCards = idle.PointCard;
-            p.scopaCards = idle.scopaCards;
+            p.handCards = NamesOf(idle.cardlist);
+            p.PointCards = NamesOf(idle.PointCard);
+            p.scopaCards = NamesOf(idle.scopaCards);
             p.scopa = idle.scopa;
             p.winPoint = idle.winPoint;
         }
@@ -217,7 +217,7 @@ void GameControl::InitSaveDealer() {
     RestoreMatch();
     Dealer* d = Dealer::single;
     TimeScript::SetRoundTime(saver.roundTime);
-    d->CardBase->Init(d->match.baseCard);
+    d->CardBase->Init(static_cast<int>(d->match.baseCard.size()));
     d->TableCard->InitTable();
     d->TableCard->SetTableCard(d->match.tableCards);
     d->TableCard->UpdatePosition(0, -1);
@@ -236,7 +236,7 @@ void GameControl::InitSaveEnd() {
     RestoreRoundSeed();
     // The match is still on at its round's end; the decision below ends it if the round did.
     Dealer::state_gaming = true;
-    d->CardBase->Init(saver.baseCard);  // the deck was used up: no pile on the table
+    d->CardBase->Init(static_cast<int>(saver.baseCard.size()));  // the deck was used up: no pile on the table
     for (auto* s : {d->player_main.get(), d->playerAI_up.get(), d->playerAI_left.get(), d->playerAI_right.get()})
         s->node()->SetActive(false);
     if (EndPanel* panel = EndPanel::single) {

@@ -8,6 +8,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "rules/CardId.h"
 
 namespace scopa {
 
@@ -18,7 +19,7 @@ public:
     engine::Ref<::scopa::Dealer> Dealer;
     // Dealt from the front: the human and the computer take every other card, then the
     // table takes four; each later hand takes the next six.
-    std::vector<std::string> guidecardList = {
+    std::vector<CardId> guidecardList = {
         "c-4", "h-9", "d-6", "h-2", "d-9", "d-5", "h-7", "s-1", "d-3", "h-6",   // hand 1 and the table
         "s-5", "s-2", "d-7", "h-4", "c-6", "h-3", "d-8", "s-8", "h-10", "c-7",  // hands 2, 3 (part)
         "d-2", "c-2", "s-9", "s-3", "d-10", "s-4", "s-7", "c-5", "s-6", "c-10", // hands 3, 4, 5 (part)

@@ -4,16 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "rules/CardId.h"
+
 namespace capturecases {
 
-using Names = std::vector<std::string>;
+using Names = std::vector<scopa::CardId>;
 
 struct CaptureCase {
     const char* name;
     int players = 2;
     int mover = 0;  // the seat that plays, in play order; 0 is the human, who chooses by tapping
     Names table;
-    std::string card;
+    scopa::CardId card;
     bool asso = false;
     int deck = 10;        // cards left in the deck
     Names nextHand = {};  // the next seat's hand

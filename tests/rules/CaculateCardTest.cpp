@@ -41,7 +41,7 @@ TEST(CardValue, MalformedNamesAreZeroAndLogged) {
 }
 
 TEST(CardValue, MinAndSumOfNames) {
-    EXPECT_EQ(CaculateCard::Min({}), 0);
+    EXPECT_EQ(CaculateCard::Min(Names{}), 0);
     EXPECT_EQ(CaculateCard::Min({"d-7", "c-9", "h-8", "s-10"}), 7);
     EXPECT_EQ(CaculateCard::Sum(Names{"d-7", "", "c-2"}), 9);  // a hole adds 0
 }

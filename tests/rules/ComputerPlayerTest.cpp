@@ -12,15 +12,15 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-ComputerPlayer::View MakeView(const Slots& table, const Names& hand, bool asso, bool lenient) {
+// The computer's card for a table and a hand written as names.
+int Choose(const Slots& table, const Names& hand, bool asso, bool lenient, const std::function<int(int, int)>& range) {
+    std::vector<CardId> cards = CardsOf(hand), slots = CardsOf(table.names, true);
     ComputerPlayer::View v;
-    v.hand = hand;
-    for (auto& n : hand) v.handValues.push_back(CaculateCard::GetValue(n));
-    v.tableNames = table.names;
-    v.tableSlots = table.list;
+    v.hand = cards;
+    v.table = slots;
     v.asso = asso;
     v.lenient = lenient;
-    return v;
+    return ComputerPlayer::ChooseCard(v, range);
 }
 
 // Draws the next scripted number each call and records the ranges asked for.
@@ -88,7 +88,7 @@ TEST_P(ComputerChoice, PlaysByTheRules) {
     const ChoiceCase& c = GetParam();
     Slots table(c.table);
     Script s{{0, 99}};
-    int i = ComputerPlayer::ChooseCard(MakeView(table, c.hand, c.asso, false), s.fn());
+    int i = Choose(table, c.hand, c.asso, false, s.fn());
     ASSERT_GE(i, 0);
     ASSERT_LT(i, static_cast<int>(c.hand.size()));
     EXPECT_EQ(c.hand[static_cast<size_t>(i)], c.played);
@@ -128,7 +128,7 @@ TEST(ComputerLenient, RandomCardBelowTwentySix) {
     } rows[] = {{true, 25, "c-6"}, {true, 26, "s-9"}, {false, 0, "s-9"}};
     for (auto& r : rows) {
         Script s{{1, r.percent, 2}};
-        int i = ComputerPlayer::ChooseCard(MakeView(table, hand, false, r.lenient), s.fn());
+        int i = Choose(table, hand, false, r.lenient, s.fn());
         EXPECT_EQ(hand[static_cast<size_t>(i)], r.played) << r.lenient << " " << r.percent;
         bool random = r.lenient && r.percent < 26;
         ASSERT_EQ(s.asked.size(), random ? 3u : 2u);
@@ -145,7 +145,7 @@ TEST(ComputerLenient, AboutOneTurnInFour) {
         int randomTurns = 0;
         for (int t = 0; t < turns; ++t) {
             int draws = 0;
-            ComputerPlayer::ChooseCard(MakeView(table, hand, false, lenient), [&](int a, int b) {
+            Choose(table, hand, false, lenient, [&](int a, int b) {
                 ++draws;
                 return a + static_cast<int>(rng.Bounded(static_cast<uint32_t>(b - a)));
             });

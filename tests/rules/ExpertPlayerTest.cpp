@@ -15,7 +15,7 @@
 #include "rules/RoundPlayout.h"
 
 using namespace scopa;
-using Names = std::vector<std::string>;
+using Names = std::vector<CardId>;
 
 namespace {
 
@@ -219,7 +219,7 @@ TEST_P(ExpertPositions, PlaysTheRightCard) {
     m.turn = 0;
 
     ExpertChoice c = Decide(PublicView::Of(m, 0));
-    EXPECT_NE(std::find(p.plays.begin(), p.plays.end(), c.name), p.plays.end()) << c.name;
+    EXPECT_NE(std::find(p.plays.begin(), p.plays.end(), c.id), p.plays.end()) << c.id;
     Names takes;
     for (int slot : c.taken) takes.push_back(m.tableCards[static_cast<size_t>(slot)]);
     EXPECT_EQ(takes, p.takes);

@@ -43,8 +43,8 @@ void Take(MatchState& m, const Names& names, Names& to) {
 
 Names Live(const MatchState& m) {
     Names out;
-    for (auto& n : m.tableCards)
-        if (!n.empty()) out.push_back(n);
+    for (CardId n : m.tableCards)
+        if (!n.none()) out.push_back(n);
     return out;
 }
 
@@ -91,7 +91,7 @@ TEST_P(CaptureRules, OfThePlayedCard) {
         table.push_back(c.card);
         EXPECT_EQ(Live(m), table);
     } else {
-        CaptureResult r = MatchRules::Capture(m, c.mover, c.card, {slots.begin(), slots.end()}, aceTakesAll);
+        CaptureResult r = MatchRules::Capture(m, c.mover, c.card, slots, aceTakesAll);
         EXPECT_EQ(r.taken, c.taken);
         EXPECT_EQ(r.credited, c.credited);
         EXPECT_EQ(r.scopa, c.scopas > 0);
@@ -120,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CaptureRules, ::testing::ValuesIn(capturecases::
 
 // A random source that draws the named cards of the stock, in turn, then the first card forever.
 struct ScriptedDraws {
-    std::map<std::string, int> place;
-    std::deque<std::string> script;
+    std::map<CardId, int> place;
+    std::deque<CardId> script;
     int calls = 0;
     RandomRange Range() {
         return [this](int a, int) {
@@ -176,7 +176,7 @@ TEST(FirstTable, StopsAfterItsLimitOfDraws) {
     int next = 0, calls = 0;
     RandomRange range = [&](int, int) {
         ++calls;
-        const std::string& name = high[static_cast<size_t>(next++ % 4)];
+        CardId name = high[static_cast<size_t>(next++ % 4)];
         return static_cast<int>(std::find(m.baseCard.begin(), m.baseCard.end(), name) - m.baseCard.begin());
     };
     MatchRules::DealTable(m, MatchRules::kTableCardsAtDeal, range);
@@ -227,8 +227,9 @@ TEST(CardCount, NamesTheFirstCardAmiss) {
         {"Whole", [](MatchState&) {}, ""},
         {"Missing", [](MatchState& m) { m.baseCard.erase(m.baseCard.begin() + 3); }, "c-4 is missing"},
         {"Twice", [](MatchState& m) { m.seats[1].PointCard.push_back("s-10"); }, "s-10 is counted 2 times"},
-        {"NotACard", [](MatchState& m) { m.seats[0].cardlist.push_back("x-3"); }, "\"x-3\" is not a card"},
-        {"HoleInAHand", [](MatchState& m) { m.seats[0].cardlist.push_back(""); }, "\"\" is not a card"},
+        // A name that is no card comes into a match as a hole.
+        {"NotACard", [](MatchState& m) { m.seats[0].cardlist.push_back("x-3"); }, "a hole in a hand, a pile or the stock"},
+        {"HoleInAHand", [](MatchState& m) { m.seats[0].cardlist.push_back(""); }, "a hole in a hand, a pile or the stock"},
         {"HolesOnTheTable", [](MatchState& m) { m.tableCards = {"", ""}; }, ""},
     };
     for (const Case& c : cases) {
@@ -279,16 +280,16 @@ TEST(SavedRecord, EveryTableSizeRoundTripsThroughItsText) {
         EXPECT_TRUE(DataSaver::RoundTrips(m, GameState::PLAYER_TURN, problem)) << problem;
 
         // The last seat's play, a pile with a scopa, and who captured last survive too.
-        const std::string card = m.seats.back().cardlist.front();
+        const CardId card = m.seats.back().cardlist.front();
         PlayOutcome out = MatchRules::ResolvePlay(m, card);
         if (out.kind == PlayOutcome::Kind::Lay) MatchRules::Lay(m, players - 1, card);
-        else MatchRules::Capture(m, players - 1, card, {out.slots.begin(), out.slots.end()});
+        else MatchRules::Capture(m, players - 1, card, out.slots);
         SeatState& pile = m.seats[static_cast<size_t>(MatchRules::CreditedSeat(m, players - 1))];
         // A table card moves to the pile, as if a sweep had taken it.
-        auto live = std::find_if(m.tableCards.begin(), m.tableCards.end(), [](auto& n) { return !n.empty(); });
+        auto live = std::find_if(m.tableCards.begin(), m.tableCards.end(), [](CardId n) { return !n.none(); });
         ASSERT_NE(live, m.tableCards.end());
         pile.PointCard.push_back(*live);
-        live->clear();
+        *live = {};
         MatchRules::RerankTableCard(m);
         pile.scopa = 1;
         pile.scopaCards = {pile.PointCard.back()};
@@ -302,7 +303,7 @@ TEST(SavedRecord, WhatDoesNotComeBackIsNamed) {
     MatchRules::DealRound(m, Walking());
     std::string problem;
     MatchState bogus = m;
-    bogus.tableCards.push_back("x-11");
+    bogus.tableCards.push_back(bogus.baseCard.front());  // a card twice
     EXPECT_FALSE(DataSaver::RoundTrips(bogus, GameState::PLAYER_TURN, problem));
     EXPECT_NE(problem.find("refused"), std::string::npos) << problem;
 

@@ -36,7 +36,7 @@ TEST(PileValues, NapolaIsTheUnbrokenCoinsRunFromTheAceWhenItReachesThree) {
         {"A,2,3 of another suit", {"c-1", "c-2", "c-3"}, 0},
         {"nothing captured", {}, 0},
     };
-    for (const Row& r : rows) EXPECT_EQ(ScoreRules::NapolaValue(r.pile), r.napola) << r.what;
+    for (const Row& r : rows) EXPECT_EQ(ScoreRules::NapolaValue(CardsOf(r.pile)), r.napola) << r.what;
 }
 
 TEST(PileValues, PrimieraAddsTheBestCardOfEachSuitAndAMissingSuitAddsNothing) {
@@ -53,7 +53,10 @@ TEST(PileValues, PrimieraAddsTheBestCardOfEachSuitAndAMissingSuitAddsNothing) {
         {"four sevens is the most", {"c-7", "d-7", "h-7", "s-7", "c-6", "d-6"}, 84},
         {"nothing captured", {}, 0},
     };
-    for (const Row& r : rows) EXPECT_EQ(CaculateCard::GetPrimePoint(r.pile), r.primiera) << r.what;
+    for (const Row& r : rows) {
+        EXPECT_EQ(CaculateCard::GetPrimePoint(r.pile), r.primiera) << r.what;
+        EXPECT_EQ(CaculateCard::GetPrimePoint(CardsOf(r.pile)), r.primiera) << r.what;
+    }
 }
 
 TEST(PileValues, CoinsCountOnlyTheCoinsSuit) {

@@ -79,7 +79,7 @@ scopa::Dealer* FullTable(GameFixture& g, int players) {
     scopa::Dealer* d = scenario::DealWithoutPlay(g, players, "Point11");
     Names deck;
     for (const char* s : {"c", "d", "h", "s"})
-        for (int v = 1; v <= 10; ++v) deck.push_back(std::string(s) + "-" + std::to_string(v));
+        for (int v = 1; v <= 10; ++v) deck.push_back(CardId(std::string(s) + "-" + std::to_string(v)));
     auto take = [&](size_t n) {
         Names out(deck.begin(), deck.begin() + static_cast<long>(n));
         deck.erase(deck.begin(), deck.begin() + static_cast<long>(n));

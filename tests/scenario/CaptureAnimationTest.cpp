@@ -124,7 +124,7 @@ TEST(DeckPile, CountAndSlide) {
     pile->Init();
     EXPECT_EQ(label(), "40");
     EXPECT_TRUE(pile->pile->activeSelf());
-    pile->Init(Names(12, "c-1"));
+    pile->Init(12);
     EXPECT_EQ(pile->count, 12);
     EXPECT_EQ(label(), "12");
     for (int i = 0; i < 11; ++i) pile->Add(-1);
@@ -157,7 +157,7 @@ struct CatchCase {
     float animSpeed;
     int mover;  // 0 the human, 1 the top seat (its hand is turned and shrunk)
     Names table;
-    std::string card;
+    CardId card;
     int captured;  // cards taken
     bool scopa;
 };
@@ -254,7 +254,7 @@ TEST_P(CaptureTimeline, CardsLandInThePile) {
 
     g.RunFor(0.5);
     Card* P = cards[0].get();
-    EXPECT_EQ(P->card_name, c.card);
+    EXPECT_EQ(P->card_name, c.card.name());
     EXPECT_EQ(P->back, !c.scopa) << "only the scopa card lands face up";
     for (size_t i = 1; i < cards.size(); ++i) EXPECT_TRUE(cards[i]->back) << i;
     // Every card ends on the pile's anchor, at the pile card's size.
@@ -340,7 +340,7 @@ void ExpectFan(ChoseBanner* banner, const std::vector<Names>& groups) {
         ASSERT_EQ(group->cards.size(), groups[k].size());
         for (size_t i = 0; i < group->cards.size(); ++i) {
             Card* c = group->cards[i].get();
-            EXPECT_EQ(c->card_name, groups[k][i]);
+            EXPECT_EQ(c->card_name, groups[k][i].name());
             EXPECT_TRUE(c->showingFace());
             // A pair at x = ∓37.5, y = −5, turned +7.5 and −7.5; a single card upright at the centre.
             float x = groups[k].size() == 2 ? (i == 0 ? -37.5f : 37.5f) : 0;

@@ -61,7 +61,7 @@ TEST_P(Capture, PlayedOnTheTable) {
     } else {
         ASSERT_TRUE(banner->isOpen());
         std::vector<Names> shown;
-        for (auto& group : banner->groupList) shown.push_back(group->cards_names);
+        for (auto& group : banner->groupList) shown.push_back(CardsOf(group->cards_names));
         EXPECT_EQ(shown, c.offered);
         EXPECT_FALSE(d->player_main->myTurn);
         EXPECT_EQ(d->lastPointPlayer(), d->player_main.get());
@@ -93,7 +93,7 @@ TEST_P(Capture, PlayedOnTheTable) {
         if (std::find(c.taken.begin(), c.taken.end(), n) == c.taken.end()) tableAfter.push_back(n);
     if (c.taken.empty()) tableAfter.push_back(c.card);
     EXPECT_EQ(scenario::LiveTable(d), tableAfter);
-    EXPECT_EQ(d->match.tableCards, d->TableCard->Names());
+    EXPECT_EQ(NamesOf(d->match.tableCards), d->TableCard->Names());
     EXPECT_TRUE(d->players[static_cast<size_t>(c.mover)]->state().cardlist.empty());
     EXPECT_TRUE(d->players[static_cast<size_t>(c.mover)]->HandCard.empty());
 

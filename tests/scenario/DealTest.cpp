@@ -24,7 +24,7 @@ TEST(Deck, FortyDistinctCardsInSuitOrder) {
     Dealer* d = Dealer::single;
     d->InitCardBase();
     EXPECT_EQ(d->match.baseCard.size(), 40u);
-    EXPECT_EQ(std::set<std::string>(d->match.baseCard.begin(), d->match.baseCard.end()).size(), 40u);
+    EXPECT_EQ(std::set<CardId>(d->match.baseCard.begin(), d->match.baseCard.end()).size(), 40u);
     EXPECT_EQ(d->match.Cardbase, d->match.baseCard);
     EXPECT_EQ(d->match.baseCard.front(), "c-1");
     EXPECT_EQ(d->match.baseCard[10], "d-1");
@@ -118,7 +118,7 @@ TEST(FirstTable, NeverOnlySevensAndAbove) {
         d->NewGame(players, "OneRound");
         ASSERT_EQ(d->match.tableCards.size(), 4u);
         EXPECT_LE(CaculateCard::Min(d->match.tableCards), 6) << ::testing::PrintToString(d->match.tableCards);
-        std::set<std::string> distinct(d->match.tableCards.begin(), d->match.tableCards.end());
+        std::set<CardId> distinct(d->match.tableCards.begin(), d->match.tableCards.end());
         EXPECT_EQ(distinct.size(), 4u);
         for (auto& s : d->players) EXPECT_EQ(s->state().cardlist.size(), 3u);
         EXPECT_EQ(d->match.baseCard.size(), static_cast<size_t>(40 - 3 * players - 4));

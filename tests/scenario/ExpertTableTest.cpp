@@ -69,13 +69,13 @@ TEST(ExpertHint, LiftsTheExpertsCardGlowsWhatItTakesAndPlaysNothing) {
     ASSERT_TRUE(button->activeInHierarchy());
     MatchState before = d->match;
     ExpertChoice advice = Expected(0);
-    ASSERT_FALSE(advice.name.empty());
+    ASSERT_FALSE(advice.id.none());
 
     g.Tap(button);
     auto* hint = g.world->sceneRoot()->GetComponentInChildren<ExpertHint>(true);
     ASSERT_TRUE(g.RunUntil([&] { return hint->showing; }, kThinking));
     g.RunFor(0.3);
-    Card* lifted = InHand(advice.name);
+    Card* lifted = InHand(advice.id.name());
     ASSERT_NE(lifted, nullptr);
     for (auto& c : d->player_main->HandCard)
         if (c.get() != lifted)
@@ -114,7 +114,7 @@ TEST(ExpertHint, LiftsTheExpertsCardGlowsWhatItTakesAndPlaysNothing) {
     ASSERT_TRUE(g.RunUntil([&] { return hint->showing; }, kThinking));
     g.Tap(lifted->node());
     if (d->choseBanner->isOpen()) g.Tap(g.Find("Canvas/choseBanner/layout/group_0"));
-    EXPECT_EQ(InHand(advice.name), nullptr);
+    EXPECT_EQ(InHand(advice.id.name()), nullptr);
     g.Step();
     EXPECT_FALSE(hint->showing);
     EXPECT_FALSE(button->activeInHierarchy());
@@ -224,9 +224,9 @@ TEST(ExpertOpponent, EachComputerSeatPlaysTheSearchsCard) {
         ExpertChoice expected = Expected(1);
         size_t held = top->state().cardlist.size();
         ASSERT_TRUE(g.RunUntil([&] { return top->state().cardlist.size() < held; }, 5));
-        auto holds = [&](const std::vector<std::string>& v) { return std::find(v.begin(), v.end(), expected.name) != v.end(); };
+        auto holds = [&](const std::vector<CardId>& v) { return std::find(v.begin(), v.end(), expected.id) != v.end(); };
         bool laid = holds(d->match.tableCards), taken = holds(d->match.seats[1].PointCard);
-        EXPECT_TRUE(laid || taken) << expected.name << " was not played";
+        EXPECT_TRUE(laid || taken) << expected.id << " was not played";
         ++checked;
     }
     EXPECT_EQ(checked, 4);

@@ -26,7 +26,7 @@ namespace scopa {
 namespace {
 
 using scenario::GameFixture;
-using Names = std::vector<std::string>;
+using Names = std::vector<CardId>;
 
 engine::Node* Chip(GameFixture& g, const std::string& holder) { return g.Find(holder + "/chip"); }
 std::string ChipText(GameFixture& g, const std::string& holder) { return g.Find(holder + "/chip/label")->text->text; }

@@ -18,18 +18,18 @@ namespace {
 // What holds between any two plays.
 void CheckBookkeeping(Dealer* d, const std::string& when) {
     TableCards* t = d->TableCard.get();
-    const Names names = t->Names();
+    const Names names = CardsOf(t->Names(), true);
     ASSERT_EQ(d->match.tableCards, names) << when;
     ASSERT_EQ(t->tableCards.size(), names.size()) << when;
     bool hole = false;
     for (size_t i = 0; i < names.size(); ++i) {
-        const std::string& name = names[i];
-        EXPECT_FALSE(hole && !name.empty()) << when << ": a live card behind a hole at slot " << i;
-        hole = hole || name.empty();
+        CardId name = names[i];
+        EXPECT_FALSE(hole && !name.none()) << when << ": a live card behind a hole at slot " << i;
+        hole = hole || name.none();
         Card* c = t->tableCards[i].get();
         ASSERT_NE(c, nullptr) << when << ", slot " << i;
-        EXPECT_EQ(c->cardenable, !name.empty()) << when << ", slot " << i;
-        if (!name.empty()) EXPECT_EQ(c->card_name, name) << when << ", slot " << i;
+        EXPECT_EQ(c->cardenable, !name.none()) << when << ", slot " << i;
+        if (!name.none()) EXPECT_EQ(c->card_name, name.name()) << when << ", slot " << i;
     }
     std::string problem;
     EXPECT_TRUE(d->CheckCardAccounting(problem)) << when << ": " << problem;
@@ -39,13 +39,13 @@ void CheckBookkeeping(Dealer* d, const std::string& when) {
 void CheckAtRest(Dealer* d, const std::string& when) {
     CheckBookkeeping(d, when);
     TableCards* t = d->TableCard.get();
-    const Names names = t->Names();
+    const Names names = CardsOf(t->Names(), true);
     int cardsUnderTable = 0;
     for (auto& child : t->node()->children())
         if (child->GetComponent<Card>()) ++cardsUnderTable;
     EXPECT_EQ(cardsUnderTable, static_cast<int>(t->tableCards.size())) << when << ": stray cards on the table";
     for (size_t i = 0; i < t->tableCards.size(); ++i) {
-        if (names[i].empty()) continue;
+        if (names[i].none()) continue;
         engine::Vec2 want = t->GetCardPositon(static_cast<int>(i));
         engine::Vec3 at = t->tableCards[i]->node()->localPosition;
         EXPECT_NEAR(at.x, want.x, 0.5f) << when << ", slot " << i;
@@ -55,7 +55,7 @@ void CheckAtRest(Dealer* d, const std::string& when) {
         Names hand;
         for (size_t i = 0; i < seat->HandCard.size(); ++i) {
             Card* c = seat->HandCard[i].get();
-            hand.push_back(c->card_name);
+            hand.push_back(CardId(c->card_name));
             EXPECT_EQ(c->index, static_cast<int>(i)) << when;
             EXPECT_EQ(c->belongs.get(), seat.get()) << when;
             EXPECT_EQ(c->node()->parent(), seat->handTrans.get()) << when;
@@ -66,7 +66,7 @@ void CheckAtRest(Dealer* d, const std::string& when) {
         EXPECT_EQ(hand, seat->state().cardlist) << when << ", seat " << seat->toward;
         Names pile;
         for (auto& c : seat->PointCardList) {
-            pile.push_back(c->card_name);
+            pile.push_back(CardId(c->card_name));
             EXPECT_EQ(c->node()->parent(), seat->pointTrans.get()) << when << ": " << c->card_name << " not in the pile";
         }
         EXPECT_EQ(pile, seat->state().PointCard) << when << ", seat " << seat->toward;

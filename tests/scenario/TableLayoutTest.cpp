@@ -17,7 +17,7 @@ Names DeckNames(int n) {
     Names out;
     for (const char* s : {"c", "d", "h", "s"})
         for (int v = 1; v <= 10; ++v)
-            if (static_cast<int>(out.size()) < n) out.push_back(std::string(s) + "-" + std::to_string(v));
+            if (static_cast<int>(out.size()) < n) out.push_back(CardId(std::string(s) + "-" + std::to_string(v)));
     return out;
 }
 
@@ -86,7 +86,7 @@ TEST(TableSlots, CaptureLeavesHolesBehindAndTheNextCardFillsTheFirst) {
     g.RunFor(0.3);
     scenario::TapHandCard(g, "player_main", "h-5");
     const Names afterCapture = {"c-2", "c-8", "", ""};
-    EXPECT_EQ(d->TableCard->Names(), afterCapture);
+    EXPECT_EQ(CardsOf(d->TableCard->Names(), true), afterCapture);
     EXPECT_EQ(d->match.tableCards, afterCapture);
     ASSERT_EQ(d->TableCard->tableCards.size(), 4u);
     EXPECT_FALSE(d->TableCard->tableCards[2]->cardenable);
@@ -100,7 +100,7 @@ TEST(TableSlots, CaptureLeavesHolesBehindAndTheNextCardFillsTheFirst) {
     EXPECT_NEAR(last->node()->localEulerAngles.z, 0, 0.01f);
 
     const Names afterLaid = {"c-2", "c-8", "s-9", ""};
-    EXPECT_EQ(d->TableCard->Names(), afterLaid);
+    EXPECT_EQ(CardsOf(d->TableCard->Names(), true), afterLaid);
     EXPECT_EQ(d->match.tableCards, afterLaid);
     ASSERT_EQ(d->TableCard->tableCards.size(), 4u);
     EXPECT_EQ(d->TableCard->tableCards[2]->card_name, "s-9");
@@ -120,7 +120,7 @@ TEST(TableSlots, CaptureThatEmptiesTheTableKeepsItsSlots) {
     g.RunFor(0.3);
     scenario::TapHandCard(g, "player_main", "d-5");
     const Names empty = {"", ""};
-    EXPECT_EQ(d->TableCard->Names(), empty);
+    EXPECT_EQ(CardsOf(d->TableCard->Names(), true), empty);
     EXPECT_EQ(d->match.tableCards, empty);
     EXPECT_EQ(d->TableCard->tableCards.size(), 2u);
     EXPECT_EQ(d->TableCard->GetCardCount(), 0);
@@ -138,15 +138,15 @@ TEST(TableSlots, RestoredHolesAreReused) {
     Dealer* d = scenario::DealWithoutPlay(g, 2);
     scenario::SetPosition(d, {.table = {"c-1", "c-3", "", ""}, .hands = {{"c-10", "c-6"}, {"s-9"}}});
     ASSERT_EQ(d->TableCard->tableCards.size(), 4u);
-    EXPECT_EQ(d->TableCard->Names(), (Names{"c-1", "c-3", "", ""}));
+    EXPECT_EQ(CardsOf(d->TableCard->Names(), true), (Names{"c-1", "c-3", "", ""}));
     EXPECT_FALSE(d->TableCard->tableCards[2]->cardenable);
     EXPECT_FALSE(d->TableCard->tableCards[3]->cardenable);
     EXPECT_EQ(d->TableCard->GetCardCount(), 2);
     scenario::GiveTurn(d, 0);
     g.RunFor(0.3);
     scenario::TapHandCard(g, "player_main", "c-10");  // 10: nothing to take
-    EXPECT_EQ(d->TableCard->Names(), (Names{"c-1", "c-3", "c-10", ""}));
-    EXPECT_EQ(d->match.tableCards, d->TableCard->Names());
+    EXPECT_EQ(CardsOf(d->TableCard->Names(), true), (Names{"c-1", "c-3", "c-10", ""}));
+    EXPECT_EQ(NamesOf(d->match.tableCards), d->TableCard->Names());
     g.RunFor(0.5);
     ExpectTableAt(d, ExpectedLayout(3), "after the laid card");
 }
@@ -160,8 +160,8 @@ TEST(TableSlots, LayingOnAFullRowStartsASecondRow) {
     g.RunFor(0.5);
     ExpectTableAt(d, ExpectedLayout(4), "before");
     scenario::TapHandCard(g, "player_main", "c-7");
-    EXPECT_EQ(d->TableCard->Names(), (Names{"c-8", "c-9", "h-10", "s-10", "c-7"}));
-    EXPECT_EQ(d->match.tableCards, d->TableCard->Names());
+    EXPECT_EQ(CardsOf(d->TableCard->Names(), true), (Names{"c-8", "c-9", "h-10", "s-10", "c-7"}));
+    EXPECT_EQ(NamesOf(d->match.tableCards), d->TableCard->Names());
     g.RunFor(0.4);  // before the computer's turn (0.6 s)
     ExpectTableAt(d, ExpectedLayout(5), "after");
 }

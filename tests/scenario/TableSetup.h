@@ -19,7 +19,7 @@
 
 namespace scenario {
 
-using Names = std::vector<std::string>;
+using Names = std::vector<scopa::CardId>;
 
 inline std::vector<scopa::PlayerInfo*> AllSeats(scopa::Dealer* d) {
     return {d->player_main.get(), d->playerAI_right.get(), d->playerAI_up.get(), d->playerAI_left.get()};
@@ -42,16 +42,16 @@ inline scopa::Dealer* DealWithoutPlay(GameFixture& g, int players, const std::st
 }
 
 struct Position {
-    Names table;               // slots in order; "" is a hole
+    Names table;               // slots in order; "" (none) is a hole
     std::vector<Names> hands;  // by index into Dealer::players
     int deck = -1;             // cards left in the deck; -1: all the others
 };
 
 // Replaces the dealt table, hands and deck by the position.
 inline void SetPosition(scopa::Dealer* d, const Position& p) {
-    std::vector<std::string> placed;
-    for (auto& n : p.table)
-        if (!n.empty()) placed.push_back(n);
+    Names placed;
+    for (scopa::CardId n : p.table)
+        if (!n.none()) placed.push_back(n);
     for (auto& h : p.hands) placed.insert(placed.end(), h.begin(), h.end());
 
     d->TableCard->InitTable();
@@ -75,7 +75,7 @@ inline void SetPosition(scopa::Dealer* d, const Position& p) {
     auto& pile = d->players.back()->state().PointCard;
     pile.insert(pile.end(), rest.begin() + static_cast<long>(deck), rest.end());
     d->match.usedCards.insert(d->match.usedCards.end(), rest.begin() + static_cast<long>(deck), rest.end());
-    d->CardBase->Init(d->match.baseCard);
+    d->CardBase->Init(static_cast<int>(d->match.baseCard.size()));
     d->catcher->animDt = 0;
 }
 
@@ -87,12 +87,11 @@ inline void GiveTurn(scopa::Dealer* d, int index) {
 }
 
 // The node of a hand card, by the card's name ("d-7" → ".../handTrans/d7").
-inline std::string HandCardPath(const std::string& seat, const std::string& card) {
-    auto parsed = scopa::ParseCardName(card);
-    return "Canvas/" + seat + "/handTrans/" + parsed->suit + std::to_string(parsed->value);
+inline std::string HandCardPath(const std::string& seat, scopa::CardId card) {
+    return "Canvas/" + seat + "/handTrans/" + card.suitLetter() + std::to_string(card.value());
 }
 
-inline void TapHandCard(GameFixture& g, const std::string& seat, const std::string& card) {
+inline void TapHandCard(GameFixture& g, const std::string& seat, scopa::CardId card) {
     engine::Node* n = g.Find(HandCardPath(seat, card));
     ASSERT_NE(n, nullptr) << card << " is not in the hand of " << seat;
     g.Tap(n);
@@ -102,7 +101,7 @@ inline void TapHandCard(GameFixture& g, const std::string& seat, const std::stri
 inline Names LiveTable(scopa::Dealer* d) {
     Names out;
     for (auto& n : d->TableCard->Names())
-        if (!n.empty()) out.push_back(n);
+        if (!n.empty()) out.push_back(scopa::CardId(n));
     return out;
 }
 

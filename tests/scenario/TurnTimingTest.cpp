@@ -20,7 +20,7 @@ struct TimingCase {
     float animSpeed;  // the setting; f = 1 / speed, 0 for −1
     int mover;        // 0 the human taps, 1 the computer plays
     Names table;
-    std::string card;
+    CardId card;
     float seconds;    // the wait at normal speed
 };
 

@@ -51,7 +51,7 @@ TEST(PileFan, ScopaCardsFanOutTowardsTheTableAtEveryTableSize) {
             ASSERT_EQ(seat->PointCardList.size(), seat->state().PointCard.size());
             for (auto& card : seat->PointCardList) {
                 engine::Node* node = card->node();
-                auto it = std::find(seat->state().scopaCards.begin(), seat->state().scopaCards.end(), card->card_name);
+                auto it = std::find(seat->state().scopaCards.begin(), seat->state().scopaCards.end(), CardId(card->card_name));
                 SCOPED_TRACE(card->card_name);
                 EXPECT_EQ(node->parent(), seat->pointTrans.get());
                 if (it == seat->state().scopaCards.end()) {

@@ -125,8 +125,8 @@ inline void EndRoundWith(const Piles& piles) {
         seat->HandCard.clear();
         seat->state().cardlist.clear();
         seat->PointCardList.clear();
-        seat->state().PointCard = piles[i].cards;
-        seat->state().scopaCards = piles[i].scopas;
+        seat->state().PointCard = scopa::CardsOf(piles[i].cards);
+        seat->state().scopaCards = scopa::CardsOf(piles[i].scopas);
         seat->state().scopa = static_cast<int>(piles[i].scopas.size());
         seat->InitPointCard(seat->state().PointCard, seat->state().scopaCards);
         seat->RefreshCardCount();

@@ -39,7 +39,7 @@ namespace {
 using engine::Node;
 using nlohmann::ordered_json;
 using scenario::GameFixture;
-using Names = std::vector<std::string>;
+using Names = std::vector<CardId>;
 
 constexpr double kFrame = 1.0 / 60.0;
 
@@ -76,7 +76,7 @@ struct TableView {
         for (auto& seat : d->players) {
             PlayerInfo* s = seat.get();
             Names shown;
-            for (auto& c : s->HandCard) shown.push_back(c->card_name);
+            for (auto& c : s->HandCard) shown.push_back(CardId(c->card_name));
             EXPECT_EQ(shown, s->state().cardlist) << "seat " << s->toward << ": the hand on screen";
             v.hands.push_back(s->state().cardlist);
             v.piles.push_back(s->state().PointCard);
@@ -88,7 +88,7 @@ struct TableView {
             v.badges.push_back(badge->parent()->activeSelf() ? badge->text->text : "");
             std::vector<FanCard> fan;
             for (auto& c : s->PointCardList) {
-                if (std::find(s->state().scopaCards.begin(), s->state().scopaCards.end(), c->card_name) == s->state().scopaCards.end()) continue;
+                if (std::find(s->state().scopaCards.begin(), s->state().scopaCards.end(), CardId(c->card_name)) == s->state().scopaCards.end()) continue;
                 Node* n = c->node();
                 EXPECT_EQ(n->parent(), s->pointTrans.get());
                 float a = std::fmod(n->localEulerAngles.z + 720.0f, 360.0f);
@@ -96,11 +96,11 @@ struct TableView {
             }
             v.fans.push_back(fan);
         }
-        for (auto& n : d->match.tableCards)
-            if (!n.empty()) v.table.push_back(n);
+        for (CardId n : d->match.tableCards)
+            if (!n.none()) v.table.push_back(n);
         Names shown;
         for (auto& c : d->TableCard->tableCards)
-            if (c && c->cardenable) shown.push_back(c->card_name);
+            if (c && c->cardenable) shown.push_back(CardId(c->card_name));
         EXPECT_EQ(shown, v.table) << "the table on screen";
         v.stock = d->match.baseCard;
         EXPECT_EQ(d->CardBase->count, static_cast<int>(d->match.baseCard.size()));

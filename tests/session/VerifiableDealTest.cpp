@@ -17,12 +17,12 @@
 namespace scopa {
 namespace {
 
-using Names = std::vector<std::string>;
+using Names = std::vector<CardId>;
 
 Names Split(const std::string& text) {
     Names out;
     std::istringstream in(text);
-    for (std::string w; in >> w;) out.push_back(w);
+    for (std::string w; in >> w;) out.push_back(CardId(w));
     return out;
 }
 
@@ -73,7 +73,7 @@ TEST_P(PinnedDeals, CommitmentAndDeckOrder) {
     EXPECT_EQ(RoundSeed::Commitment(p.seed), p.commitment);
     Names order = DeckOrder(p.seed, p.players);
     EXPECT_EQ(order, Split(p.order));
-    EXPECT_EQ(std::set<std::string>(order.begin(), order.end()).size(), 40u);
+    EXPECT_EQ(std::set<CardId>(order.begin(), order.end()).size(), 40u);
     EXPECT_EQ(DeckOrder(p.seed, p.players), order) << "the seed alone fixes the order";
 
     // Hands seat by seat, then the table, then the stock in that order.
