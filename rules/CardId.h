@@ -3,6 +3,7 @@
 // or none, a table hole. The rules work on ids; names ("d-7") are read and written only where
 // a match meets text: the saved record, the scene's cards, the simulation's lines. A name that
 // is not one of the forty gives none, so outside input can never make a card that is not there.
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -14,6 +15,19 @@
 #include "rules/GameConstants.h"
 
 namespace scopa {
+
+namespace detail {
+// Suit and value by the card's byte, so that reading a card on every play takes no division
+// and no branch; the bytes beyond the deck read as none.
+template <class Of>
+constexpr std::array<int8_t, 256> ByCardByte(Of of) {
+    std::array<int8_t, 256> t{};
+    for (int i = 0; i < 256; ++i) t[static_cast<size_t>(i)] = static_cast<int8_t>(of(i < kDeckSize ? i : -1));
+    return t;
+}
+inline constexpr std::array<int8_t, 256> kCardSuits = ByCardByte([](int i) { return i < 0 ? -1 : i / 10; });
+inline constexpr std::array<int8_t, 256> kCardValues = ByCardByte([](int i) { return i < 0 ? 0 : i % 10 + 1; });
+}  // namespace detail
 
 class CardId {
 public:
@@ -39,10 +53,11 @@ public:
 
     constexpr bool none() const { return index_ == kNone; }
     constexpr int index() const { return none() ? -1 : index_; }  // -1 for none
-    constexpr int suit() const { return none() ? -1 : index_ / 10; }  // c, d, h, s as 0–3
-    constexpr int value() const { return none() ? 0 : index_ % 10 + 1; }  // 1–10, 0 for none
+    constexpr int suit() const { return detail::kCardSuits[index_]; }    // c, d, h, s as 0–3, -1 for none
+    constexpr int value() const { return detail::kCardValues[index_]; }  // 1–10, 0 for none
     constexpr bool coins() const { return suit() == 1; }
-    constexpr uint64_t bit() const { return none() ? 0 : uint64_t{1} << index_; }
+    // Bit `index` of a mask of the deck; none's is the highest, beyond the forty.
+    constexpr uint64_t bit() const { return uint64_t{1} << (index_ & 63); }
     char suitLetter() const { return none() ? '\0' : "cdhs"[index_ / 10]; }
     // "d-7"; "" for none. From a table made once: no allocation.
     const std::string& name() const;

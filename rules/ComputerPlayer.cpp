@@ -1,5 +1,7 @@
 #include "rules/ComputerPlayer.h"
 
+#include <array>
+
 #include "rules/CaculateCard.h"
 
 namespace scopa {
@@ -12,7 +14,14 @@ bool ComputerPlayer::IsLenient(int gamesStart, int gamesWon) {
 namespace {
 constexpr CardId kSettebello{"d-7"};
 
-int Prime(int value) { return value >= 1 && value <= 10 ? CaculateCard::kPrimePoints[value - 1] : 0; }
+// Primiera points by value, 0 for none's value 0: a card's value is always 0–10.
+constexpr auto kPrimeOf = [] {
+    std::array<int, 11> t{};
+    for (int v = 1; v <= 10; ++v) t[static_cast<size_t>(v)] = CaculateCard::kPrimePoints[v - 1];
+    return t;
+}();
+
+int Prime(int value) { return kPrimeOf[static_cast<size_t>(value)]; }
 }  // namespace
 
 int ComputerPlayer::ChooseCard(const View& v, const std::function<int(int, int)>& range) {

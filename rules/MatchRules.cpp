@@ -35,7 +35,15 @@ int MatchState::HandCount() const {
 // ----------------------------------------------------------------------------- set-up and deals
 
 void MatchRules::SeatPlayers(MatchState& m, int playerCount) {
-    m.seats.assign(static_cast<size_t>(std::clamp(playerCount, 0, 4)), SeatState{});
+    // Emptied in place: a simulation seats thousands of matches, and the lists keep their room.
+    m.seats.resize(static_cast<size_t>(std::clamp(playerCount, 0, 4)));
+    for (auto& s : m.seats) {
+        s.cardlist.clear();
+        s.PointCard.clear();
+        s.scopaCards.clear();
+        s.scopa = 0;
+        s.winPoint = 0;
+    }
     m.playerMode = playerCount == 2 ? GameMode::Player2 : playerCount == 3 ? GameMode::Player3 : GameMode::Player4;
     m.turn = 0;
     m.lastPointPlayer = -1;
@@ -95,10 +103,12 @@ void MatchRules::DealRound(MatchState& m, const RandomRange& range) {
 void MatchRules::ShuffleStock(MatchState& m, const RandomRange& range) {
     // In place: the card drawn from what is left moves to the front of it, the rest keep their order.
     auto& stock = m.baseCard;
-    for (size_t i = 0; i < stock.size(); ++i) {
-        auto pos = static_cast<size_t>(range(0, static_cast<int>(stock.size() - i)));
-        std::rotate(stock.begin() + static_cast<std::ptrdiff_t>(i), stock.begin() + static_cast<std::ptrdiff_t>(i + pos),
-                    stock.begin() + static_cast<std::ptrdiff_t>(i + pos + 1));
+    CardId* at = stock.data();
+    for (size_t left = stock.size(); left > 0; --left, ++at) {
+        auto pos = static_cast<size_t>(range(0, static_cast<int>(left)));
+        CardId drawn = at[pos];
+        std::copy_backward(at, at + pos, at + pos + 1);
+        *at = drawn;
     }
 }
 
@@ -175,10 +185,12 @@ PlayOutcome MatchRules::ResolvePlay(const MatchState& m, CardId card) {
     bool enabled[kSlots];
     size_t n = std::min(t.size(), kSlots);
     int singles = 0, single = -1, live = 0;
+    unsigned sums = 1;  // bit s: some of the cards add up to s (up to 10)
     for (size_t i = 0; i < n; ++i) {
         values[i] = t[i].value();
         enabled[i] = !t[i].none();
         live += enabled[i];
+        sums = (sums | sums << values[i]) & 0x7ffu;
         if (enabled[i] && values[i] == value && singles++ == 0) single = static_cast<int>(i);
     }
     if (value == 1 && m.variants.Asso_Pigliatutto && singles == 0 && live >= 1) {
@@ -200,6 +212,7 @@ PlayOutcome MatchRules::ResolvePlay(const MatchState& m, CardId card) {
             if (enabled[i] && values[i] == value) out.choices.push_back({static_cast<int>(i)});
         return out;
     }
+    if (!(sums >> value & 1u)) return out;  // no sum to search for: laid on the table
     FindCaptureSets(values, enabled, static_cast<int>(n), value, out.choices);
     if (out.choices.empty()) return out;  // laid on the table
     if (out.choices.size() == 1) {
@@ -247,6 +260,7 @@ CaptureSet MatchRules::BestCapture(const MatchState& m, const std::vector<Captur
 CaptureResult MatchRules::Capture(MatchState& m, int seat, CardId card, std::span<const int> slots, bool aceTakesAll) {
     CaptureResult r;
     r.credited = CreditedSeat(m, seat);
+    r.taken.reserve(slots.size());
     for (int i : slots) {
         if (i < 0 || i >= static_cast<int>(m.tableCards.size()) || m.tableCards[static_cast<size_t>(i)].none()) continue;
         r.taken.push_back(m.tableCards[static_cast<size_t>(i)]);
@@ -330,27 +344,9 @@ std::vector<int> MatchRules::SeatScores(const MatchState& m) {
 
 Decision MatchRules::Judge(const MatchState& m) { return ScoreRules::Decide(m.Mode, SeatScores(m), m.fourPlayers()); }
 
-bool MatchRules::CardsAccountedFor(const MatchState& m, std::string& problem) {
-    // Checked after every simulated play: one bit a card, and the counts only to word a problem.
-    constexpr uint64_t kWholeDeck = (uint64_t{1} << kDeckSize) - 1;
-    uint64_t seen = 0, twice = 0;
-    bool strange = false;
-    auto mark = [&](const std::vector<CardId>& cards, bool skipHoles) {
-        for (CardId c : cards) {
-            if (c.none()) strange = strange || !skipHoles;
-            twice |= seen & c.bit();
-            seen |= c.bit();
-        }
-    };
-    mark(m.baseCard, false);
-    for (auto& seat : m.seats) {
-        mark(seat.cardlist, false);
-        mark(seat.PointCard, false);
-    }
-    // After the final sweep the table still names the swept cards, now in a pile.
-    if (!m.swept) mark(m.tableCards, true);
-    if (!strange && twice == 0 && seen == kWholeDeck) return true;
-
+namespace {
+// Words what the card count found amiss: the counts are made only then.
+[[gnu::noinline]] bool Miscounted(const MatchState& m, std::string& problem) {
     int count[kDeckSize] = {};
     auto add = [&](const std::vector<CardId>& cards, bool skipHoles) {
         for (CardId c : cards) {
@@ -374,6 +370,46 @@ bool MatchRules::CardsAccountedFor(const MatchState& m, std::string& problem) {
             return false;
         }
     return true;
+}
+}  // namespace
+
+bool MatchRules::CardsAccountedFor(const MatchState& m, std::string& problem) {
+    // Checked after every simulated play: forty cards in all that cover the forty bits of
+    // the deck hold each card once. A hole outside the table sets a bit beyond the deck's.
+    constexpr uint64_t kWholeDeck = (uint64_t{1} << kDeckSize) - 1;
+    uint64_t seen = 0;
+    size_t cards = 0;
+    auto mark = [&](const std::vector<CardId>& list) {
+        // Eight marks a step, into four masks: a short list takes one step whatever its
+        // length, the last card standing in for the places past its end (a mark made twice
+        // is made once).
+        size_t n = list.size();
+        cards += n;
+        if (n == 0) return;
+        const CardId* c = list.data();
+        size_t last = n - 1;
+        auto at = [&](size_t i) { return c[std::min(i, last)].bit(); };
+        uint64_t a = 0, b = 0, d = 0, e = 0;
+        for (size_t i = 0; i < n; i += 8) {
+            a |= at(i) | at(i + 4);
+            b |= at(i + 1) | at(i + 5);
+            d |= at(i + 2) | at(i + 6);
+            e |= at(i + 3) | at(i + 7);
+        }
+        seen |= a | b | d | e;
+    };
+    mark(m.baseCard);
+    for (auto& seat : m.seats) {
+        mark(seat.cardlist);
+        mark(seat.PointCard);
+    }
+    // After the final sweep the table still names the swept cards, now in a pile.
+    if (!m.swept)
+        for (CardId c : m.tableCards) {
+            seen |= c.bit() & kWholeDeck;
+            cards += !c.none();
+        }
+    return (seen == kWholeDeck && cards == static_cast<size_t>(kDeckSize)) || Miscounted(m, problem);
 }
 
 }  // namespace scopa

@@ -64,7 +64,7 @@ bool RoundPlayer::Play(int seat) {
         RoundPlayout::Play(match_, c.id, c.capture);
         return true;
     }
-    int chosen = MatchRules::ChooseComputerCard(match_, seat, Lenient(seat), range_);
+    int chosen = MatchRules::ChooseComputerCard(match_, seat, lenient_[static_cast<size_t>(seat)], range_);
     if (chosen < 0 || chosen >= static_cast<int>(hand.size())) return false;
     RoundPlayout::Play(match_, hand[static_cast<size_t>(chosen)]);
     return true;
@@ -72,6 +72,8 @@ bool RoundPlayer::Play(int seat) {
 
 bool RoundPlayer::PlayRound(const std::function<bool()>& afterPlay) {
     int players = static_cast<int>(match_.seats.size());
+    for (int seat = 0; seat < players && seat < static_cast<int>(lenient_.size()); ++seat)
+        lenient_[static_cast<size_t>(seat)] = Lenient(seat);
     int& turn = match_.turn;
     turn = range_(0, players);
     for (;;) {

@@ -60,6 +60,7 @@ private:
     MatchState match_;
     Decision decision_;
     std::array<TableStats, 3> stats_{};  // 2, 3 and 4 players
+    std::array<bool, 4> lenient_{};  // each seat's, judged as a round starts: the statistics change only between rounds
     bool bottomExpert_ = false;
     bool leniency_ = true;
 };

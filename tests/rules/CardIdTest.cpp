@@ -32,7 +32,7 @@ TEST(CardId, ANameThatIsNoCardIsNone) {
     EXPECT_EQ(none.name(), "");
     EXPECT_EQ(none.value(), 0);
     EXPECT_EQ(none.index(), -1);
-    EXPECT_EQ(none.bit(), 0u);
+    EXPECT_EQ(none.bit() & ((uint64_t{1} << kDeckSize) - 1), 0u);  // beyond the deck
     EXPECT_EQ(CardId::FromIndex(40), none);
     EXPECT_EQ(CardId::FromIndex(-1), none);
     EXPECT_EQ(CardId::Of(4, 1), none);
