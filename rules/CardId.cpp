@@ -14,7 +14,7 @@ const std::string& CardId::name() const {
     return kNames[none() ? kDeckSize : index_];
 }
 
-std::vector<std::string> NamesOf(const std::vector<CardId>& cards) {
+std::vector<std::string> NamesOf(std::span<const CardId> cards) {
     std::vector<std::string> names;
     names.reserve(cards.size());
     for (CardId c : cards) names.push_back(c.name());

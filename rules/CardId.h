@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,7 +73,7 @@ private:
 };
 
 // Where cards meet text: the names of a list of cards, holes as "".
-std::vector<std::string> NamesOf(const std::vector<CardId>& cards);
+std::vector<std::string> NamesOf(std::span<const CardId> cards);
 // The cards a list of names stands for. A name that is no card becomes a hole with `holes`,
 // and is left out without it.
 std::vector<CardId> CardsOf(const std::vector<std::string>& names, bool holes = false);

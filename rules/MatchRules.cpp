@@ -160,15 +160,10 @@ void MatchRules::AddTableCard(MatchState& m, CardId card) {
 }
 
 void MatchRules::RerankTableCard(MatchState& m) {
+    // The cards close up in their order; every hole is alike, so they simply follow.
     auto& t = m.tableCards;
-    for (size_t index = 0; index + 1 < t.size(); ++index) {
-        if (!t[index].none()) continue;
-        for (size_t j = index + 1; j < t.size(); ++j)
-            if (!t[j].none()) {
-                std::swap(t[index], t[j]);
-                break;
-            }
-    }
+    auto holes = std::remove(t.begin(), t.end(), CardId{});
+    std::fill(holes, t.end(), CardId{});
 }
 
 // ----------------------------------------------------------------------------- a play
@@ -260,7 +255,6 @@ CaptureSet MatchRules::BestCapture(const MatchState& m, const std::vector<Captur
 CaptureResult MatchRules::Capture(MatchState& m, int seat, CardId card, std::span<const int> slots, bool aceTakesAll) {
     CaptureResult r;
     r.credited = CreditedSeat(m, seat);
-    r.taken.reserve(slots.size());
     for (int i : slots) {
         if (i < 0 || i >= static_cast<int>(m.tableCards.size()) || m.tableCards[static_cast<size_t>(i)].none()) continue;
         r.taken.push_back(m.tableCards[static_cast<size_t>(i)]);
@@ -268,7 +262,7 @@ CaptureResult MatchRules::Capture(MatchState& m, int seat, CardId card, std::spa
     }
     RerankTableCard(m);
     RemoveFromHand(m.seats[static_cast<size_t>(seat)], card);
-    r.settebello = card == kSettebello || Contains(r.taken, kSettebello);
+    r.settebello = card == kSettebello || std::find(r.taken.begin(), r.taken.end(), kSettebello) != r.taken.end();
     // A sweep counts once the capture is off the table and the card out of the hand; the
     // round's last card never makes a scopa.
     r.scopa = !aceTakesAll && m.TableCount() == 0 && m.HandCount() + static_cast<int>(m.baseCard.size()) >= 1;

@@ -14,6 +14,7 @@
 #include "rules/CardId.h"
 #include "rules/MatchState.h"
 #include "rules/ScoreRules.h"
+#include "rules/TakenCards.h"
 
 namespace scopa {
 
@@ -31,7 +32,7 @@ struct PlayOutcome {
 
 // What a capture did.
 struct CaptureResult {
-    std::vector<CardId> taken;       // the table cards taken, in slot order
+    TakenCards taken;                // the table cards taken, in slot order
     int credited = 0;                // the seat whose pile receives them (a partner in the four-player game)
     bool scopa = false;
     bool settebello = false;         // the seven of coins was played or taken
