@@ -130,12 +130,12 @@ RandomRange MatchRules::SeededRange(uint64_t roundSeed) {
 }
 
 void MatchRules::DealLater(MatchState& m, int count) {
+    // From the top of the stock, which closes up once the deal is done.
+    auto top = m.baseCard.begin();
     for (auto& seat : m.seats)
-        for (int k = 0; k < count && !m.baseCard.empty(); ++k) {
-            seat.cardlist.push_back(m.baseCard.front());
-            m.usedCards.push_back(m.baseCard.front());
-            m.baseCard.erase(m.baseCard.begin());
-        }
+        for (int k = 0; k < count && top != m.baseCard.end(); ++k, ++top) seat.cardlist.push_back(*top);
+    m.usedCards.insert(m.usedCards.end(), m.baseCard.begin(), top);
+    m.baseCard.erase(m.baseCard.begin(), top);
 }
 
 bool MatchRules::DealtFrom(const MatchState& m, uint64_t roundSeed) {
