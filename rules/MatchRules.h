@@ -94,7 +94,8 @@ public:
     // The computer's pick among offered sets: the settebello first, then coins, then primiera.
     static CaptureSet BestCapture(const MatchState& m, const std::vector<CaptureSet>& choices);
     // Takes `slots` with `card` from the hand of `seat`; `aceTakesAll` never makes a scopa.
-    static CaptureResult Capture(MatchState& m, int seat, CardId card, std::span<const int> slots, bool aceTakesAll = false);
+    static CaptureResult Capture(MatchState& m, int seat, CardId card, std::span<const int> slots,
+                                 bool aceTakesAll = false);
     // Lays `card` from the hand of `seat` on the table.
     static void Lay(MatchState& m, int seat, CardId card);
     // The last capturer takes the cards left on the table; returns them (none when nobody captured).
