@@ -241,6 +241,28 @@ TEST(CardCount, NamesTheFirstCardAmiss) {
     }
 }
 
+TEST(Seats, ANewTableSizeStartsEverySeatEmpty) {
+    // The seats are emptied in place: nothing of a played match may stay behind.
+    MatchState m = Fresh(4);
+    MatchRules::DealRound(m, Walking());
+    for (auto& s : m.seats) {
+        s.PointCard = {"c-1"};
+        s.scopaCards = {"c-1"};
+        s.scopa = 1;
+        s.winPoint = 7;
+    }
+    m.turn = 3;
+    m.lastPointPlayer = 2;
+    for (int players : {2, 3, 4}) {
+        MatchState again = m;
+        MatchRules::SeatPlayers(again, players);
+        ASSERT_EQ(again.seats.size(), static_cast<size_t>(players));
+        for (auto& s : again.seats) EXPECT_EQ(s, SeatState{}) << players << " players";
+        EXPECT_EQ(again.turn, 0);
+        EXPECT_EQ(again.lastPointPlayer, -1);
+    }
+}
+
 TEST(RoundScore, FourPlayersScoreAsTwoSidesOfPartners) {
     MatchState m = Fresh(4);
     // The human's side: the settebello and a scopa from the partner; the other side: more cards.
