@@ -8,8 +8,10 @@ namespace scopa {
 const std::string& CardId::name() const {
     static const std::array<std::string, kDeckSize + 1> kNames = [] {
         std::array<std::string, kDeckSize + 1> names;  // the last one, "", for none
-        for (int i = 0; i < kDeckSize; ++i)
-            names[static_cast<size_t>(i)] = MakeCardName(std::string(1, "cdhs"[i / 10]), i % 10 + 1);
+        for (int i = 0; i < kDeckSize; ++i) {
+            CardId c = FromIndex(i);
+            names[static_cast<size_t>(i)] = MakeCardName(std::string(1, c.suitLetter()), c.value());
+        }
         return names;
     }();
     return kNames[none() ? kDeckSize : index_];
