@@ -176,7 +176,17 @@ Affine Node::LocalMatrix() const {
 
 Affine Node::WorldMatrix() const {
     Affine m = LocalMatrix();
-    for (const Node* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
+    for (const Node* p = parent_; p; p = p->parent_) {
+        // Most parents are containers that only move their children: a shift of the product is
+        // the product itself (up to the sign of a zero), for a fraction of a full product.
+        if (p->localEulerAngles.x == 0 && p->localEulerAngles.y == 0 && p->localEulerAngles.z == 0 &&
+            p->localScale.x == 1 && p->localScale.y == 1) {
+            m.tx += p->localPosition.x;
+            m.ty += p->localPosition.y;
+        } else {
+            m = p->LocalMatrix() * m;
+        }
+    }
     return m;
 }
 
