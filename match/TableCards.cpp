@@ -61,18 +61,24 @@ int TableCards::IndexOf(const std::string& name) const {
     return -1;
 }
 
+int TableCards::IndexOf(CardId card) const {
+    for (size_t i = 0; i < tableCards.size(); ++i)
+        if (tableCards[i] && tableCards[i]->cardenable && tableCards[i]->id == card) return static_cast<int>(i);
+    return -1;
+}
+
 bool TableCards::FollowsMatch() const {
     // The named slots, in order, are the first objects, each shown by its own card: the
     // rebuild below would put them back where they are and keep the rest behind them.
     const auto& names = Dealer::single->match.tableCards;
     size_t k = 0;
     for (size_t j = 0; j < names.size(); ++j) {
-        if (names[j].none()) continue;
-        const std::string& name = names[j].name();
-        if (k >= tableCards.size() || !tableCards[k] || !tableCards[k]->cardenable || tableCards[k]->card_name != name)
+        CardId card = names[j];
+        if (card.none()) continue;
+        if (k >= tableCards.size() || !tableCards[k] || !tableCards[k]->cardenable || tableCards[k]->id != card)
             return false;
         for (size_t e = 0; e < k; ++e)
-            if (tableCards[e]->card_name == name) return false;  // a name twice: the rebuild drops one
+            if (tableCards[e]->id == card) return false;  // a card twice: the rebuild drops one
         ++k;
     }
     return true;
@@ -86,7 +92,7 @@ void TableCards::FollowMatch() {
     std::vector<bool> placed(tableCards.size(), false);
     for (CardId c : dealer->match.tableCards) {
         if (c.none()) continue;
-        int k = IndexOf(c.name());
+        int k = IndexOf(c);
         if (k < 0 || placed[static_cast<size_t>(k)]) continue;
         ordered.push_back(tableCards[static_cast<size_t>(k)]);
         placed[static_cast<size_t>(k)] = true;

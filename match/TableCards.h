@@ -52,6 +52,7 @@ private:
     // Puts the objects in the order of the match's slots, holes last.
     void FollowMatch();
     int IndexOf(const std::string& name) const;
+    int IndexOf(CardId card) const;
     // What every slot's place depends on, read once for a whole re-layout.
     struct Grid {
         float width, rowPitch, count;

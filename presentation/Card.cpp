@@ -13,7 +13,7 @@ namespace scopa {
 using engine::Tween;
 
 Card::Card(const Card& o)
-    : engine::Component<Card>(o), CardRecord(o), belongs(o.belongs), index(o.index), cardImg(o.cardImg),
+    : engine::Component<Card>(o), CardRecord(o), belongs(o.belongs), id(o.id), index(o.index), cardImg(o.cardImg),
       backSprite(o.backSprite), valueSprite(o.valueSprite), viewListen(false), back(o.back),
       interactable(o.interactable) {}
 
@@ -36,6 +36,7 @@ void Card::SetCard(const std::string& cardname) {
 
 void Card::SetValue(const std::string& cardname, bool showBack) {
     card_name = cardname;
+    id = CardId(std::string_view(cardname));
     auto parsed = ParseCardName(cardname);
     value = parsed ? parsed->value : 0;
     type = parsed ? parsed->suit : cardname.substr(0, cardname.find('-'));

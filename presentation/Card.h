@@ -13,6 +13,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Sprite.h"
+#include "rules/CardId.h"
 #include "rules/CardRecord.h"
 
 namespace scopa {
@@ -26,6 +27,7 @@ public:
     Card(const Card& o);
 
     engine::Ref<PlayerInfo> belongs;
+    CardId id;  // the card its name names (none for a name that is no card); kept when it becomes a hole, as the name is
     int index = 0;
     engine::Ref<engine::Node> cardImg;
     engine::Sprite backSprite;
