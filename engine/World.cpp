@@ -37,6 +37,8 @@ World::~World() {
     sceneRoot_.reset();
     persistentRoot_.reset();
     updaters_.clear();
+    awake_.clear();
+    awakeStale_ = true;
     startCandidates_.clear();
     startPass_.clear();
     for (auto& f : onTeardown) f();
@@ -75,6 +77,7 @@ void World::RegisterBehaviour(Behaviour* b) {
     ++behaviourCount_;
     NoteStartable(b);
     if (b->WantsUpdate()) {
+        awakeStale_ = true;
         updaters_.push_back(b);
         b->worldIndex_ = updaters_.size();
     }
@@ -96,6 +99,7 @@ size_t World::behaviourCount() const { return behaviourCount_; }
 void World::CompactBehaviours() {
     if (!behavioursDirty_) return;
     std::erase(updaters_, nullptr);
+    awakeStale_ = true;
     for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->worldIndex_ = i + 1;
     behavioursDirty_ = false;
 }
@@ -133,7 +137,11 @@ void World::NoteStartable(Behaviour* b) {
 }
 
 void World::NoteStartable(const Node* n) {
-    for (auto& b : n->behaviours()) NoteStartable(b.get());
+    // Called for every node that turns active.
+    for (auto& b : n->behaviours()) {
+        if (b->worldIndex_ != 0) awakeStale_ = true;  // an updater
+        NoteStartable(b.get());
+    }
 }
 
 void World::RunStarts() {
@@ -163,14 +171,32 @@ void World::RunStarts() {
     inStartPass_ = false;
 }
 
+void World::CollectAwake(size_t from, size_t to) {
+    awake_.clear();
+    for (size_t i = from; i < to; ++i)
+        if (updaters_[i] && updaters_[i]->node_->activeInHierarchy()) awake_.push_back(i);
+    awakeStale_ = false;
+}
+
 void World::RunBehaviours() {
     RunStarts();
+    // The updaters there were when the pass began, in creation order, each looked at as it comes.
     size_t n = updaters_.size();
-    for (size_t i = 0; i < n; ++i) {
+    if (awakeStale_) CollectAwake(0, n);
+    bool partial = false;
+    for (size_t k = 0; k < awake_.size(); ++k) {
+        size_t i = awake_[k];
         Behaviour* b = updaters_[i];
         if (!b || !b->started_ || !b->enabled_ || !b->node_->activeInHierarchy()) continue;
         b->Update();
+        if (awakeStale_) {
+            // An updater's node turned active: the ones after this that are active now run in this pass.
+            CollectAwake(i + 1, n);
+            partial = true;
+            k = static_cast<size_t>(-1);
+        }
     }
+    if (partial) awakeStale_ = true;  // the list holds only the pass's tail
 }
 
 namespace {

@@ -96,6 +96,12 @@ private:
     size_t behaviourCount_ = 0;
     bool behavioursDirty_ = false;
     void CompactBehaviours();
+    // Most updaters sit on inactive panels. The Update pass walks the places in updaters_ of
+    // those whose node was active when the list was made, and makes it again after an
+    // updater's node turned active or an updater came or moved (which happens in few frames).
+    std::vector<size_t> awake_;
+    bool awakeStale_ = true;
+    void CollectAwake(size_t from, size_t to);
     // Behaviours not started yet that may have become startable since the last Start pass:
     // new ones, enabled ones and those on nodes turned active. The many that wait on an
     // inactive panel are not looked at again until something of theirs changes.

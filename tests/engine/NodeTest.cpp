@@ -178,6 +178,54 @@ TEST(Lifecycle, StartRunsInCreationOrderAndSeesWhatAnEarlierStartWoke) {
     EXPECT_EQ(log.size(), 4u);  // the inactive one never starts
 }
 
+// Update runs in creation order over the behaviours there were when the pass began. One whose
+// node an earlier Update turns active runs in the same pass when it comes later, and in the
+// next frame when earlier; one turned inactive is passed over at once.
+class Updater : public Component<Updater> {
+public:
+    static std::vector<std::string>* log;
+    std::string name;
+    std::function<void()> onUpdate;
+    void Update() override {
+        log->push_back(name);
+        if (onUpdate) onUpdate();
+    }
+};
+std::vector<std::string>* Updater::log = nullptr;
+
+TEST(Lifecycle, UpdateRunsInCreationOrderAndSeesWhatAnEarlierUpdateWoke) {
+    enginetest::WorldFixture w;
+    std::vector<std::string> log;
+    Updater::log = &log;
+    auto make = [&](const std::string& name) {
+        auto* u = w.root()->AddChild(name)->AddComponent<Updater>();
+        u->name = name;
+        return u;
+    };
+    Updater* early = make("early");
+    Updater* waker = make("waker");
+    Updater* late = make("late");
+    Updater* sleeper = make("sleeper");
+    Updater* hidden = make("hidden");
+    w.Step();  // every one starts and updates once
+    for (Updater* u : {early, late, hidden}) u->node()->SetActive(false);
+    make("spacer");
+    w.Step();  // a frame with three of them inactive
+    log.clear();
+    waker->onUpdate = [&] {
+        early->node()->SetActive(true);
+        late->node()->SetActive(true);
+        sleeper->node()->SetActive(false);
+        make("newborn");
+        waker->onUpdate = nullptr;
+    };
+    w.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"waker", "late", "spacer"}));
+    log.clear();
+    w.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"early", "waker", "late", "spacer", "newborn"}));
+}
+
 class Holder : public Component<Holder> {
 public:
     Ref<Node> inside;
