@@ -63,6 +63,10 @@ void ExpertTurn::Update() {
     if (!d || Dealer::state_guide || !Dealer::state_gaming || d->players.empty()) return;
     // While the human chooses a capture the position is not yet known.
     if (d->choseBanner && d->choseBanner->isOpen()) return;
+    // No expert seat and no hint asked for: nothing to think about (asked every frame).
+    bool anyExpert = advised_ >= 0;
+    for (auto& p : d->players) anyExpert = anyExpert || (p && p->isAi && p->expert);
+    if (!anyExpert) return;
     Seats ahead = SeatsAhead(*d);
     Seats wanted;
     for (int i = 0; i < ahead.count; ++i)
