@@ -145,7 +145,12 @@ void Node::PropagateActive(bool wasActive) {
     World* w = World::current;
     if (w && w->IsPending(this)) return;
     // Visit the subtree; only nodes whose own flag is set change state with their ancestor.
-    std::vector<Node*> stack{this};
+    // The stack lives in the frame for the usual small subtree.
+    std::byte scratch[512];
+    std::pmr::monotonic_buffer_resource arena(scratch, sizeof scratch);
+    std::pmr::vector<Node*> stack(&arena);
+    stack.reserve(16);
+    stack.push_back(this);
     while (!stack.empty()) {
         Node* n = stack.back();
         stack.pop_back();
