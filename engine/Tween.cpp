@@ -22,45 +22,29 @@ int ComponentCount(TweenKind k) {
 }
 }  // namespace
 
-Tween Tween::Make(Node* n, TweenKind kind, const float* target, int count, float duration) {
-    TweenRunner* runner = World::current ? &World::current->tweens() : nullptr;
-    Tween t(runner ? runner->Acquire() : TweenEntryRef::Make());
-    TweenEntry& e = *t.entry_;
-    if (n) e.node = n->GetHandle();
-    e.kind = kind;
-    for (int i = 0; i < count; ++i) e.to[i] = target[i];
-    e.duration = std::max(0.0f, duration);
-    if (runner) runner->Add(t.entry_);
+Tween Tween::Make(Node* n, TweenKind kind, const TweenEntry::Values& target, float duration) {
+    if (World::current) return Tween(World::current->tweens().Create(n, kind, target, duration));
+    // No world to run it: a handle that never plays.
+    Tween t(TweenEntryRef::Make());
+    if (n) t.entry_->node = n->GetHandle();
+    t.entry_->kind = kind;
+    t.entry_->to = target;
+    t.entry_->duration = std::max(0.0f, duration);
     return t;
 }
 
-Tween Tween::Move(Node* n, Vec3 t, float d) {
-    float v[3] = {t.x, t.y, t.z};
-    return Make(n, TweenKind::Move, v, 3, d);
-}
-Tween Tween::MoveX(Node* n, float x, float d) { return Make(n, TweenKind::MoveX, &x, 1, d); }
-Tween Tween::MoveY(Node* n, float y, float d) { return Make(n, TweenKind::MoveY, &y, 1, d); }
-Tween Tween::MoveLocal(Node* n, Vec3 t, float d) {
-    float v[3] = {t.x, t.y, t.z};
-    return Make(n, TweenKind::MoveLocal, v, 3, d);
-}
-Tween Tween::MoveLocalX(Node* n, float x, float d) { return Make(n, TweenKind::MoveLocalX, &x, 1, d); }
-Tween Tween::MoveLocalY(Node* n, float y, float d) { return Make(n, TweenKind::MoveLocalY, &y, 1, d); }
-Tween Tween::Rotate(Node* n, Vec3 t, float d) {
-    float v[3] = {t.x, t.y, t.z};
-    return Make(n, TweenKind::Rotate, v, 3, d);
-}
-Tween Tween::Scale(Node* n, Vec3 t, float d) {
-    float v[3] = {t.x, t.y, t.z};
-    return Make(n, TweenKind::Scale, v, 3, d);
-}
-Tween Tween::Fade(Node* n, float a, float d) { return Make(n, TweenKind::Fade, &a, 1, d); }
-Tween Tween::Color(Node* n, engine::Color c, float d) {
-    float v[4] = {c.r, c.g, c.b, c.a};
-    return Make(n, TweenKind::Color, v, 4, d);
-}
+Tween Tween::Move(Node* n, Vec3 t, float d) { return Make(n, TweenKind::Move, {t.x, t.y, t.z}, d); }
+Tween Tween::MoveX(Node* n, float x, float d) { return Make(n, TweenKind::MoveX, {x}, d); }
+Tween Tween::MoveY(Node* n, float y, float d) { return Make(n, TweenKind::MoveY, {y}, d); }
+Tween Tween::MoveLocal(Node* n, Vec3 t, float d) { return Make(n, TweenKind::MoveLocal, {t.x, t.y, t.z}, d); }
+Tween Tween::MoveLocalX(Node* n, float x, float d) { return Make(n, TweenKind::MoveLocalX, {x}, d); }
+Tween Tween::MoveLocalY(Node* n, float y, float d) { return Make(n, TweenKind::MoveLocalY, {y}, d); }
+Tween Tween::Rotate(Node* n, Vec3 t, float d) { return Make(n, TweenKind::Rotate, {t.x, t.y, t.z}, d); }
+Tween Tween::Scale(Node* n, Vec3 t, float d) { return Make(n, TweenKind::Scale, {t.x, t.y, t.z}, d); }
+Tween Tween::Fade(Node* n, float a, float d) { return Make(n, TweenKind::Fade, {a}, d); }
+Tween Tween::Color(Node* n, engine::Color c, float d) { return Make(n, TweenKind::Color, {c.r, c.g, c.b, c.a}, d); }
 Tween Tween::Float(Node* owner, float from, float to, float d, std::function<void(float)> setter) {
-    Tween t = Make(owner, TweenKind::Float, &to, 1, d);
+    Tween t = Make(owner, TweenKind::Float, {to}, d);
     t.entry_->from[0] = from;
     t.entry_->onValue = std::move(setter);
     return t;
@@ -91,7 +75,7 @@ void Tween::Restart() {
     if (!entry_ || !entry_->node || !entry_->node->target) return;
     auto& e = *entry_;
     if (e.started && e.kind != TweenKind::Float) {
-        TweenRunner::WriteValue(e, *static_cast<Node*>(e.node->target), e.from);
+        TweenRunner::WriteValue(e, *static_cast<Node*>(e.node->target), e.from.data());
     }
     e.started = false;
     e.finished = false;
@@ -110,20 +94,28 @@ void Tween::KillAll(Node* n) {
     if (n && World::current) World::current->tweens().KillAll(n->GetHandle().get());
 }
 
-TweenEntryRef TweenRunner::Acquire() {
-    if (spare_.empty()) return TweenEntryRef::Make();
-    auto e = std::move(spare_.back());
-    spare_.pop_back();
-    // Retire let go of the node and the actions already; the rest are plain values.
+TweenEntryRef TweenRunner::Create(Node* n, TweenKind kind, const TweenEntry::Values& target, float duration) {
+    TweenEntryRef e;
+    if (spare_.empty()) {
+        e = TweenEntryRef::Make();
+    } else {
+        e = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    // A spare let go of its node and actions when it retired; every other field is set here.
     TweenEntry& r = *e;
-    r.kind = TweenKind::Move;
-    std::fill(std::begin(r.from), std::end(r.from), 0.0f);
-    std::fill(std::begin(r.to), std::end(r.to), 0.0f);
-    r.duration = r.delay = 0;
+    if (n) r.node = n->GetHandle();
+    r.kind = kind;
+    r.from = {};
+    r.to = target;
+    r.duration = std::max(0.0f, duration);
+    r.delay = 0;
     r.ease = Ease::OutQuad;
-    r.t0 = 0;
-    r.createdPass = 0;
-    r.started = r.finished = r.killed = r.queued = false;
+    r.t0 = Time::time;
+    r.createdPass = passes_;
+    r.started = r.finished = r.killed = false;
+    r.queued = true;
+    entries_.push_back(e);
     return e;
 }
 
@@ -221,14 +213,14 @@ void TweenRunner::Run(double now) {
             e.started = true;
             // The start value serves the eased steps and Restart. A tween of no length that no
             // handle holds any more has neither: reading it (a walk up the tree for a move) is skipped.
-            if (e.duration > 0 || entries_[i].use_count() > 1) ReadValue(e, *static_cast<Node*>(e.node->target), e.from);
+            if (e.duration > 0 || entries_[i].use_count() > 1) ReadValue(e, *static_cast<Node*>(e.node->target), e.from.data());
             if (e.onStart) e.onStart();
             if (e.killed || !e.node->target) continue;
         }
         Node& n = *static_cast<Node*>(e.node->target);
         if (Time::Reached(now, startAt + e.duration)) {
             e.finished = true;
-            WriteValue(e, n, e.to);
+            WriteValue(e, n, e.to.data());
             if (e.onComplete) e.onComplete();
         } else {
             float k = EaseEvaluate(e.ease, static_cast<float>((now - startAt) / e.duration));
@@ -237,18 +229,23 @@ void TweenRunner::Run(double now) {
             WriteValue(e, n, v);
         }
     }
-    std::erase_if(entries_, [this](auto& e) {
-        bool gone = e->killed || e->finished;
-        if (gone) {
-            e->queued = false;
-            // Nobody holds it: keep it for the next tween instead of freeing it.
-            if (e.use_count() == 1 && spare_.size() < kSpareLimit) {
-                Retire(*e);
-                spare_.push_back(std::move(e));
-            }
+    // The list is swept after the pass: a callback late in the pass may still kill or restart
+    // an entry that ran earlier in it.
+    size_t kept = 0;
+    for (auto& ref : entries_) {
+        TweenEntry& e = *ref;
+        if (!e.killed && !e.finished) {
+            entries_[kept++] = std::move(ref);
+            continue;
         }
-        return gone;
-    });
+        e.queued = false;
+        // Nobody holds it: keep it for the next tween instead of freeing it.
+        if (ref.use_count() == 1 && spare_.size() < kSpareLimit) {
+            Retire(e);
+            spare_.push_back(std::move(ref));
+        }
+    }
+    entries_.resize(kept);
 }
 
 void TweenRunner::KillAll(const Handle* node) {

@@ -6,6 +6,7 @@
 // and the start value is read), sets the eased value every frame, and in the first phase 7
 // with time >= t0 + delay + duration sets the exact end value and runs OnComplete. A
 // duration of 0 completes at its start. The default ease is OutQuad.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -28,10 +29,11 @@ enum class TweenKind {
 };
 
 struct TweenEntry {
+    using Values = std::array<float, 4>;  // as many components as the kind has, the rest 0
     HandleRef node;
     TweenKind kind = TweenKind::Move;
-    float from[4] = {0, 0, 0, 0};
-    float to[4] = {0, 0, 0, 0};
+    Values from = {};
+    Values to = {};
     float duration = 0;
     float delay = 0;
     Ease ease = Ease::OutQuad;
@@ -83,15 +85,16 @@ public:
 
 private:
     explicit Tween(TweenEntryRef e) : entry_(std::move(e)) {}
-    static Tween Make(Node* n, TweenKind kind, const float* target, int count, float duration);
+    static Tween Make(Node* n, TweenKind kind, const TweenEntry::Values& target, float duration);
     TweenEntryRef entry_;
 };
 
 class TweenRunner {
 public:
+    // A new tween at the end of the list, in an entry recycled from a finished one when possible.
+    TweenEntryRef Create(Node* n, TweenKind kind, const TweenEntry::Values& target, float duration);
+    // Puts a restarted tween that had left the list back at its end.
     void Add(const TweenEntryRef& e);
-    // A fresh entry, recycled from finished ones when possible.
-    TweenEntryRef Acquire();
     void Run(double now);  // phase 7
     void KillAll(const Handle* node);
     void DropDead();
