@@ -57,6 +57,8 @@ public:
         p_ = nullptr;
     }
     bool operator==(const Counted& o) const { return p_ == o.p_; }
+    // Trades the pointers: no count changes.
+    friend void swap(Counted& a, Counted& b) noexcept { std::swap(a.p_, b.p_); }
 
 private:
     void Release() {

@@ -10,15 +10,73 @@
 namespace engine {
 
 namespace {
-int ComponentCount(TweenKind k) {
-    switch (k) {
-        case TweenKind::Move:
+Node* Target(const TweenEntry& e) { return e.node ? static_cast<Node*>(e.node->target) : nullptr; }
+
+void ReadValue(const TweenEntry& e, Node& n, float* out) {
+    switch (e.kind) {
+        case TweenKind::Move: {
+            Vec3 p = n.position();
+            out[0] = p.x, out[1] = p.y, out[2] = p.z;
+            break;
+        }
+        case TweenKind::MoveX: out[0] = n.position().x; break;
+        case TweenKind::MoveY: out[0] = n.position().y; break;
         case TweenKind::MoveLocal:
+            out[0] = n.localPosition.x, out[1] = n.localPosition.y, out[2] = n.localPosition.z;
+            break;
+        case TweenKind::MoveLocalX: out[0] = n.localPosition.x; break;
+        case TweenKind::MoveLocalY: out[0] = n.localPosition.y; break;
         case TweenKind::Rotate:
-        case TweenKind::Scale: return 3;
-        case TweenKind::Color: return 4;
-        default: return 1;
+            out[0] = n.localEulerAngles.x, out[1] = n.localEulerAngles.y, out[2] = n.localEulerAngles.z;
+            break;
+        case TweenKind::Scale: out[0] = n.localScale.x, out[1] = n.localScale.y, out[2] = n.localScale.z; break;
+        case TweenKind::Fade: out[0] = n.alpha; break;
+        case TweenKind::Color: out[0] = n.color.r, out[1] = n.color.g, out[2] = n.color.b, out[3] = n.color.a; break;
+        case TweenKind::Float: out[0] = e.from[0]; break;
     }
+}
+
+inline void WriteValue(TweenEntry& e, Node& n, const float* v) {
+    switch (e.kind) {
+        case TweenKind::Move: n.SetPosition({v[0], v[1], v[2]}); break;
+        case TweenKind::MoveX: {
+            Vec3 p = n.position();
+            p.x = v[0];
+            n.SetPosition(p);
+            break;
+        }
+        case TweenKind::MoveY: {
+            Vec3 p = n.position();
+            p.y = v[0];
+            n.SetPosition(p);
+            break;
+        }
+        case TweenKind::MoveLocal: n.localPosition = {v[0], v[1], v[2]}; break;
+        case TweenKind::MoveLocalX: n.localPosition.x = v[0]; break;
+        case TweenKind::MoveLocalY: n.localPosition.y = v[0]; break;
+        case TweenKind::Rotate: n.localEulerAngles = {v[0], v[1], v[2]}; break;
+        case TweenKind::Scale: n.localScale = {v[0], v[1], v[2]}; break;
+        case TweenKind::Fade: n.alpha = v[0]; break;
+        case TweenKind::Color: n.color = {v[0], v[1], v[2], v[3]}; break;
+        case TweenKind::Float:
+            if (e.onValue) e.onValue(v[0]);
+            break;
+    }
+}
+
+void Interpolate(const TweenEntry& e, float k, float* out) {
+    // Unused components are 0 at both ends.
+    for (int i = 0; i < 4; ++i) out[i] = e.from[i] + (e.to[i] - e.from[i]) * k;
+    if (e.kind == TweenKind::Rotate)
+        for (int i = 0; i < 3; ++i) out[i] = e.from[i] + DeltaAngle(e.from[i], e.to[i]) * k;
+}
+
+// An ended entry kept for reuse lets go of its node and actions at once, not when it is reused.
+void Retire(TweenEntry& e) {
+    e.node.reset();
+    if (e.onStart) e.onStart = nullptr;
+    if (e.onComplete) e.onComplete = nullptr;
+    if (e.onValue) e.onValue = nullptr;
 }
 }  // namespace
 
@@ -68,18 +126,16 @@ Tween& Tween::OnComplete(Action f) {
 }
 
 void Tween::Kill() {
-    if (entry_) entry_->killed = true;
+    if (entry_) entry_->ended = true;
 }
 
 void Tween::Restart() {
-    if (!entry_ || !entry_->node || !entry_->node->target) return;
+    Node* n = entry_ ? Target(*entry_) : nullptr;
+    if (!n) return;
     auto& e = *entry_;
-    if (e.started && e.kind != TweenKind::Float) {
-        TweenRunner::WriteValue(e, *static_cast<Node*>(e.node->target), e.from.data());
-    }
+    if (e.started && e.kind != TweenKind::Float) WriteValue(e, *n, e.from.data());
     e.started = false;
-    e.finished = false;
-    e.killed = false;
+    e.ended = false;
     e.t0 = Time::time;
     if (World::current) {
         e.createdPass = World::current->tweens().passes();
@@ -87,23 +143,24 @@ void Tween::Restart() {
     }
 }
 
-bool Tween::IsActive() const { return entry_ && !entry_->killed && !entry_->finished; }
+bool Tween::IsActive() const { return entry_ && !entry_->ended; }
 bool Tween::IsPlaying() const { return IsActive() && entry_->started; }
 
 void Tween::KillAll(Node* n) {
     if (n && World::current) World::current->tweens().KillAll(n->GetHandle().get());
 }
 
+void TweenRunner::MakeRoom() {
+    if (count_ == entries_.size()) entries_.emplace_back();
+    if (!entries_[count_]) entries_[count_] = TweenEntryRef::Make();
+}
+
 TweenEntryRef TweenRunner::Create(Node* n, TweenKind kind, const TweenEntry::Values& target, float duration) {
-    TweenEntryRef e;
-    if (spare_.empty()) {
-        e = TweenEntryRef::Make();
-    } else {
-        e = std::move(spare_.back());
-        spare_.pop_back();
-    }
-    // A spare let go of its node and actions when it retired; every other field is set here.
-    TweenEntry& r = *e;
+    if (count_ == entries_.size() || !entries_[count_]) [[unlikely]]
+        MakeRoom();
+    TweenEntryRef& slot = entries_[count_++];
+    // Retired, a spare holds no node and no actions; every other field is set here.
+    TweenEntry& r = *slot;
     if (n) r.node = n->GetHandle();
     r.kind = kind;
     r.from = {};
@@ -113,98 +170,30 @@ TweenEntryRef TweenRunner::Create(Node* n, TweenKind kind, const TweenEntry::Val
     r.ease = Ease::OutQuad;
     r.t0 = Time::time;
     r.createdPass = passes_;
-    r.started = r.finished = r.killed = false;
+    r.started = r.ended = false;
     r.queued = true;
-    entries_.push_back(e);
-    return e;
-}
-
-void TweenRunner::Retire(TweenEntry& e) {
-    // Let go of what the tween held while it is still in the cache, not when it is reused.
-    e.node.reset();
-    if (e.onStart) e.onStart = nullptr;
-    if (e.onComplete) e.onComplete = nullptr;
-    if (e.onValue) e.onValue = nullptr;
+    return slot;
 }
 
 void TweenRunner::Add(const TweenEntryRef& e) {
     e->t0 = Time::time;
     e->createdPass = passes_;
     e->queued = true;
-    entries_.push_back(e);
+    entries_.emplace_back();
+    swap(entries_[count_], entries_.back());  // a spare in the way moves behind
+    entries_[count_++] = e;
 }
-
-void TweenRunner::ReadValue(const TweenEntry& e, Node& n, float* out) {
-    switch (e.kind) {
-        case TweenKind::Move: {
-            Vec3 p = n.position();
-            out[0] = p.x, out[1] = p.y, out[2] = p.z;
-            break;
-        }
-        case TweenKind::MoveX: out[0] = n.position().x; break;
-        case TweenKind::MoveY: out[0] = n.position().y; break;
-        case TweenKind::MoveLocal:
-            out[0] = n.localPosition.x, out[1] = n.localPosition.y, out[2] = n.localPosition.z;
-            break;
-        case TweenKind::MoveLocalX: out[0] = n.localPosition.x; break;
-        case TweenKind::MoveLocalY: out[0] = n.localPosition.y; break;
-        case TweenKind::Rotate:
-            out[0] = n.localEulerAngles.x, out[1] = n.localEulerAngles.y, out[2] = n.localEulerAngles.z;
-            break;
-        case TweenKind::Scale: out[0] = n.localScale.x, out[1] = n.localScale.y, out[2] = n.localScale.z; break;
-        case TweenKind::Fade: out[0] = n.alpha; break;
-        case TweenKind::Color: out[0] = n.color.r, out[1] = n.color.g, out[2] = n.color.b, out[3] = n.color.a; break;
-        case TweenKind::Float: out[0] = e.from[0]; break;
-    }
-}
-
-void TweenRunner::WriteValue(TweenEntry& e, Node& n, const float* v) {
-    switch (e.kind) {
-        case TweenKind::Move: n.SetPosition({v[0], v[1], v[2]}); break;
-        case TweenKind::MoveX: {
-            Vec3 p = n.position();
-            p.x = v[0];
-            n.SetPosition(p);
-            break;
-        }
-        case TweenKind::MoveY: {
-            Vec3 p = n.position();
-            p.y = v[0];
-            n.SetPosition(p);
-            break;
-        }
-        case TweenKind::MoveLocal: n.localPosition = {v[0], v[1], v[2]}; break;
-        case TweenKind::MoveLocalX: n.localPosition.x = v[0]; break;
-        case TweenKind::MoveLocalY: n.localPosition.y = v[0]; break;
-        case TweenKind::Rotate: n.localEulerAngles = {v[0], v[1], v[2]}; break;
-        case TweenKind::Scale: n.localScale = {v[0], v[1], v[2]}; break;
-        case TweenKind::Fade: n.alpha = v[0]; break;
-        case TweenKind::Color: n.color = {v[0], v[1], v[2], v[3]}; break;
-        case TweenKind::Float:
-            if (e.onValue) e.onValue(v[0]);
-            break;
-    }
-}
-
-namespace {
-void Interpolate(const TweenEntry& e, float k, float* out) {
-    int n = ComponentCount(e.kind);
-    for (int i = 0; i < n; ++i) {
-        float delta = e.kind == TweenKind::Rotate ? DeltaAngle(e.from[i], e.to[i]) : e.to[i] - e.from[i];
-        out[i] = e.from[i] + delta * k;
-    }
-}
-}  // namespace
 
 void TweenRunner::Run(double now) {
     ++passes_;
-    size_t count = entries_.size();
+    const size_t count = count_;
     for (size_t i = 0; i < count; ++i) {
         // Entries leave the list only after the pass, so the entry outlives its callbacks.
         TweenEntry& e = *entries_[i];
-        if (e.killed || e.finished || e.createdPass >= passes_) continue;
-        if (!e.node || !e.node->target) {
-            e.killed = true;
+        if (e.ended || e.createdPass >= passes_) continue;
+        Node* n = Target(e);
+        if (!n) {
+            e.ended = true;
             continue;
         }
         double startAt = e.t0 + e.delay;
@@ -213,56 +202,59 @@ void TweenRunner::Run(double now) {
             e.started = true;
             // The start value serves the eased steps and Restart. A tween of no length that no
             // handle holds any more has neither: reading it (a walk up the tree for a move) is skipped.
-            if (e.duration > 0 || entries_[i].use_count() > 1) ReadValue(e, *static_cast<Node*>(e.node->target), e.from.data());
-            if (e.onStart) e.onStart();
-            if (e.killed || !e.node->target) continue;
+            if (e.duration > 0 || entries_[i].use_count() > 1) ReadValue(e, *n, e.from.data());
+            if (e.onStart) {
+                e.onStart();
+                n = Target(e);
+                if (e.ended || !n) continue;
+            }
         }
-        Node& n = *static_cast<Node*>(e.node->target);
         if (Time::Reached(now, startAt + e.duration)) {
-            e.finished = true;
-            WriteValue(e, n, e.to.data());
+            e.ended = true;
+            WriteValue(e, *n, e.to.data());
             if (e.onComplete) e.onComplete();
         } else {
             float k = EaseEvaluate(e.ease, static_cast<float>((now - startAt) / e.duration));
             float v[4];
             Interpolate(e, k, v);
-            WriteValue(e, n, v);
+            WriteValue(e, *n, v);
         }
     }
-    // The list is swept after the pass: a callback late in the pass may still kill or restart
-    // an entry that ran earlier in it.
+    // The list is swept after the pass: a callback late in the pass may still kill or restart an
+    // entry that ran earlier in it. The entries that go on keep their order at the front; ended
+    // ones that nobody else holds stay behind them for reuse.
     size_t kept = 0;
-    for (auto& ref : entries_) {
+    for (size_t i = 0; i < count_; ++i) {
+        TweenEntryRef& ref = entries_[i];
         TweenEntry& e = *ref;
-        if (!e.killed && !e.finished) {
-            entries_[kept++] = std::move(ref);
+        if (!e.ended) {
+            swap(entries_[kept++], ref);
             continue;
         }
         e.queued = false;
-        // Nobody holds it: keep it for the next tween instead of freeing it.
-        if (ref.use_count() == 1 && spare_.size() < kSpareLimit) {
-            Retire(e);
-            spare_.push_back(std::move(ref));
-        }
+        if (ref.use_count() == 1) Retire(e);
+        else ref = nullptr;  // a handle keeps it
     }
-    entries_.resize(kept);
+    count_ = kept;
+    if (entries_.size() > count_ + kSpareLimit) entries_.resize(count_ + kSpareLimit);
 }
 
 void TweenRunner::KillAll(const Handle* node) {
-    for (auto& e : entries_)
-        if (e->node.get() == node) e->killed = true;
+    for (size_t i = 0; i < count_; ++i)
+        if (entries_[i]->node.get() == node) entries_[i]->ended = true;
 }
 
 void TweenRunner::DropDead() {
-    for (auto& e : entries_)
-        if (!e->node || !e->node->target) e->killed = true;
+    for (size_t i = 0; i < count_; ++i)
+        if (!Target(*entries_[i])) entries_[i]->ended = true;
 }
 
 double TweenRunner::NextDueTime(double now) const {
     double best = std::numeric_limits<double>::infinity();
-    for (auto& e : entries_) {
-        if (e->killed || e->finished || !e->node || !e->node->target) continue;
-        double at = e->started ? e->t0 + e->delay + e->duration : e->t0 + e->delay;
+    for (size_t i = 0; i < count_; ++i) {
+        const TweenEntry& e = *entries_[i];
+        if (e.ended || !Target(e)) continue;
+        double at = e.started ? e.t0 + e.delay + e.duration : e.t0 + e.delay;
         best = std::min(best, std::max(now, at));
         if (best == now) break;  // nothing is due earlier than now
     }

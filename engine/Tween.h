@@ -40,9 +40,8 @@ struct TweenEntry {
     double t0 = 0;
     uint64_t createdPass = 0;
     bool started = false;
-    bool finished = false;
-    bool killed = false;
-    bool queued = false;
+    bool ended = false;   // finished or killed
+    bool queued = false;  // in the runner's list
     Action onStart;
     Action onComplete;
     std::function<void(float)> onValue;  // Float tweens
@@ -91,7 +90,7 @@ private:
 
 class TweenRunner {
 public:
-    // A new tween at the end of the list, in an entry recycled from a finished one when possible.
+    // A new tween at the end of the list, in an entry recycled from an ended one when possible.
     TweenEntryRef Create(Node* n, TweenKind kind, const TweenEntry::Values& target, float duration);
     // Puts a restarted tween that had left the list back at its end.
     void Add(const TweenEntryRef& e);
@@ -100,22 +99,20 @@ public:
     void DropDead();
     void Clear() {
         entries_.clear();
-        spare_.clear();
+        count_ = 0;
     }
-    size_t Count() const { return entries_.size(); }
+    size_t Count() const { return count_; }
     uint64_t passes() const { return passes_; }
     double NextDueTime(double now) const;
 
-    static void ReadValue(const TweenEntry& e, Node& n, float* out);
-    static void WriteValue(TweenEntry& e, Node& n, const float* v);
-
 private:
-    // A finished entry kept for reuse lets go of its node and actions at once.
-    static void Retire(TweenEntry& e);
+    // The list is entries_[0, count_); behind it wait ended entries that nobody holds, ready for
+    // reuse in place (they let go of their node and actions when they ended), and empty slots.
     std::vector<TweenEntryRef> entries_;
-    std::vector<TweenEntryRef> spare_;
+    size_t count_ = 0;
     static constexpr size_t kSpareLimit = 512;
     uint64_t passes_ = 0;
+    [[gnu::noinline]] void MakeRoom();
 };
 
 }  // namespace engine
