@@ -36,7 +36,8 @@ void ReadValue(const TweenEntry& e, Node& n, float* out) {
     }
 }
 
-inline void WriteValue(TweenEntry& e, Node& n, const float* v) {
+// Kept in line: it runs for every tween in every pass.
+[[gnu::always_inline]] inline void WriteValue(TweenEntry& e, Node& n, const float* v) {
     switch (e.kind) {
         case TweenKind::Move: n.SetPosition({v[0], v[1], v[2]}); break;
         case TweenKind::MoveX: {
@@ -91,16 +92,6 @@ Tween Tween::Make(Node* n, TweenKind kind, const TweenEntry::Values& target, flo
     return t;
 }
 
-Tween Tween::Move(Node* n, Vec3 t, float d) { return Make(n, TweenKind::Move, {t.x, t.y, t.z}, d); }
-Tween Tween::MoveX(Node* n, float x, float d) { return Make(n, TweenKind::MoveX, {x}, d); }
-Tween Tween::MoveY(Node* n, float y, float d) { return Make(n, TweenKind::MoveY, {y}, d); }
-Tween Tween::MoveLocal(Node* n, Vec3 t, float d) { return Make(n, TweenKind::MoveLocal, {t.x, t.y, t.z}, d); }
-Tween Tween::MoveLocalX(Node* n, float x, float d) { return Make(n, TweenKind::MoveLocalX, {x}, d); }
-Tween Tween::MoveLocalY(Node* n, float y, float d) { return Make(n, TweenKind::MoveLocalY, {y}, d); }
-Tween Tween::Rotate(Node* n, Vec3 t, float d) { return Make(n, TweenKind::Rotate, {t.x, t.y, t.z}, d); }
-Tween Tween::Scale(Node* n, Vec3 t, float d) { return Make(n, TweenKind::Scale, {t.x, t.y, t.z}, d); }
-Tween Tween::Fade(Node* n, float a, float d) { return Make(n, TweenKind::Fade, {a}, d); }
-Tween Tween::Color(Node* n, engine::Color c, float d) { return Make(n, TweenKind::Color, {c.r, c.g, c.b, c.a}, d); }
 Tween Tween::Float(Node* owner, float from, float to, float d, std::function<void(float)> setter) {
     Tween t = Make(owner, TweenKind::Float, {to}, d);
     t.entry_->from[0] = from;
@@ -155,7 +146,9 @@ void TweenRunner::MakeRoom() {
     if (!entries_[count_]) entries_[count_] = TweenEntryRef::Make();
 }
 
-TweenEntryRef TweenRunner::Create(Node* n, TweenKind kind, const TweenEntry::Values& target, float duration) {
+// In line in Make, which runs for every tween.
+[[gnu::always_inline]] TweenEntryRef TweenRunner::Create(Node* n, TweenKind kind, const TweenEntry::Values& target,
+                                                         float duration) {
     if (count_ == entries_.size() || !entries_[count_]) [[unlikely]]
         MakeRoom();
     TweenEntryRef& slot = entries_[count_++];

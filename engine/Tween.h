@@ -52,17 +52,28 @@ using TweenEntryRef = Counted<TweenEntry>;
 class Tween {
 public:
     Tween() = default;
-    static Tween Move(Node* n, Vec3 worldTarget, float duration);
-    static Tween MoveX(Node* n, float worldX, float duration);
-    static Tween MoveY(Node* n, float worldY, float duration);
-    static Tween MoveLocal(Node* n, Vec3 target, float duration);
-    static Tween MoveLocalX(Node* n, float x, float duration);
-    static Tween MoveLocalY(Node* n, float y, float duration);
-    static Tween Rotate(Node* n, Vec3 euler, float duration);
-    static Tween Scale(Node* n, Vec3 scale, float duration);
+    // Made in line: the game makes hundreds of tweens a round.
+    static Tween Move(Node* n, Vec3 worldTarget, float duration) {
+        return Make(n, TweenKind::Move, Xyz(worldTarget), duration);
+    }
+    static Tween MoveX(Node* n, float worldX, float duration) { return Make(n, TweenKind::MoveX, {worldX}, duration); }
+    static Tween MoveY(Node* n, float worldY, float duration) { return Make(n, TweenKind::MoveY, {worldY}, duration); }
+    static Tween MoveLocal(Node* n, Vec3 target, float duration) {
+        return Make(n, TweenKind::MoveLocal, Xyz(target), duration);
+    }
+    static Tween MoveLocalX(Node* n, float x, float duration) { return Make(n, TweenKind::MoveLocalX, {x}, duration); }
+    static Tween MoveLocalY(Node* n, float y, float duration) { return Make(n, TweenKind::MoveLocalY, {y}, duration); }
+    static Tween Rotate(Node* n, Vec3 euler, float duration) {
+        return Make(n, TweenKind::Rotate, Xyz(euler), duration);
+    }
+    static Tween Scale(Node* n, Vec3 scale, float duration) { return Make(n, TweenKind::Scale, Xyz(scale), duration); }
     static Tween Scale(Node* n, float uniform, float duration) { return Scale(n, Vec3{uniform, uniform, uniform}, duration); }
-    static Tween Fade(Node* n, float alpha, float duration);          // group alpha
-    static Tween Color(Node* n, engine::Color tint, float duration);  // picture tint
+    static Tween Fade(Node* n, float alpha, float duration) {  // group alpha
+        return Make(n, TweenKind::Fade, {alpha}, duration);
+    }
+    static Tween Color(Node* n, engine::Color tint, float duration) {  // picture tint
+        return Make(n, TweenKind::Color, {tint.r, tint.g, tint.b, tint.a}, duration);
+    }
     // A number from `from` to `to`, handed to `setter` every frame; bound to `owner`.
     static Tween Float(Node* owner, float from, float to, float duration, std::function<void(float)> setter);
 
@@ -83,6 +94,7 @@ public:
     static void KillAll(Node* n);
 
 private:
+    static TweenEntry::Values Xyz(Vec3 v) { return {v.x, v.y, v.z, 0}; }
     explicit Tween(TweenEntryRef e) : entry_(std::move(e)) {}
     static Tween Make(Node* n, TweenKind kind, const TweenEntry::Values& target, float duration);
     TweenEntryRef entry_;
