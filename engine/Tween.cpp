@@ -247,9 +247,10 @@ double TweenRunner::NextDueTime(double now) const {
     for (size_t i = 0; i < count_; ++i) {
         const TweenEntry& e = *entries_[i];
         if (e.ended || !Target(e)) continue;
-        double at = e.started ? e.t0 + e.delay + e.duration : e.t0 + e.delay;
-        best = std::min(best, std::max(now, at));
-        if (best == now) break;  // nothing is due earlier than now
+        double at = e.t0 + e.delay;
+        if (e.started) at += e.duration;
+        if (at <= now) return now;  // nothing is due earlier than now
+        best = std::min(best, at);
     }
     return best;
 }
