@@ -1,7 +1,7 @@
 // Cost of one engine frame with no window (phases 1-8, no drawing): a tree of 500 nodes with
 // 100 tweens running, with tweens that keep finishing and being replaced, with behaviours
-// updating; the path search the automation script runs every frame while it waits; and a
-// frame of the real table scene.
+// updating; with tweens of no length made and finished every frame; the path search the
+// automation script runs every frame while it waits; and a frame of the real table scene.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "platform/PrefStore.h"
@@ -83,6 +84,32 @@ BENCHMARK(BM_HeadlessFrame)
     ->Args({100, 1, 0})
     ->Args({100, 0, 100})
     ->Unit(benchmark::kMicrosecond);
+
+// At the simulation's speed a tween has no length: made in Update, it starts and ends in the
+// same frame. range(0) nodes each get a move, a turn and a scale every frame.
+class Relayout : public Component<Relayout> {
+public:
+    std::vector<Node*> nodes;
+    void Update() override {
+        float x = static_cast<float>(Time::frameCount % 100);
+        for (Node* n : nodes) {
+            Tween::MoveLocal(n, {x, x, 0}, 0);
+            Tween::Rotate(n, {0, 0, x}, 0);
+            Tween::Scale(n, 1.0f + x / 100, 0);
+        }
+    }
+};
+
+void BM_InstantTweens(benchmark::State& state) {
+    World w;
+    auto nodes = BuildTree(w);
+    auto* relayout = w.sceneRoot()->AddComponent<Relayout>();
+    relayout->nodes.assign(nodes.begin() + 1, nodes.begin() + 1 + state.range(0));
+    w.Frame(kFrame);
+    for (auto _ : state) w.Frame(kFrame);
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 3);  // tweens
+}
+BENCHMARK(BM_InstantTweens)->ArgName("nodes")->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // What `until **/d7 active` costs each frame it waits.
 void BM_FindNodesWildcard(benchmark::State& state) {
