@@ -66,10 +66,12 @@ void ReadValue(const TweenEntry& e, Node& n, float* out) {
 }
 
 void Interpolate(const TweenEntry& e, float k, float* out) {
-    // Unused components are 0 at both ends.
-    for (int i = 0; i < 4; ++i) out[i] = e.from[i] + (e.to[i] - e.from[i]) * k;
-    if (e.kind == TweenKind::Rotate)
-        for (int i = 0; i < 3; ++i) out[i] = e.from[i] + DeltaAngle(e.from[i], e.to[i]) * k;
+    // All four components: those a kind does not use are 0 at both ends.
+    const bool angles = e.kind == TweenKind::Rotate;
+    for (int i = 0; i < 4; ++i) {
+        float delta = angles ? DeltaAngle(e.from[i], e.to[i]) : e.to[i] - e.from[i];
+        out[i] = e.from[i] + delta * k;
+    }
 }
 
 // An ended entry kept for reuse lets go of its node and actions at once, not when it is reused.
