@@ -213,6 +213,21 @@ void Node::SetPosition(Vec3 world) {
     localPosition = {local.x, local.y, z};
 }
 
+void Node::SetPositionAxis(int axis, float value) {
+    if (!parent_) {
+        (axis == 0 ? localPosition.x : localPosition.y) = value;
+        return;
+    }
+    Affine parentWorld = parent_->WorldMatrix();
+    Vec2 world = parentWorld.Apply(localPosition.xy());
+    (axis == 0 ? world.x : world.y) = value;
+    Vec2 local = parentWorld.Inverse().Apply(world);
+    float z = localPosition.z;  // up and down again, as position() and SetPosition() round it
+    for (const Node* q = parent_; q; q = q->parent_) z += q->localPosition.z;
+    for (const Node* q = parent_; q; q = q->parent_) z -= q->localPosition.z;
+    localPosition = {local.x, local.y, z};
+}
+
 float Node::worldRotationZ() const {
     float r = 0;
     for (const Node* n = this; n; n = n->parent_) r += n->localEulerAngles.z;

@@ -79,6 +79,10 @@ public:
     Affine WorldMatrix() const;
     Vec3 position() const;  // world
     void SetPosition(Vec3 world);
+    // One coordinate of the world position, the others kept: SetPosition of position() with
+    // that coordinate changed, the same arithmetic on one walk up the tree.
+    void SetPositionX(float worldX) { SetPositionAxis(0, worldX); }
+    void SetPositionY(float worldY) { SetPositionAxis(1, worldY); }
     float worldRotationZ() const;
     Vec3 lossyScale() const;
     void SetLocalPosition(float x, float y, float z = 0) { localPosition = {x, y, z}; }
@@ -136,6 +140,7 @@ public:
     bool destroyPending() const { return destroyPending_; }
 
 private:
+    void SetPositionAxis(int axis, float value);
     friend class World;
     friend class SceneManager;
     friend class NodeCache;

@@ -40,18 +40,8 @@ void ReadValue(const TweenEntry& e, Node& n, float* out) {
 [[gnu::always_inline]] inline void WriteValue(TweenEntry& e, Node& n, const float* v) {
     switch (e.kind) {
         case TweenKind::Move: n.SetPosition({v[0], v[1], v[2]}); break;
-        case TweenKind::MoveX: {
-            Vec3 p = n.position();
-            p.x = v[0];
-            n.SetPosition(p);
-            break;
-        }
-        case TweenKind::MoveY: {
-            Vec3 p = n.position();
-            p.y = v[0];
-            n.SetPosition(p);
-            break;
-        }
+        case TweenKind::MoveX: n.SetPositionX(v[0]); break;
+        case TweenKind::MoveY: n.SetPositionY(v[0]); break;
         case TweenKind::MoveLocal: n.localPosition = {v[0], v[1], v[2]}; break;
         case TweenKind::MoveLocalX: n.localPosition.x = v[0]; break;
         case TweenKind::MoveLocalY: n.localPosition.y = v[0]; break;

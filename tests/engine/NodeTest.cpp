@@ -398,6 +398,33 @@ TEST(Node, SetParentKeepsTheWorldPlaceAndPathsMatchWildcards) {
     EXPECT_TRUE(w.world->FindNodes("**/missing").empty());
 }
 
+// Setting one world coordinate is exactly SetPosition of position() with it changed, under
+// a turned, scaled and shifted parent (and a parent that only shifts), and with no parent.
+TEST(Node, SettingOneWorldCoordinateKeepsTheOthersExactly) {
+    enginetest::WorldFixture w;
+    Node* turned = w.root()->AddChild("turned");
+    turned->localPosition = {33.3f, -7.1f, 0.25f};
+    turned->localEulerAngles.z = 37;
+    turned->localScale = {1.3f, 0.7f, 1};
+    Node* shifted = turned->AddChild("shifted");
+    shifted->localPosition = {5.5f, 9.25f, 0.1f};
+    for (Node* n : {shifted->AddChild("card"), w.root()->AddChild("free")}) {
+        n->localPosition = {12.7f, -3.9f, 0.3f};
+        Node* twin = n->parent()->AddChild("twin");
+        twin->localPosition = n->localPosition;
+        for (int axis : {0, 1}) {
+            Vec3 p = twin->position();
+            (axis == 0 ? p.x : p.y) = 71.1f;
+            twin->SetPosition(p);
+            if (axis == 0) n->SetPositionX(71.1f);
+            else n->SetPositionY(71.1f);
+            EXPECT_EQ(n->localPosition.x, twin->localPosition.x) << n->name << " axis " << axis;
+            EXPECT_EQ(n->localPosition.y, twin->localPosition.y) << n->name << " axis " << axis;
+            EXPECT_EQ(n->localPosition.z, twin->localPosition.z) << n->name << " axis " << axis;
+        }
+    }
+}
+
 TEST(Button, ClickRaisesItsEventAndACopyStartsUnwired) {
     enginetest::WorldFixture w;
     Node* n = Target(w.root(), "btn", {0, 0}, {50, 50}, nullptr);
