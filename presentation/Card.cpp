@@ -1,5 +1,7 @@
 #include "presentation/Card.h"
 
+#include <array>
+
 #include "engine/Node.h"
 #include "engine/Tween.h"
 #include "rules/CardName.h"
@@ -34,13 +36,38 @@ void Card::SetCard(const std::string& cardname) {
     }
 }
 
+namespace {
+// A deck card's suit and node name ("d7"), made once: every dealt card sets them.
+struct DeckTexts {
+    std::array<std::string, 4> suits;
+    std::array<std::string, kDeckSize> nodeNames;
+    DeckTexts() {
+        for (int i = 0; i < kDeckSize; ++i) {
+            CardId c = CardId::FromIndex(i);
+            suits[static_cast<size_t>(c.suit())] = std::string(1, c.suitLetter());
+            nodeNames[static_cast<size_t>(i)] = c.suitLetter() + std::to_string(c.value());
+        }
+    }
+};
+const DeckTexts& Texts() {
+    static const DeckTexts texts;
+    return texts;
+}
+}  // namespace
+
 void Card::SetValue(const std::string& cardname, bool showBack) {
     card_name = cardname;
     id = CardId(std::string_view(cardname));
-    auto parsed = ParseCardName(cardname);
-    value = parsed ? parsed->value : 0;
-    type = parsed ? parsed->suit : cardname.substr(0, cardname.find('-'));
-    node()->name = type + (parsed ? std::to_string(parsed->value) : std::string());
+    if (!id.none()) {
+        value = id.value();
+        type = Texts().suits[static_cast<size_t>(id.suit())];
+        node()->name = Texts().nodeNames[static_cast<size_t>(id.index())];
+    } else {
+        auto parsed = ParseCardName(cardname);
+        value = parsed ? parsed->value : 0;
+        type = parsed ? parsed->suit : cardname.substr(0, cardname.find('-'));
+        node()->name = type + (parsed ? std::to_string(parsed->value) : std::string());
+    }
     if (showBack) {
         back_state();
     } else {
