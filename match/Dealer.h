@@ -31,7 +31,7 @@ class Dealer : public engine::Component<Dealer> {
 public:
     static inline Dealer* single = nullptr;
     engine::Ref<::scopa::Dealer_Guide> Dealer_Guide;
-    MatchState match;  // the match being played; its Mode, playerMode, lists and turn are the spec's
+    MatchState match;  // the match being played; its Mode, playerMode, lists and turn keep the names the saved record uses
     // The seed the round was dealt from (its deck order follows from it alone); none for the
     // guide's scripted deal and for a resumed round whose seed is not the one it was dealt from.
     std::optional<uint64_t> roundSeed;
