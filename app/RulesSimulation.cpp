@@ -1,11 +1,9 @@
 #include "app/RulesSimulation.h"
 
-#include <chrono>
-#include <cstdio>
 #include <string>
 
 #include "app/CommandLine.h"
-#include "app/SimulationLine.h"
+#include "app/SimulationOutput.h"
 #include "engine/Random.h"
 #include "platform/PrefStore.h"
 #include "progression/HeadPanel.h"
@@ -40,38 +38,24 @@ int RulesSimulation::Run(const CommandLine& cl) {
         return true;
     };
 
-    std::string out;
-    out.reserve(1 << 20);
-    long rounds = 0;
-    SimulationTally tally(cl.players);
-    auto started = std::chrono::steady_clock::now();
+    SimulationOutput output(cl);
     for (int match = 1; match <= *cl.simulate; ++match) {
         player.NewGame(cl.players, cl.mode, MatchVariants{});
         for (int round = 1;; ++round) {
             if (!player.PlayRound(afterPlay)) {
                 if (problem.empty()) problem = "a seat had no card to play";
-                std::fwrite(out.data(), 1, out.size(), stdout);
-                std::fprintf(stderr, "scopa: simulation stopped in match %d, round %d: %s\n", match, round, problem.c_str());
-                return 1;
+                return output.Stopped(match, round, problem);
             }
-            ++rounds;
-            SimulationLine::Append(out, match, round, player.match());
-            if (out.size() > (1u << 20)) {
-                std::fwrite(out.data(), 1, out.size(), stdout);
-                out.clear();
-            }
+            output.Round(match, round, player.match());
             player.CloseResults();  // as the full simulation closes the results panel
             if (player.decision().playerWin != ScoreRules::kAnotherRound) {
-                tally.Add(player.decision());
+                output.MatchOver(player.decision());
                 break;
             }
             player.NewRound();
         }
     }
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    SimulationLine::AppendSummary(out, *cl.simulate, rounds, cl.players, cl.mode, cl.bottom, tally, seconds);
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return 0;
+    return output.Finished();
 }
 
 }  // namespace scopa

@@ -1,15 +1,13 @@
 #include "app/Simulation.h"
 
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 
 #include "app/CommandLine.h"
 #include "app/GameStatics.h"
 #include "app/RulesSimulation.h"
-#include "app/SimulationLine.h"
+#include "app/SimulationOutput.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -84,11 +82,7 @@ int Simulation::Run(const CommandLine& cl) {
     bool roundOver = false;
     Dealer::afterRound = [&] { roundOver = true; };
 
-    std::string out;
-    out.reserve(1 << 20);
-    long rounds = 0;
-    SimulationTally tally(cl.players);
-    auto started = std::chrono::steady_clock::now();
+    SimulationOutput output(cl);
     for (int match = 1; match <= *cl.simulate; ++match) {
         dealer->NewGame(cl.players, cl.mode);
         for (int round = 1;; ++round) {
@@ -100,28 +94,16 @@ int Simulation::Run(const CommandLine& cl) {
                     break;
                 }
             }
-            if (!problem.empty()) {
-                std::fprintf(stdout, "%s", out.c_str());
-                std::fprintf(stderr, "scopa: simulation stopped in match %d, round %d: %s\n", match, round, problem.c_str());
-                return 1;
-            }
-            ++rounds;
-            SimulationLine::Append(out, match, round, dealer->match);
-            if (out.size() > (1u << 20)) {
-                std::fwrite(out.data(), 1, out.size(), stdout);
-                out.clear();
-            }
+            if (!problem.empty()) return output.Stopped(match, round, problem);
+            output.Round(match, round, dealer->match);
             bool matchOver = EndPanel::single->playerWin != ScoreRules::kAnotherRound;
-            if (matchOver) tally.Add(MatchRules::Judge(dealer->match));
+            if (matchOver) output.MatchOver(MatchRules::Judge(dealer->match));
             EndPanel::single->Close();  // as the panel's buttons do
             if (matchOver) break;
             dealer->NewRound();
         }
     }
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    SimulationLine::AppendSummary(out, *cl.simulate, rounds, cl.players, cl.mode, cl.bottom, tally, seconds);
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return 0;
+    return output.Finished();
 }
 
 }  // namespace scopa
