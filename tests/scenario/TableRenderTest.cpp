@@ -32,6 +32,17 @@ using namespace scopa;
 
 namespace {
 
+// The real renderer in a 720×1260 window that nobody sees, on the virtual clock.
+engine::SdlBackend::Options OffscreenTable() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::SdlBackend::Options o;
+    o.virtualClock = true;
+    o.windowWidth = 720;
+    o.windowHeight = 1260;
+    return o;
+}
+
 struct Rgb {
     int r, g, b;
 };
@@ -78,13 +89,7 @@ std::optional<engine::Vec2> StockPointOnCanvas(const Card* card) {
 }
 
 TEST(TableRender, HandTableAndPileCardsAreDrawnWhereTheyBelong) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    engine::SdlBackend::Options o;
-    o.virtualClock = true;
-    o.windowWidth = 720;
-    o.windowHeight = 1260;
-    engine::SdlBackend backend(o);
+    engine::SdlBackend backend(OffscreenTable());
     scenario::GameFixture g(5);
     Dealer* d = Dealer::single;
     g.Step();
@@ -181,13 +186,7 @@ Difference Compare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
 // canvas's own code alone: they differ only where the two round a blend or a filter weight
 // otherwise, by a level or two, which no eye can see.
 TEST(TableRender, TheLibraryAndTheOwnBlitterDrawTheSameFrames) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    engine::SdlBackend::Options o;
-    o.virtualClock = true;
-    o.windowWidth = 720;
-    o.windowHeight = 1260;
-    engine::SdlBackend backend(o);
+    engine::SdlBackend backend(OffscreenTable());
     ASSERT_TRUE(backend.sceneRenderer().soft());
     engine::SoftCanvas& canvas = backend.sceneRenderer().canvas();
     scenario::GameFixture g(2);
