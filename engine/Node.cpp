@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <memory_resource>
 
 #include "engine/Behaviour.h"
 #include "engine/World.h"
@@ -146,9 +145,9 @@ void Node::PropagateActive(bool wasActive) {
     if (w && w->IsPending(this)) return;
     // Visit the subtree; only nodes whose own flag is set change state with their ancestor.
     // The stack lives in the frame for the usual small subtree.
-    std::byte scratch[512];
-    std::pmr::monotonic_buffer_resource arena(scratch, sizeof scratch);
-    std::pmr::vector<Node*> stack(&arena);
+    alignas(std::max_align_t) std::byte scratch[512];
+    ScratchArena arena(scratch, sizeof scratch);
+    ScratchVector<Node*> stack(arena);
     stack.reserve(16);
     stack.push_back(this);
     while (!stack.empty()) {
@@ -300,7 +299,7 @@ struct Original {
     const Node* node;
     size_t parent;  // index of its parent in the list (the root's is unused)
 };
-void CollectSubtree(const Node* n, size_t parent, std::pmr::vector<Original>& out) {
+void CollectSubtree(const Node* n, size_t parent, ScratchVector<Original>& out) {
     size_t self = out.size();
     out.push_back({n, parent});
     for (auto& c : n->children()) CollectSubtree(c.get(), self, out);
@@ -309,17 +308,17 @@ void CollectSubtree(const Node* n, size_t parent, std::pmr::vector<Original>& ou
 
 Node* Instantiate(const Node& original, Node* parent) {
     // The lists below live on the stack for the usual small subtree (a card is two nodes).
-    std::byte scratch[2048];
-    std::pmr::monotonic_buffer_resource arena(scratch, sizeof scratch);
-    std::pmr::vector<Original> originals(&arena);
+    alignas(std::max_align_t) std::byte scratch[2048];
+    ScratchArena arena(scratch, sizeof scratch);
+    ScratchVector<Original> originals(arena);
     originals.reserve(8);
     CollectSubtree(&original, 0, originals);
 
     // Copy the nodes first, so that every handle of the subtree has its counterpart; a
     // behaviour's copy takes the handle reserved for it here when it is constructed.
-    Instantiation::Map map(&arena);
+    Instantiation::Map map(arena);
     map.reserve(2 * originals.size() + 2);
-    std::pmr::vector<Node*> copies(originals.size(), &arena);
+    ScratchVector<Node*> copies(originals.size(), nullptr, arena);
     // The objects of a destroyed copy of the same shape, when the world kept one.
     World* w = World::current;
     NodeCache::Reuse reuse;
@@ -350,7 +349,7 @@ Node* Instantiate(const Node& original, Node* parent) {
     }
     root->RefreshActiveCache();
 
-    std::pmr::vector<Behaviour*> clones(&arena);
+    ScratchVector<Behaviour*> clones(arena);
     clones.reserve(map.size() - originals.size());
     {
         const Instantiation::Map* outer = Instantiation::active;

@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <memory_resource>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/Counted.h"
 #include "engine/FreeList.h"
+#include "engine/ScratchArena.h"
 
 namespace engine {
 
@@ -54,7 +54,7 @@ private:
 class Instantiation {
 public:
     // Sorted by the old handle; a subtree's few entries are found by halving.
-    using Map = std::pmr::vector<std::pair<const Handle*, HandleRef>>;
+    using Map = ScratchVector<std::pair<const Handle*, HandleRef>>;
     static const Map* active;
     static const HandleRef* Find(const Handle* h) {
         auto it = std::lower_bound(active->begin(), active->end(), h, [](const auto& e, const Handle* k) { return e.first < k; });

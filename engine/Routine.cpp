@@ -6,16 +6,16 @@
 
 namespace engine {
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+coro::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     auto next = h.promise().continuation;
     if (next) {
         if (Scheduler::running) Scheduler::running->leaf = next;
         return next;
     }
-    return std::noop_coroutine();
+    return coro::noop_coroutine();
 }
 
-std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<> parent) noexcept {
+coro::coroutine_handle<> Routine::await_suspend(coro::coroutine_handle<> parent) noexcept {
     h_.promise().continuation = parent;
     if (Scheduler::running) Scheduler::running->leaf = h_;
     return h_;
@@ -34,7 +34,7 @@ CoroutineEntry& RunningEntry() {
 uint64_t CurrentPass() { return World::current ? World::current->scheduler().coroutinePasses() : 0; }
 }  // namespace
 
-void WaitForSeconds::await_suspend(std::coroutine_handle<> h) const {
+void WaitForSeconds::await_suspend(coro::coroutine_handle<> h) const {
     auto& e = RunningEntry();
     e.leaf = h;
     e.wait = CoroutineEntry::Wait::Seconds;
@@ -42,7 +42,7 @@ void WaitForSeconds::await_suspend(std::coroutine_handle<> h) const {
     e.createdPass = CurrentPass();
 }
 
-void NextFrame::await_suspend(std::coroutine_handle<> h) const {
+void NextFrame::await_suspend(coro::coroutine_handle<> h) const {
     auto& e = RunningEntry();
     e.leaf = h;
     e.wait = CoroutineEntry::Wait::NextFrame;
@@ -50,7 +50,7 @@ void NextFrame::await_suspend(std::coroutine_handle<> h) const {
     e.createdPass = CurrentPass();
 }
 
-void WaitUntil::await_suspend(std::coroutine_handle<> h) {
+void WaitUntil::await_suspend(coro::coroutine_handle<> h) {
     auto& e = RunningEntry();
     e.leaf = h;
     e.wait = CoroutineEntry::Wait::Until;

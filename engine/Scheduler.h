@@ -29,7 +29,7 @@ struct CoroutineEntry {
     uint64_t id = 0;
     HandleRef owner;
     Routine top;
-    std::coroutine_handle<> leaf;  // the innermost suspended frame
+    coro::coroutine_handle<> leaf;  // the innermost suspended frame
     Wait wait = Wait::None;
     double due = 0;
     int64_t frameAtWait = 0;

@@ -3,6 +3,10 @@
 #include <charconv>
 #include <cmath>
 
+#if !defined(__cpp_lib_to_chars)
+#include <nlohmann/json.hpp>
+#endif
+
 namespace scopa {
 
 namespace {
@@ -71,8 +75,13 @@ void JsonWriter::Float(float v) {
     BeforeValue();
     if (!std::isfinite(v)) v = 0;  // JSON has no infinities
     char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    std::string s(buf, r.ptr);
+#if defined(__cpp_lib_to_chars)
+    std::string s(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+#else
+    // A standard library without the floating-point to_chars (libc++ 13): the JSON library's
+    // own shortest form, which reads back to the same float.
+    std::string s(buf, nlohmann::detail::to_chars(buf, buf + sizeof buf, v));
+#endif
     // Keep it a floating-point number to readers that tell the kinds apart.
     if (s.find_first_of(".eE") == std::string::npos) s += ".0";
     out_ += s;

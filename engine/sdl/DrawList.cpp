@@ -1,11 +1,11 @@
 #include "engine/sdl/DrawList.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <functional>
 #include <string_view>
 
+#include "engine/BitCast.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 
@@ -26,7 +26,7 @@ uint64_t Mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     return h * 0xff51afd7ed558ccdull;
 }
-uint64_t Mix(uint64_t h, float f) { return Mix(h, static_cast<uint64_t>(std::bit_cast<uint32_t>(f))); }
+uint64_t Mix(uint64_t h, float f) { return Mix(h, static_cast<uint64_t>(BitCast<uint32_t>(f))); }
 uint64_t Mix(uint64_t h, const Color& c) { return Mix(Mix(Mix(Mix(h, c.r), c.g), c.b), c.a); }
 uint64_t Mix(uint64_t h, std::string_view s) { return Mix(h, static_cast<uint64_t>(std::hash<std::string_view>{}(s))); }
 }  // namespace

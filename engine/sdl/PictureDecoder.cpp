@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/Threads.h"
+
 namespace engine {
 
 void PictureDecoder::FreeSurface::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -46,6 +48,7 @@ PictureDecoder::~PictureDecoder() {
 }
 
 void PictureDecoder::Request(const std::string& file) {
+    if constexpr (!kThreadsAvailable) return;  // each picture is decoded when it is first drawn
     {
         std::lock_guard lock(mutex_);
         if (!requested_.insert(file).second) return;

@@ -4,6 +4,7 @@
 // (a 512-pixel picture takes about 5 ms). SdlTextureCache asks it for a file when it needs
 // the picture: a file already decoded is handed over, one being decoded is waited for, one
 // still queued or never asked for is decoded at once on the caller's thread.
+// In a build without threads nothing is queued: every picture is decoded at its first use.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>

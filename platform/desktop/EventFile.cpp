@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "engine/Log.h"
+#include "engine/Threads.h"
 
 namespace scopa {
 
@@ -48,8 +49,7 @@ void EventFile::CloseLocked() {
 }
 
 void EventFile::CheckDependencies(std::function<void(int)> done) {
-    if (opener_.joinable()) opener_.join();
-    opener_ = std::thread([this, done = std::move(done)] {
+    auto open = [this, done = std::move(done)] {
         bool ok;
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -57,7 +57,13 @@ void EventFile::CheckDependencies(std::function<void(int)> done) {
         }
         if (!ok) engine::Log::Warning("analytics: cannot open the event file in the data folder");
         if (done) done(ok ? 0 : 1);
-    });
+    };
+    if constexpr (!engine::kThreadsAvailable) {
+        open();
+        return;
+    }
+    if (opener_.joinable()) opener_.join();
+    opener_ = std::thread(std::move(open));
 }
 
 void EventFile::Append(ordered_json line) {

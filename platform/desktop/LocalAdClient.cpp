@@ -2,9 +2,14 @@
 
 #include <chrono>
 
+#include "engine/MainThread.h"
+#include "engine/Threads.h"
+
 namespace scopa {
 
-LocalAdClient::LocalAdClient(double loadSeconds) : loadSeconds_(loadSeconds), worker_([this] { Run(); }) {}
+LocalAdClient::LocalAdClient(double loadSeconds) : loadSeconds_(loadSeconds) {
+    if constexpr (engine::kThreadsAvailable) worker_ = std::thread([this] { Run(); });
+}
 
 LocalAdClient::~LocalAdClient() { CleanUp(); }
 
@@ -19,6 +24,14 @@ void LocalAdClient::CleanUp() {
 }
 
 void LocalAdClient::Post(std::function<void()> task) {
+    if constexpr (!engine::kThreadsAvailable) {
+        // No thread of its own: the callbacks come on the game's thread, a frame later.
+        std::weak_ptr<LocalAdClient> self = weak_from_this();
+        engine::MainThread::Post([self, task = std::move(task)] {
+            if (auto client = self.lock(); client && !client->stop_) task();
+        });
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (stop_) return;
@@ -49,10 +62,12 @@ void LocalAdClient::Initialize(std::function<void()> initialized) {
 void LocalAdClient::LoadRewardVideo() {
     if (loadSeconds_ < 0 || loaded_ || loading_.exchange(true)) return;
     Post([this] {
-        // The wait ends early when the client is cleaned up.
-        std::unique_lock<std::mutex> lock(mutex_);
-        wake_.wait_for(lock, std::chrono::duration<double>(loadSeconds_), [this] { return stop_; });
-        if (stop_) return;
+        if constexpr (engine::kThreadsAvailable) {
+            // The wait ends early when the client is cleaned up.
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait_for(lock, std::chrono::duration<double>(loadSeconds_), [this] { return stop_; });
+            if (stop_) return;
+        }
         loaded_ = true;
         loading_ = false;
     });

@@ -2,7 +2,8 @@
 // LocalAdClient: the desktop's advertising client. Its "advert" is a card the game draws
 // (the RewardPresenter) with a five-second countdown and a close button; the reward is
 // granted only when the player closes it after the countdown. It loads asynchronously and
-// raises every callback on its own worker thread, as a phone's SDK would.
+// raises every callback on its own worker thread, as a phone's SDK would (in a build without
+// threads, on the game's thread a frame later).
 #include <atomic>
 #include <condition_variable>
 #include <deque>
