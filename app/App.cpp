@@ -4,39 +4,49 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <random>
 
 #include "app/BackendFactory.h"
 #include "app/CommandLine.h"
-#include "app/DesktopServices.h"
-#include "app/GameStatics.h"
+#include "app/GameRun.h"
 #include "app/ScriptRunner.h"
 #include "app/Simulation.h"
-#include "app/StateDump.h"
 #include "app/VerifyDeal.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
-#include "engine/World.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "platform/PrefStore.h"
-#include "scenes/Scenes.h"
 #include "session/GameData.h"
 #include "session/MPlayerPrefs.h"
+
+#ifdef __EMSCRIPTEN__
+#include "app/BrowserLoop.h"
+#include "app/BrowserServices.h"
+#else
+#include "app/DesktopServices.h"
+#endif
 
 namespace scopa {
 
 namespace {
 
-constexpr double kDefaultHeadlessSeconds = 10.0;
+// The clock alone is not enough: a page's clock starts near zero at every load.
+uint64_t UnpredictableSeed() {
+    uint64_t seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    try {
+        std::random_device device;
+        seed ^= (static_cast<uint64_t>(device()) << 32) | device();
+    } catch (const std::exception&) {
+        // No source of randomness: the clock it is.
+    }
+    return seed;
+}
 
 void Prepare(const CommandLine& cl) {
     std::string dir = cl.dataDir.empty() ? PrefStore::DefaultDataDir() : cl.dataDir;
     PrefStore::Open(dir);  // logs its one line itself when the file cannot be used as it should
-    uint64_t seed = cl.seed ? *cl.seed
-                            : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    engine::Random::InitState(seed);
+    engine::Random::InitState(cl.seed ? *cl.seed : UnpredictableSeed());
     GameData::TestMode = cl.testMode;
     if (!cl.lang.empty()) {
         MPlayerPrefs::SetLanguage(cl.lang);
@@ -51,14 +61,16 @@ bool VideoDriverIsOffscreen() {
     return v && std::string(v) == "offscreen";
 }
 
-int RunGame(const CommandLine& cl) {
+// The window or the virtual clock, the store and the outside services, then the run itself.
+std::unique_ptr<GameRun> StartRun(const CommandLine& cl, int& status) {
     std::optional<ScriptRunner> script;
     if (!cl.script.empty()) {
         std::string err;
         script = ScriptRunner::Load(cl.script, err);
         if (!script) {
             std::fprintf(stderr, "scopa: %s\n", err.c_str());
-            return 2;
+            status = 2;
+            return nullptr;
         }
     }
 
@@ -73,57 +85,38 @@ int RunGame(const CommandLine& cl) {
                          "scopa: cannot open a window: %s; run with --headless for none, or with "
                          "SDL_VIDEODRIVER=offscreen to draw the frames in memory\n",
                          err.c_str());
-            return 1;
+            status = 1;
+            return nullptr;
         }
     }
     if (!cl.screenshot.empty() && !backend->canRender()) {
         std::fprintf(stderr, "scopa: --screenshot needs the SDL backend (leave out --headless)\n");
-        return 2;
+        status = 2;
+        return nullptr;
     }
     Prepare(cl);
-
     std::string dataDir = cl.dataDir.empty() ? PrefStore::DefaultDataDir() : cl.dataDir;
+#ifdef __EMSCRIPTEN__
+    InstallBrowserServices(dataDir);
+#else
     InstallDesktopServices(dataDir, !cl.headless && !VideoDriverIsOffscreen());
+#endif
+    return std::make_unique<GameRun>(cl, std::move(backend), std::move(script));
+}
+
+#ifndef __EMSCRIPTEN__
+int RunGame(const CommandLine& cl) {
     int status = 0;
-    {
-        engine::World world;
-        world.onTeardown.push_back(ResetGameStatics);
-        RegisterScenes();
-        engine::SceneManager::LoadScene("Loading");
-        std::optional<double> limit = cl.seconds;
-        if (!limit && cl.headless && !script) limit = kDefaultHeadlessSeconds;
-        double realStart = engine::Time::realtimeSinceStartup();
-        for (;;) {
-            if (!backend->PumpEvents()) break;
-            if (script) {
-                auto step = script->BeforeFrame(world, *backend);
-                if (step == ScriptRunner::Step::Quit) break;
-                if (step == ScriptRunner::Step::Error) {
-                    std::fprintf(stderr, "scopa: %s\n", script->error().c_str());
-                    status = 2;
-                    break;
-                }
-            }
-            double elapsed = backend->virtualClock() ? engine::Time::time : engine::Time::realtimeSinceStartup() - realStart;
-            if (limit && elapsed + 1e-9 >= *limit) break;
-            world.Frame(backend->NextFrameDelta());
-            backend->Render(world);
-            backend->WaitForNextFrame();
-        }
-        std::string err;
-        // A file that cannot be written is a bad argument, as it is from a script.
-        if (!cl.dump.empty() && !StateDump::Write(world, cl.dump, err)) {
-            std::fprintf(stderr, "scopa: %s\n", err.c_str());
-            status = status ? status : 2;
-        }
-        if (!cl.screenshot.empty() && !backend->SaveScreenshot(world, cl.screenshot, err)) {
-            std::fprintf(stderr, "scopa: cannot write the screenshot to %s: %s\n", cl.screenshot.c_str(), err.c_str());
-            status = status ? status : 2;
-        }
+    auto run = StartRun(cl, status);
+    if (!run) return status;
+    while (run->Frame()) {
     }
+    status = run->Finish();
+    run.reset();
     RemoveDesktopServices();
     return status;
 }
+#endif
 
 }  // namespace
 
@@ -160,7 +153,14 @@ int App::Main(int argc, char** argv) {
             Prepare(*cl);
             status = Simulation::Run(*cl);
         } else {
+#ifdef __EMSCRIPTEN__
+            // The page calls the frames from now on, and the store stays open as long as it.
+            auto run = StartRun(*cl, status);
+            if (run) BrowserLoop::Start(std::move(run));
+            return status;
+#else
             status = RunGame(*cl);
+#endif
         }
         PrefStore::Close();
         return status;

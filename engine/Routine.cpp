@@ -6,19 +6,25 @@
 
 namespace engine {
 
-coro::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+coro::Transfer Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     auto next = h.promise().continuation;
-    if (next) {
-        if (Scheduler::running) Scheduler::running->leaf = next;
-        return next;
-    }
-    return coro::noop_coroutine();
+    if (next && Scheduler::running) Scheduler::running->leaf = next;
+#if ENGINE_SYMMETRIC_TRANSFER
+    return next ? next : coro::noop_coroutine();
+#else
+    // The awaiting routine may destroy this one as it goes on: nothing here is touched after.
+    if (next) next.resume();
+#endif
 }
 
-coro::coroutine_handle<> Routine::await_suspend(coro::coroutine_handle<> parent) noexcept {
+coro::Transfer Routine::await_suspend(coro::coroutine_handle<> parent) noexcept {
     h_.promise().continuation = parent;
     if (Scheduler::running) Scheduler::running->leaf = h_;
+#if ENGINE_SYMMETRIC_TRANSFER
     return h_;
+#else
+    h_.resume();
+#endif
 }
 
 void Routine::await_resume() {

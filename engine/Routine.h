@@ -25,7 +25,7 @@ public:
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        coro::coroutine_handle<> await_suspend(Handle h) noexcept;
+        coro::Transfer await_suspend(Handle h) noexcept;
         void await_resume() noexcept {}
     };
 
@@ -58,7 +58,7 @@ public:
 
     // Awaiting a routine runs it as a nested step of the awaiting one.
     bool await_ready() const noexcept { return !h_ || h_.done(); }
-    coro::coroutine_handle<> await_suspend(coro::coroutine_handle<> parent) noexcept;
+    coro::Transfer await_suspend(coro::coroutine_handle<> parent) noexcept;
     void await_resume();
 
 private:

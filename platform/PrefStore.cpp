@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -24,6 +23,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/BitCast.h"
 #include "engine/Log.h"
 
 namespace scopa {
@@ -126,6 +126,15 @@ struct Attempt {
     Connection conn;
     ValueMap values;
 };
+
+#ifdef __EMSCRIPTEN__
+// In the browser the files live in memory and the page copies each changed file whole to
+// IndexedDB: a rollback journal keeps that to the one database file, where a WAL would grow
+// to megabytes between checkpoints.
+constexpr const char* kJournalMode = "delete";
+#else
+constexpr const char* kJournalMode = "wal";
+#endif
 
 // Errors that say the bytes are wrong. Everything else (I/O, a full disk, a lock, no
 // permission, no memory) says nothing about the file and may pass.
@@ -261,7 +270,7 @@ bool LoadRows(Attempt& a) {
             n <= std::numeric_limits<int32_t>::max()) {
             a.values.emplace(std::move(key), static_cast<int32_t>(n));
         } else if (kind == kFloat && type == SQLITE_INTEGER && n >= 0 && n <= std::numeric_limits<uint32_t>::max()) {
-            a.values.emplace(std::move(key), std::bit_cast<float>(static_cast<uint32_t>(n)));
+            a.values.emplace(std::move(key), engine::BitCast<float>(static_cast<uint32_t>(n)));
         } else if (kind == kString && type == SQLITE_TEXT) {
             a.values.emplace(std::move(key), ColumnText(stmt, 2));
         } else {
@@ -365,12 +374,14 @@ Attempt TryOpen(const std::string& path, Access access) {
     // at the 200 us budget there and far over it on phone flash, where an fsync takes ms.
     sqlite3_stmt* mode = nullptr;
     std::string journal;
-    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode = WAL", -1, &mode, nullptr) == SQLITE_OK &&
+    if (sqlite3_prepare_v2(db, (std::string("PRAGMA journal_mode = ") + kJournalMode).c_str(), -1, &mode, nullptr) ==
+            SQLITE_OK &&
         sqlite3_step(mode) == SQLITE_ROW)
         journal = ColumnText(mode, 0);
     sqlite3_finalize(mode);
-    if (journal != "wal")
-        a.note = path + " is not in WAL mode (" + sqlite3_errmsg(db) + "); writes may be slower or fail";
+    if (journal != kJournalMode)
+        a.note = path + " is not in " + kJournalMode + " journal mode (" + sqlite3_errmsg(db) +
+                 "); writes may be slower or fail";
     if (!Exec(a, "PRAGMA synchronous = NORMAL") || (fresh && !Initialize(a)) ||
         !Prepare(a,
                  "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
@@ -494,7 +505,7 @@ bool WriteKey(State& s, const std::string& key, std::string& reason) {
         sqlite3_bind_int64(st, 3, *i);
     } else if (const float* f = std::get_if<float>(&it->second)) {
         sqlite3_bind_int(st, 2, kFloat);
-        sqlite3_bind_int64(st, 3, std::bit_cast<uint32_t>(*f));
+        sqlite3_bind_int64(st, 3, engine::BitCast<uint32_t>(*f));
     } else {
         sqlite3_bind_int(st, 2, kString);
         Bind(st, 3, std::get<std::string>(it->second));

@@ -25,6 +25,7 @@ public:
     size_t size() const { return static_cast<size_t>(n_); }
     bool empty() const { return n_ == 0; }
     int operator[](size_t i) const { return idx_[i]; }
+    const int* data() const { return idx_; }  // a contiguous range: a span can view it
     const int* begin() const { return idx_; }
     const int* end() const { return idx_ + n_; }
     int front() const { return idx_[0]; }

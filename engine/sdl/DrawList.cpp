@@ -62,7 +62,7 @@ void DrawList::Hash(const Item& item) {
     const Affine& m = item.world;
     for (float f : {m.a, m.b, m.c, m.d, m.tx, m.ty, item.alpha, n.size.x, n.size.y}) h = Mix(h, f);
     if (item.picture) {
-        h = Mix(h, reinterpret_cast<uintptr_t>(n.sprite.get()));
+        h = Mix(h, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(n.sprite.get())));
         h = Mix(h, std::string_view(n.sprite->file));
         h = Mix(h, n.color);
         h = Mix(h, static_cast<uint64_t>(n.fillMethod) | (n.coverWindow ? 0x100u : 0u));

@@ -258,7 +258,11 @@ bool SdlBackend::PumpEvents() {
 void SdlBackend::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING: quit_ = true; break;
+        case SDL_APP_TERMINATING:
+#ifndef __EMSCRIPTEN__
+            quit_ = true;  // a page is never quit from inside: the browser ends it
+#endif
+            break;
         case SDL_APP_LOWMEMORY:
             // Texts and scaled copies are made again on demand; pictures would be decoded again
             // from disk.
@@ -375,6 +379,9 @@ double SdlBackend::NextFrameDelta() {
 }
 
 void SdlBackend::WaitForNextFrame() {
+#ifdef __EMSCRIPTEN__
+    // The browser paces the frames, and a page must never block.
+#else
     if (options_.virtualClock) return;
     const uint64_t period = static_cast<uint64_t>(static_cast<double>(frequency_) / kTargetFrameRate);
     uint64_t now = SDL_GetPerformanceCounter();
@@ -393,6 +400,7 @@ void SdlBackend::WaitForNextFrame() {
         if (ms == 0) break;
         SDL_Delay(static_cast<Uint32>(ms));
     }
+#endif
 }
 
 void SdlBackend::Render(World& world) {
