@@ -1,8 +1,9 @@
 // Serves the assembled web page on this machine only (127.0.0.1), as any static host would:
 //   node web/serve.mjs SITE_DIR [PORT]     (port 0: any free one)
 // It prints the address. Files go out with their types, gzipped when the browser accepts it,
-// and with "no-cache" so that a browser always asks whether a file changed (the service
-// worker keeps them for offline play). Also used by the browser test, which stops it.
+// and with "no-cache" and an ETag, so that a browser always asks whether a file changed and
+// downloads it only if it did (the service worker keeps them for offline play). Also used by
+// the browser test, which stops it.
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { gzipSync } from "node:zlib";
@@ -45,12 +46,18 @@ export function startServer(siteDir, port = 0) {
         return;
       }
       const ext = path.extname(file);
-      let body = await readFile(file);
+      const etag = `W/"${info.size.toString(16)}-${Math.floor(info.mtimeMs).toString(16)}"`;
       const headers = {
         "Content-Type": kTypes[ext] || "application/octet-stream",
         "Cache-Control": "no-cache",
+        "ETag": etag,
         "X-Content-Type-Options": "nosniff",
       };
+      if (req.headers["if-none-match"] === etag) {
+        res.writeHead(304, headers).end();
+        return;
+      }
+      let body = await readFile(file);
       if (kCompressed.has(ext) && /\bgzip\b/.test(req.headers["accept-encoding"] || "")) {
         const key = file + ":" + info.mtimeMs;
         if (!gzipped.has(key)) gzipped.set(key, gzipSync(body, { level: 9 }));

@@ -1,7 +1,8 @@
 // The page's service worker: it keeps every file of the game, so that after a first visit the
 // game starts and plays with no network. A new build has a new version (made from the files'
-// contents when the page is assembled): it is fetched whole, past the browser's own cache,
-// and replaces the old one, which the next start of the page uses.
+// contents when the page is assembled): its files are fetched, each checked with the server
+// first so that one the browser already holds is not downloaded twice, and it replaces the
+// old version, which the next start of the page uses.
 const VERSION = "@SITE_VERSION@";
 const CACHE = "scopa-" + VERSION;
 const FILES = [
@@ -11,7 +12,7 @@ const FILES = [
 self.addEventListener("install", (event) => {
   event.waitUntil(
     caches.open(CACHE)
-      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: "reload" }))))
+      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: "no-cache" }))))
       .then(() => self.skipWaiting()));
 });
 

@@ -103,7 +103,7 @@ private:
     int64_t finger_ = 0;  // the finger that acts as the pointer while it is down
     uint64_t frequency_ = 1;
     uint64_t lastFrame_ = 0;
-    uint64_t deadline_ = 0;
+    [[maybe_unused]] uint64_t deadline_ = 0;  // unused where the browser paces the frames
 };
 
 }  // namespace engine

@@ -41,7 +41,6 @@ async function launch(userDataDir) {
   const args = [
     "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync",
     "--disable-quic", "--disable-default-apps", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-    "--autoplay-policy=no-user-gesture-required",
   ];
   if (process.getuid?.() === 0) args.push("--no-sandbox");  // Chromium refuses to start as root otherwise
   return puppeteer.launch({ executablePath: chromiumPath(), headless: true, userDataDir, args });
@@ -247,7 +246,12 @@ async function main() {
 
     const confirm = (await waitForNode(page, "Canvas/StartTheme/body/confirm")).found;
     await shot(page, "1-deck-choice");
+    const audio = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    figures.audioBeforeTap = await audio();
     await tap(page, confirm);
+    // The browser lets sound start only from a player's gesture: the first tap.
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === "running", { timeout: 5000 })
+      .catch(() => problems.push(`the sound did not start at the first tap (${figures.audioBeforeTap} before it)`));
     const no = (await waitForNode(page, "**/buttons/no")).found;
     await shot(page, "2-guide-offer");
     await tap(page, no, "mouse");
@@ -285,8 +289,10 @@ async function main() {
     step("the results came back after a reload");
 
     // Offline: the server is gone, the service worker starts the game.
-    await new Promise((r) => server.close(r));
-    server.closeAllConnections?.();
+    // Closed with its kept-alive connections, which would otherwise hold it open.
+    const closed = new Promise((r) => server.close(r));
+    server.closeAllConnections();
+    await closed;
     await page.reload({ waitUntil: "load" });
     await waitFor(page, "the results offline", resultsShown);
     step("the page started offline");
@@ -312,7 +318,8 @@ async function main() {
   const d = figures.download;
   console.log(`download: wasm ${mb(d["scopa.wasm"].bytes)} (${mb(d["scopa.wasm"].gzipped)} gzipped), ` +
               `js ${mb(d["scopa.js"].bytes)} (${mb(d["scopa.js"].gzipped)}), data ${mb(d["scopa.data"].bytes)} (${mb(d["scopa.data"].gzipped)})`);
-  console.log(`first frame ${Math.round(figures.firstFrameMs)} ms, table ${Math.round(figures.tableMs)} ms after navigation`);
+  console.log(`first frame ${Math.round(figures.firstFrameMs)} ms, table ${Math.round(figures.tableMs)} ms after navigation; ` +
+              `sound ${figures.audioBeforeTap} before the first tap, running after it`);
   console.log(`frames while cards move: ${figures.frames.measured}, p50 ${figures.frames.p50Ms.toFixed(1)} ms, ` +
               `p99 ${figures.frames.p99Ms.toFixed(1)} ms, longest ${figures.frames.maxMs.toFixed(1)} ms`);
   console.log(`memory: wasm heap ${mb(figures.memory.wasmHeap)}, JS heap ${mb(figures.memory.jsHeapUsed)}` +
