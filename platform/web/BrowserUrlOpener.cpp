@@ -21,17 +21,8 @@ EM_JS(int, OpenInNewTab, (const char* address), {
 // clang-format on
 }  // namespace
 
-std::optional<std::string> BrowserUrlOpener::PageAddress(const std::string& url) const {
-    if (url.rfind("file://", 0) != 0) return url;
-    std::string prefix = "file://" + resourcesRoot_ + "/";
-    if (resourcesRoot_.empty() || url.rfind(prefix, 0) != 0) return std::nullopt;
-    std::string page = url.substr(prefix.size());
-    if (page.empty() || page.find("..") != std::string::npos) return std::nullopt;
-    return page;  // relative: the page's own folder
-}
-
 bool BrowserUrlOpener::OpenAllowed(const std::string& url) {
-    auto address = PageAddress(url);
+    auto address = PageAddress(url, resourcesRoot_);
     if (!address) {
         engine::Log::Warning("not opening a file that was not shipped with the page");
         return false;

@@ -13,9 +13,16 @@ namespace scopa {
 class BrowserUrlOpener : public UrlOpener {
 public:
     explicit BrowserUrlOpener(std::string resourcesRoot) : resourcesRoot_(std::move(resourcesRoot)) {}
-    // The address the browser opens: http and https as given, a shipped page relative to
-    // the game's page; none for any other file.
-    std::optional<std::string> PageAddress(const std::string& url) const;
+    // The address the browser opens for an allowed one: http and https as given, a page
+    // shipped under the resources folder relative to the game's page; none for any other file.
+    static std::optional<std::string> PageAddress(const std::string& url, const std::string& resourcesRoot) {
+        if (url.rfind("file://", 0) != 0) return url;
+        const std::string prefix = "file://" + resourcesRoot + "/";
+        if (resourcesRoot.empty() || url.rfind(prefix, 0) != 0) return std::nullopt;
+        std::string page = url.substr(prefix.size());
+        if (page.empty() || page.find("..") != std::string::npos) return std::nullopt;
+        return page;
+    }
 
 protected:
     bool OpenAllowed(const std::string& url) override;
