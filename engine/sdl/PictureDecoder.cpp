@@ -48,12 +48,11 @@ PictureDecoder::~PictureDecoder() {
 }
 
 void PictureDecoder::Request(const std::string& file) {
-    if constexpr (!kThreadsAvailable) return;  // each picture is decoded when it is first drawn
     {
         std::lock_guard lock(mutex_);
         if (!requested_.insert(file).second) return;
         queue_.push_back(file);
-        if (!thread_) {
+        if (kThreadsAvailable && !thread_) {
             auto run = [](void* self) {
                 static_cast<PictureDecoder*>(self)->Run();
                 return 0;
@@ -62,6 +61,21 @@ void PictureDecoder::Request(const std::string& file) {
         }
     }
     changed_.notify_all();
+}
+
+void PictureDecoder::DecodeQueued(double seconds) {
+    const uint64_t start = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    std::unique_lock lock(mutex_);
+    while (!queue_.empty() && !thread_) {
+        std::string file = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        Decoded d = Decode(file, soft_);
+        lock.lock();
+        done_.emplace(std::move(file), std::move(d));
+        if (static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency >= seconds) break;
+    }
 }
 
 std::optional<PictureDecoder::Decoded> PictureDecoder::Take(const std::string& file) {

@@ -4,7 +4,8 @@
 // (a 512-pixel picture takes about 5 ms). SdlTextureCache asks it for a file when it needs
 // the picture: a file already decoded is handed over, one being decoded is waited for, one
 // still queued or never asked for is decoded at once on the caller's thread.
-// In a build without threads nothing is queued: every picture is decoded at its first use.
+// In a build without threads the queue waits for DecodeQueued, which the renderer calls in
+// the frames that draw nothing.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -47,6 +48,9 @@ public:
 
     // Queues a file to be decoded in the background (once; the thread starts with the first).
     void Request(const std::string& file);
+    // Without threads, the thread's work on the caller's: decodes queued files for about
+    // `seconds` (one file at least, when any is queued).
+    void DecodeQueued(double seconds);
     // The file's decoded picture: at once when done, after waiting when under way; none when
     // it was never requested or is still queued (it leaves the queue: the caller decodes it).
     std::optional<Decoded> Take(const std::string& file);

@@ -7,6 +7,7 @@
 
 #include "engine/Backend.h"
 #include "engine/Node.h"
+#include "engine/Threads.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlTextCache.h"
 #include "engine/sdl/SdlTextureCache.h"
@@ -108,7 +109,10 @@ bool SdlRenderer::Draw(const World& world, bool force, bool finest) {
     list_.Build(world);
     uint64_t signature = list_.signature();
     // An unchanged frame is drawn once more while it shows pictures from stand-in sizes.
-    if (!force && drawnOnce_ && signature == lastSignature_ && mapping == mapping_ && !textures_->copiesPending()) return false;
+    if (!force && drawnOnce_ && signature == lastSignature_ && mapping == mapping_ && !textures_->copiesPending()) {
+        if constexpr (!kThreadsAvailable) textures_->DecodeWarmed(kIdleDecodeSeconds);
+        return false;
+    }
     if (soft_ && !AttachCanvas()) return false;
     mapping_ = mapping;
     lastSignature_ = signature;

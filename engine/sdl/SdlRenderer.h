@@ -76,6 +76,9 @@ private:
     void WarmPictures(const World& world);
     static constexpr int64_t kWarmEvery = 30;  // frames
     static constexpr int kWarmLargest = 512 * 512;  // pixels
+    // Without threads, warmed pictures are decoded in frames that draw nothing, for about this
+    // long each: a fraction of a frame of 60 Hz beside an idle table's few milliseconds.
+    static constexpr double kIdleDecodeSeconds = 0.006;
 
     SDL_Renderer* renderer_;
     bool soft_ = false;

@@ -53,6 +53,8 @@ public:
     Picture& Get(const std::string& file);
     // Has a picture not yet decoded decoded in the background.
     void Warm(const std::string& file);
+    // Where no thread can do it: decodes warmed pictures here, for about `seconds`.
+    void DecodeWarmed(double seconds) { decoder_.DecodeQueued(seconds); }
     size_t warming() const { return decoder_.pending(); }
     // Pictures that were decoded ahead by the time they were first asked for.
     size_t decodedAhead() const { return decodedAhead_; }

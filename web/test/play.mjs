@@ -58,11 +58,9 @@ async function openPage(browser, label) {
   const page = await browser.newPage();
   await page.setViewport(kPhone);
   watch(page, label);
-  // Every animation frame's time, and the time the test itself took from the page, so that
-  // the frames it slowed down are left out of the figures.
+  // Every animation frame's time, for the figures.
   await page.evaluateOnNewDocument(() => {
     window.__frames = [];
-    window.__busy = [];
     const tick = (t) => {
       // The game's first frame is the first animation frame after its start.
       if (window.__firstFrame === undefined && window.Module && Module.calledRun) window.__firstFrame = t;
@@ -71,12 +69,7 @@ async function openPage(browser, label) {
       requestAnimationFrame(tick);
     };
     requestAnimationFrame(tick);
-    window.__state = () => {
-      const start = performance.now();
-      const text = Module.ccall("scopa_state", "string", [], []);
-      window.__busy.push([start, performance.now()]);
-      return text;
-    };
+    window.__state = () => Module.ccall("scopa_state", "string", [], []);
   });
   return page;
 }
@@ -160,8 +153,9 @@ async function persisted(page) {
 }
 
 // Plays the human's cards by taps (a capture choice takes its first group) until `done`
-// holds, which is told the state and how many cards were played.
-async function play(page, done, seconds = 300) {
+// holds, which is told the state and how many cards were played. The spans of page time
+// in which a played card flew while the test left the page alone go to `quiet`.
+async function play(page, done, quiet = [], seconds = 300) {
   const end = Date.now() + seconds * 1000;
   for (let played = 0; ; ) {
     const s = await state(page);
@@ -176,7 +170,9 @@ async function play(page, done, seconds = 300) {
         await tap(page, card);
         ++played;
         // The card flies to the table while nobody asks the page anything.
+        const from = await page.evaluate(() => performance.now());
         await new Promise((r) => setTimeout(r, 1200));
+        quiet.push([from, from + 1150]);
         continue;
       }
     }
@@ -191,15 +187,14 @@ function percentile(values, p) {
   return v.length ? v[Math.min(v.length - 1, Math.floor((p / 100) * v.length))] : 0;
 }
 
-async function frameTimes(page) {
-  return page.evaluate(() => {
-    const f = window.__frames, busy = window.__busy, gaps = [];
-    for (let i = 1; i < f.length; ++i) {
-      const a = f[i - 1], b = f[i];
-      if (!busy.some(([s, e]) => s < b && e > a)) gaps.push(b - a);
-    }
+// The frames drawn while a played card flew, when the test asked the page nothing.
+async function frameTimes(page, windows) {
+  return page.evaluate((windows) => {
+    const f = window.__frames, gaps = [];
+    for (let i = 1; i < f.length; ++i)
+      if (windows.some(([from, to]) => f[i - 1] >= from && f[i] <= to)) gaps.push(f[i] - f[i - 1]);
     return gaps;
-  });
+  }, windows);
 }
 
 function downloadSizes() {
@@ -270,12 +265,11 @@ async function main() {
       problems.push(`the reload did not resume the round: ${JSON.stringify(before)} became ${JSON.stringify(after)}`);
 
     // The rest of the round, by taps, to its results.
-    const playStart = await page.evaluate(() => performance.now());
-    s = await play(page, resultsShown);
+    const quiet = [];
+    s = await play(page, resultsShown, quiet);
     step("the round is over");
-    const gaps = await frameTimes(page);
-    const during = await page.evaluate((t) => window.__frames.filter((f) => f >= t).length, playStart);
-    figures.frames = { measured: Math.min(gaps.length, during), p50Ms: percentile(gaps, 50), p99Ms: percentile(gaps, 99), maxMs: Math.max(...gaps) };
+    const gaps = await frameTimes(page, quiet);
+    figures.frames = { measured: gaps.length, p50Ms: percentile(gaps, 50), p99Ms: percentile(gaps, 99), maxMs: Math.max(...gaps) };
     await new Promise((r) => setTimeout(r, 1500));
     await shot(page, "4-results");
     const wasm = await page.evaluate(() => Module.HEAP8.length);
