@@ -15,7 +15,7 @@ const char* CommandLine::Usage() {
            "       scopa --verify-deal SEED [--players 2|3|4]\n"
            "\n"
            "  --data-dir DIR     where the preference store lives (default $XDG_DATA_HOME/scopa)\n"
-           "  --seed N           seed of the random generator (default: the clock)\n"
+           "  --seed N           seed of the random generator (default: unpredictable)\n"
            "  --lang L           store the display language before the game starts\n"
            "  --headless         no window; a virtual clock at 60 frames per second\n"
            "  --seconds S        stop after S seconds (headless default 10)\n"

@@ -1,12 +1,14 @@
 // The page's side of the program, run before it starts: the command line, and the player's
 // data folder, kept in the browser's IndexedDB.
 (function () {
-  // A few of the game's options may come with the address: ?lang=Italian, ?seed=5.
+  // A few of the game's options may come with the address: ?lang=Italian, ?seed=5. Only
+  // these, and only values of their form: the address is anybody's to write.
   var query = new URLSearchParams(self.location ? self.location.search : "");
   var args = ["--data-dir", "/data"];
-  ["lang", "seed"].forEach(function (name) {
+  var allowed = { lang: /^(English|Italian)$/, seed: /^\d{1,19}$/ };
+  Object.keys(allowed).forEach(function (name) {
     var value = query.get(name);
-    if (value) args.push("--" + name, value);
+    if (value && allowed[name].test(value)) args.push("--" + name, value);
   });
   Module.arguments = args;
 

@@ -47,7 +47,12 @@ async function launch(userDataDir) {
 }
 
 const problems = [];
+let site0 = "";  // the address the page is served at: no request may go elsewhere
 function watch(page, label) {
+  page.on("request", (r) => {
+    const u = r.url();
+    if (!u.startsWith(site0) && !/^(data|blob):/.test(u)) problems.push(`${label}: a request left the page: ${u}`);
+  });
   page.on("console", (m) => {
     if (m.type() === "error") problems.push(`${label}: console error: ${m.text()}`);
   });
@@ -226,6 +231,7 @@ const step = (what) => console.log(`[${((Date.now() - started) / 1000).toFixed(1
 async function main() {
   const server = await startServer(site, 0);
   const url = `http://127.0.0.1:${server.address().port}/`;
+  site0 = url;
   const profile = mkdtempSync(path.join(tmpdir(), "scopa-web-"));
   let browser = await launch(profile);
   const figures = { download: downloadSizes() };
@@ -263,6 +269,24 @@ async function main() {
     const after = { hand: s.match.seats[0].cardlist, table: s.match.tableCards };
     if (JSON.stringify(before) !== JSON.stringify(after))
       problems.push(`the reload did not resume the round: ${JSON.stringify(before)} became ${JSON.stringify(after)}`);
+
+    // Installable: the browser finds nothing missing in the manifest, icons and worker.
+    const cdp = await page.createCDPSession();
+    const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+    for (const e of installabilityErrors) problems.push(`not installable: ${e.errorId}`);
+    await cdp.detach();
+
+    // The privacy page ships with the page and opens in a new tab; the back key closes the settings.
+    await tap(page, (await waitForNode(page, "Canvas/TopUI/settingBtn")).found);
+    const opened = new Promise((r) => browser.once("targetcreated", r));
+    await tap(page, (await waitForNode(page, "**/privacy")).found);
+    const tab = await Promise.race([opened, new Promise((r) => setTimeout(() => r(null), 5000))]);
+    if (!tab || tab.url() !== url + "privacy/en.html") problems.push(`the privacy page did not open in a new tab (${tab && tab.url()})`);
+    else await (await tab.page())?.close();
+    await page.bringToFront();
+    await page.keyboard.press("Escape");
+    await waitFor(page, "the settings to close", (s) => !find(s, "**/privacy") && humansTurn(s));
+    step("the privacy page opened in a new tab");
 
     // The rest of the round, by taps, to its results.
     const quiet = [];
