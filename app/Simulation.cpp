@@ -76,7 +76,7 @@ int Simulation::Run(const CommandLine& cl) {
     Dealer::afterPlay = [&] {
         if (problem.empty() && !dealer->CheckCardAccounting(problem)) problem = "after a play: " + problem;
         if (problem.empty() && cl.checkRecords &&
-            !DataSaver::RoundTrips(dealer->match, GameState::PLAYER_TURN, problem))
+            !DataSaver::RoundTrips(dealer->match(), GameState::PLAYER_TURN, problem))
             problem = "after a play: " + problem;
     };
     bool roundOver = false;
@@ -95,9 +95,9 @@ int Simulation::Run(const CommandLine& cl) {
                 }
             }
             if (!problem.empty()) return output.Stopped(match, round, problem);
-            output.Round(match, round, dealer->match);
+            output.Round(match, round, dealer->match());
             bool matchOver = EndPanel::single->playerWin != ScoreRules::kAnotherRound;
-            if (matchOver) output.MatchOver(MatchRules::Judge(dealer->match));
+            if (matchOver) output.MatchOver(MatchRules::Judge(dealer->match()));
             EndPanel::single->Close();  // as the panel's buttons do
             if (matchOver) break;
             dealer->NewRound();

@@ -42,9 +42,9 @@ static ordered_json MatchState() {
     Dealer* d = Dealer::single;
     if (!d) return nullptr;
     ordered_json m;
-    m["Mode"] = d->match.Mode;
-    m["playerMode"] = d->match.playerMode;
-    m["turn"] = d->match.turn;
+    m["Mode"] = d->match().Mode;
+    m["playerMode"] = d->match().playerMode;
+    m["turn"] = d->match().turn;
     m["isStandardMode"] = d->isStandardMode;
     m["state_guide"] = Dealer::state_guide;
     m["state_gaming"] = Dealer::state_gaming;
@@ -53,10 +53,10 @@ static ordered_json MatchState() {
     m["waitSelect"] = GameControl::waitSelect;
     PlayerInfo* last = d->lastPointPlayer();
     m["lastPointPlayer"] = last ? ordered_json(last->toward) : ordered_json(nullptr);
-    m["Cardbase"] = NamesOf(d->match.Cardbase);
-    m["tableCards"] = NamesOf(d->match.tableCards);
-    m["usedCards"] = NamesOf(d->match.usedCards);
-    m["baseCard"] = NamesOf(d->match.baseCard);
+    m["Cardbase"] = NamesOf(d->match().Cardbase);
+    m["tableCards"] = NamesOf(d->match().tableCards);
+    m["usedCards"] = NamesOf(d->match().usedCards);
+    m["baseCard"] = NamesOf(d->match().baseCard);
     if (d->TableCard) m["cards_name"] = d->TableCard->Names();
     if (EndPanel::single) m["playerWin"] = EndPanel::single->playerWin;
     ordered_json seats = ordered_json::array();

@@ -26,7 +26,7 @@
 #include "session/MPlayerPrefs.h"
 #include "rules/ExpertPlayer.h"
 #include "rules/MatchRules.h"
-#include "rules/RoundPlayout.h"
+#include "rules/Round.h"
 
 namespace {
 
@@ -55,28 +55,29 @@ std::vector<double> TimedRound(int players, uint64_t seed) {
     MatchRules::SeatPlayers(m, players);
     m.Mode = "Point11";
     MatchRules::DealRound(m, RangeOf(deal));
-    m.turn = static_cast<int>(deal.Bounded(static_cast<uint32_t>(players)));
+    Round round = Round::Resume(std::move(m), Round::Phase::Opening);
+    round.Open(static_cast<int>(deal.Bounded(static_cast<uint32_t>(players))));
     std::vector<double> times;
     for (;;) {
-        if (m.HandCount() == 0) {
-            if (m.baseCard.empty()) break;
-            MatchRules::DealLater(m, MatchRules::kCardsPerDeal);
-        }
-        auto& hand = m.seats[static_cast<size_t>(m.turn)].cardlist;
-        if (!hand.empty()) {
-            if (m.turn == 0) {
-                PublicView view = PublicView::Of(m, 0);
-                auto start = std::chrono::steady_clock::now();
-                ExpertChoice c = ExpertPlayer::Choose(view, ExpertPlayer::SourceFor(view));
-                times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-                RoundPlayout::Play(m, c.id, c.capture);
-            } else {
-                RoundPlayout::Play(m, hand[static_cast<size_t>(RoundPlayout::RulesCard(m))]);
+        switch (round.phase()) {
+            case Round::Phase::Turn: {
+                Round::Play play = round.RulesPlay();
+                if (round.seat() == 0) {
+                    PublicView view = PublicView::Of(round.state(), 0);
+                    auto start = std::chrono::steady_clock::now();
+                    ExpertChoice c = ExpertPlayer::Choose(view, ExpertPlayer::SourceFor(view));
+                    times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                    play = {c.id, c.capture};
+                }
+                if (round.Apply(play).kind == RoundEvent::Kind::ChoiceOffered)
+                    round.Choose(MatchRules::BestCapture(round.state(), round.choices()));
+                break;
             }
+            case Round::Phase::Passing: round.Pass(); break;
+            case Round::Phase::Dealing: round.Deal(); break;
+            default: return times;
         }
-        m.turn = (m.turn + 1) % players;
     }
-    return times;
 }
 
 void BM_ExpertDecision(benchmark::State& state) {

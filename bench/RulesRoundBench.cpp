@@ -36,7 +36,7 @@ void BM_BareRulesRound(benchmark::State& state) {
             else MatchRules::Capture(m, turn, card, MatchRules::BestCapture(m, play.choices));
             if (m.HandCount() == 0) {
                 if (m.baseCard.empty()) break;
-                MatchRules::DealHands(m, MatchRules::kCardsPerDeal, range);
+                MatchRules::DealHands(m, scopa::kCardsPerDeal, range);
             }
             turn = 1 - turn;
         }

@@ -64,7 +64,7 @@ public:
         MPlayerPrefs::SetInt("GameMode_PlayerCount", 3);
         MPlayerPrefs::SetString("GameMode_Mode", "Point11");
         Option::single->StartGame();
-        ready_ = PlayTo([] { return Dealer::single->match.baseCard.size() == 18; });
+        ready_ = PlayTo([] { return Dealer::single->match().baseCard.size() == 18; });
     }
     ~MidRoundTable() {
         world_.reset();

@@ -83,8 +83,8 @@ void BM_TableBusyMoment(benchmark::State& state) {
             t.WaitForTheHuman();
             Dealer* d = t.d;
             d->TableCard->InitTable();
-            d->match.tableCards = {"c-1", "h-2", "s-3", "d-4"};
-            d->TableCard->SetTableCard(d->match.tableCards);
+            d->round.Edit().tableCards = {"c-1", "h-2", "s-3", "d-4"};
+            d->TableCard->SetTableCard(d->match().tableCards);
             d->player_main->InitPlayer();
             d->player_main->state().cardlist = {"h-10", "c-9", "s-7"};
             d->player_main->SetHandCard(d->player_main->state().cardlist);

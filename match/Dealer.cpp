@@ -73,11 +73,8 @@ void Dealer::NewGame(int playerCount, const std::string& mode) {
         return;
     }
     StopFlow();
-    // The last capturer of an earlier match may not even play in this one.
-    match.lastPointPlayer = -1;
-    match.Mode = mode;
     // A match keeps the variants it started with, whatever the options say later.
-    match.variants = {Option::Asso_Pigliatutto(), Option::Rebello(), Option::Napola()};
+    round.StartMatch(state_guide ? 2 : playerCount, mode, {Option::Asso_Pigliatutto(), Option::Rebello(), Option::Napola()});
     TimeScript::SetRoundTime(0);
     if (Option::single) isStandardMode = Option::single->isStandardMode;
     state_gaming = true;
@@ -87,8 +84,7 @@ void Dealer::NewGame(int playerCount, const std::string& mode) {
         if (Dealer_Guide) Dealer_Guide->NewGame();
         return;
     }
-    match.playerMode = playerCount == 2 ? GameMode::Player2 : playerCount == 3 ? GameMode::Player3 : GameMode::Player4;
-    HistoryData::AddGameStart(match.playerMode);
+    HistoryData::AddGameStart(match().playerMode);
     InitPlayer(playerCount);
     DealNewRound();
 }
@@ -99,13 +95,13 @@ void Dealer::DealNewRound() {
     CardBase->node()->SetActive(true);
     for (auto& seat : players) seat->SetMyTurn(false);
     roundSeed = MatchRules::DrawRoundSeed([](int a, int b) { return engine::Random::Range(a, b); });
-    MatchRules::DealRound(match, *roundSeed);
+    round.StartRound(*roundSeed);
     if (GameControl::saving) RoundSeed::Store(*roundSeed);  // kept with the saved match
     Deal();
 }
 
 void Dealer::NewRound() {
-    if (match.Mode == GameMode::OneRound) return;
+    if (match().Mode == GameMode::OneRound) return;
     StopFlow();
     state_gaming = true;
     TimeScript::SetRoundTime(0);
@@ -118,7 +114,6 @@ void Dealer::NewRound() {
 
 void Dealer::InitPlayer(int playerCount) {
     if (playerCount < 2 || playerCount > 4) return;
-    MatchRules::SeatPlayers(match, playerCount);
     players.clear();
     bool top = playerCount != 3, sides = playerCount != 2;
     players.emplace_back(player_main);
@@ -134,7 +129,6 @@ void Dealer::InitPlayer(int playerCount) {
     for (auto& seat : players) {
         seat->SetHead(-1);
         seat->InitPlayer();
-        seat->InitWinPoint();
     }
     // The computer seats play the opponent of the options the match was set up with.
     bool expert = Option::ExpertOpponent();
@@ -155,15 +149,9 @@ void Dealer::InitPlayer(const std::string& mode) {
     else if (mode == GameMode::Player4) InitPlayer(4);
 }
 
-void Dealer::InitCardBase() { MatchRules::NewDeck(match); }
-
-void Dealer::InitPlayerCard(int count) {
-    if (state_guide) {
-        if (Dealer_Guide) Dealer_Guide->InitPlayerCard(kCardsPerDeal);
-        return;
-    }
+void Dealer::InitPlayerCard(int) {
     for (auto& seat : players) seat->SetMyTurn(false);
-    MatchRules::DealLater(match, count);
+    round.Deal();  // the round deals as its deck goes: seat by seat, or one at a time in the guide
 }
 
 void Dealer::Deal() { StartCoroutine(SendCard()); }
@@ -189,7 +177,7 @@ engine::Routine Dealer::SendCard() {
     sendingcard = true;
     CardBase->Show();
     co_await DealRound(kDealPause);
-    for (CardId c : match.tableCards) {
+    for (CardId c : match().tableCards) {
         if (c.none()) continue;
         TableCard->AddTableCard(c.name(), this);
         CardBase->Add(-1);
@@ -208,16 +196,22 @@ engine::Routine Dealer::SendCard() {
     }
     sendingcard = false;
     if (players.empty()) co_return;
-    players[static_cast<size_t>(r)]->SetMyTurn(true);
-    match.turn = r;
-    players[static_cast<size_t>(r)]->AutoPlay();
-    if (match.turn == 0) GameControl::SaveData(GameState::PLAYER_TURN);
+    round.Open(r);
+    GiveTurn(r);
+}
+
+void Dealer::GiveTurn(int seat) {
+    PlayerInfo* p = players[static_cast<size_t>(seat)].get();
+    p->SetMyTurn(true);
+    p->AutoPlay();
+    if (seat == 0) GameControl::SaveData(GameState::PLAYER_TURN);
 }
 
 engine::Routine Dealer::NewRoundDeal() {
     float f = GameSettings::sec();
-    int d = static_cast<int>(match.baseCard.size());
-    int k = (36 - d) / (kCardsPerDeal * static_cast<int>(players.size())) + 1;
+    // The deal's number in the round: the first dealt the table too.
+    int dealtToHands = kDeckSize - kTableCardsAtDeal - static_cast<int>(match().baseCard.size());
+    int k = dealtToHands / (kCardsPerDeal * static_cast<int>(players.size())) + 1;
     if (k == 6 && state_guide) FlurryMsg::Report_GuideStep("Guide_Deal6");
     if (k == 3) FlurryMsg::Report_GuideStep(state_guide ? "Guide_Deal3" : "Game_Deal3");
     InitPlayerCard(kCardsPerDeal);
@@ -235,32 +229,24 @@ void Dealer::ScheduleNextPlayer(float seconds) { Invoke(kNextPlayer, seconds, [t
 
 void Dealer::NextPlayer() {
     if (sendingcard || players.empty()) return;
-    if (GetAllPlayerCount() == 0) {
-        NextDeal();
-        return;
-    }
     // A seat with an empty hand passes the turn on from SetMyTurn; no more than a lap.
     if (nextPlayerDepth_ > static_cast<int>(players.size())) {
         engine::Log::Error("no seat can play although hands hold cards");
         return;
     }
     ++nextPlayerDepth_;
-    int& turn = match.turn;
-    turn = (turn + 1) % static_cast<int>(players.size());
-    players[static_cast<size_t>(turn)]->SetMyTurn(true);
-    players[static_cast<size_t>(turn)]->AutoPlay();
-    if (turn == 0) GameControl::SaveData(GameState::PLAYER_TURN);
+    round.Pass();
+    if (round.phase() == Round::Phase::Turn) GiveTurn(round.seat());
+    else NextDeal();
     --nextPlayerDepth_;
 }
 
 void Dealer::NextDeal() {
     float f = GameSettings::sec();
-    if (match.baseCard.size() <= 2) {
-        if (!match.baseCard.empty())
-            engine::Log::Error(std::to_string(match.baseCard.size()) + " cards left in the deck at the end of the round, turn " +
-                               std::to_string(match.turn));
+    if (round.phase() == Round::Phase::Sweeping) {
         float t;
         if (GetTableCardCount() == 0) {
+            round.Sweep();
             t = f;
         } else {
             if (state_guide && GuideManager::single && GuideManager::single->step == 7) {
@@ -273,6 +259,7 @@ void Dealer::NextDeal() {
         Invoke(kEndGame, t, [this] { EndGame(); });
         return;
     }
+    if (round.phase() != Round::Phase::Dealing) return;
     if (state_guide && GuideManager::single && GuideManager::single->step == 3) {
         GuideManager::single->Step4();
         return;
@@ -280,10 +267,10 @@ void Dealer::NextDeal() {
     StartCoroutine(NewRoundDeal());
 }
 
-int Dealer::GetAllPlayerCount() const { return match.HandCount(); }
+int Dealer::GetAllPlayerCount() const { return match().HandCount(); }
 
 PlayerInfo* Dealer::lastPointPlayer() const {
-    int i = match.lastPointPlayer;
+    int i = match().lastPointPlayer;
     return i >= 0 && i < static_cast<int>(players.size()) ? players[static_cast<size_t>(i)].get() : nullptr;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-// Dealer: the flow of a match over its MatchState. It owns the match (deck, table, hands,
-// piles, turn, scores), changes it only through MatchRules, and times what the scene shows
-// of each change: it seats the players, deals, gives the first turn, passes the turn round
-// the table, deals again when every hand is empty and ends the round when the deck is
-// exhausted. DealerCapture.cpp shows what a play did; DealerMatchEnd.cpp scores and judges
-// the round and records it. Reached everywhere through `single`.
+// Dealer: the table's timing of a match. It owns the match as a Round (deck, table, hands,
+// piles, turn, scores and the round's phase), takes every step of it there — the deal, the
+// first turn, each play, the turn passing round the table, the later deals, the final sweep
+// and the score — and shows what each step did with every delay and animation of the table.
+// DealerCapture.cpp shows a play; DealerMatchEnd.cpp the round's end and its record. No other
+// code changes the match. Reached everywhere through `single`.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -15,6 +15,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "rules/MatchRules.h"
+#include "rules/Round.h"
 
 namespace scopa {
 
@@ -31,7 +32,8 @@ class Dealer : public engine::Component<Dealer> {
 public:
     static inline Dealer* single = nullptr;
     engine::Ref<::scopa::Dealer_Guide> Dealer_Guide;
-    MatchState match;  // the match being played; its Mode, playerMode, lists and turn keep the names the saved record uses
+    Round round;  // the match being played; its Mode, playerMode, lists and turn keep the names the saved record uses
+    const MatchState& match() const { return round.state(); }
     // The seed the round was dealt from (its deck order follows from it alone); none for the
     // guide's scripted deal and for a resumed round whose seed is not the one it was dealt from.
     std::optional<uint64_t> roundSeed;
@@ -57,26 +59,28 @@ public:
     void NewRound();
     void InitPlayer(int playerCount);
     void InitPlayer(const std::string& playerMode);
-    void InitCardBase();
     // A later deal: three cards to each seat from the top of the round's ordered stock.
     void InitPlayerCard(int count);
     void Deal();
     void NextPlayer();
     void NextDeal();
     int GetAllPlayerCount() const;
-    bool Asso_Pigliatutto() const { return match.variants.Asso_Pigliatutto; }
-    bool Rebello() const { return match.variants.Rebello; }
-    bool Napola() const { return match.variants.Napola; }
-    int GetTableCardCount() const { return match.TableCount(); }
+    bool Asso_Pigliatutto() const { return match().variants.Asso_Pigliatutto; }
+    bool Rebello() const { return match().variants.Rebello; }
+    bool Napola() const { return match().variants.Napola; }
+    int GetTableCardCount() const { return match().TableCount(); }
     // The seat that captured last, or null before anyone has this round.
     PlayerInfo* lastPointPlayer() const;
 
-    // ----- a play: the rules decide, these show it -----
-    // Plays `card` of `player` by the rules: false when it captures nothing.
-    bool Judgement(Card* card, PlayerInfo* player);
-    bool Judgement_OneRound(Card* card, PlayerInfo* player);
+    // ----- a play: the round decides, these show it -----
+    // Plays `card` of `player` in the round: false when it captures nothing. A computer seat
+    // takes `planned` when the card offers it among a choice, else the rules' pick; the human
+    // is offered the choice.
+    bool Judgement(Card* card, PlayerInfo* player, const CaptureSet& planned = {});
+    bool Judgement_OneRound(Card* card, PlayerInfo* player, const CaptureSet& planned = {});
     // The card captured nothing: it goes on the table.
     void LayCard(Card* card, PlayerInfo* player);
+    // The human's choice of the sets the card in play offered.
     void CatchChoseCard(Card* handCard, const std::vector<int>& choseIndex);
     void Scopa(bool istebello);
     void StebelloAnim();
@@ -106,7 +110,7 @@ public:
     }
 
     // Every card of the deck is in exactly one place: deck, hands, table or captured piles.
-    bool CheckCardAccounting(std::string& problem) const { return MatchRules::CardsAccountedFor(match, problem); }
+    bool CheckCardAccounting(std::string& problem) const { return MatchRules::CardsAccountedFor(match(), problem); }
     int SeatIndex(const PlayerInfo* p) const;
 
     // Work scheduled by the match flow; a new game or round cancels what the old one left.
@@ -121,8 +125,10 @@ private:
     void StopFlow();
     void DealNewRound();  // the table, the deck and the hands of a fresh round from a new seed, then the deal
     void ScheduleNextPlayer(float seconds);
-    // Shows a capture the rules made: the card and the taken table cards fly to the pile.
-    void ShowCapture(Card* card, PlayerInfo* player, const CaptureResult& result, bool aceTakesAll);
+    // The turn of the seat the round gives it to: a computer seat plays, the human's is saved.
+    void GiveTurn(int seat);
+    // Shows a capture the round made: the card and the taken table cards fly to the pile.
+    void ShowCapture(Card* card, PlayerInfo* player, const RoundEvent& capture);
     int nextPlayerDepth_ = 0;
 };
 

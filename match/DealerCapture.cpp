@@ -1,6 +1,6 @@
-// Showing a play: the rules (MatchRules) decide what a card does and change the match; this
-// file times what the scene shows of it — the capture flying to its pile, the scopa and
-// settebello pop-ups, the human's choice of captures, and the final sweep of the table.
+// Showing a play: the round decides what a card does and changes the match; this file times
+// what the scene shows of it — the capture flying to its pile, the scopa and settebello
+// pop-ups, the human's choice of captures, and the final sweep of the table.
 #include <algorithm>
 
 #include "engine/Node.h"
@@ -20,41 +20,40 @@ namespace {
 constexpr float kLaidCardPause = 0.6f;  // the wait after a card that captured nothing, × f
 }  // namespace
 
-bool Dealer::Judgement(Card* card, PlayerInfo* player) { return Judgement_OneRound(card, player); }
+bool Dealer::Judgement(Card* card, PlayerInfo* player, const CaptureSet& planned) {
+    return Judgement_OneRound(card, player, planned);
+}
 
-bool Dealer::Judgement_OneRound(Card* card, PlayerInfo* player) {
-    int seat = SeatIndex(player);
-    if (seat < 0) return false;
-    PlayOutcome play = MatchRules::ResolvePlay(match, CardId(card->card_name));
-    std::vector<int> slots;
-    switch (play.kind) {
-        case PlayOutcome::Kind::Lay:
+bool Dealer::Judgement_OneRound(Card* card, PlayerInfo* player, const CaptureSet& planned) {
+    if (SeatIndex(player) < 0) return false;
+    RoundEvent e = round.Apply({CardId(card->card_name), planned});
+    switch (e.kind) {
+        case RoundEvent::Kind::Laid:
             ScheduleNextPlayer(kLaidCardPause * GameSettings::sec());
             return false;
-        case PlayOutcome::Kind::Choose:
+        case RoundEvent::Kind::ChoiceOffered:
             if (!player->isAi) {
-                choseBanner->Open(card, TableCard->tableCards, play.choices);
-                match.lastPointPlayer = seat;
+                choseBanner->Open(card, TableCard->tableCards, round.choices());
                 return true;
             }
-            slots = player->ChosenCapture(match, play.choices);
+            e = round.Choose(MatchRules::BestCapture(match(), round.choices()));
             break;
-        case PlayOutcome::Kind::Take: slots = play.slots; break;
-        case PlayOutcome::Kind::AceTakesAll: slots = play.allSlots; break;
+        case RoundEvent::Kind::Captured: break;
+        default: return true;  // not a play the round takes now: nothing moves
     }
-    bool ace = play.kind == PlayOutcome::Kind::AceTakesAll;
-    ShowCapture(card, player, MatchRules::Capture(match, seat, CardId(card->card_name), slots, ace), ace);
+    ShowCapture(card, player, e);
     return true;
 }
 
-void Dealer::ShowCapture(Card* card, PlayerInfo* player, const CaptureResult& result, bool aceTakesAll) {
+void Dealer::ShowCapture(Card* card, PlayerInfo* player, const RoundEvent& capture) {
+    const CaptureResult& result = capture.capture;
     TableCards* table = TableCard.get();
     std::vector<Card*> captured = table->CatchCards(NamesOf(result.taken));
     player->RemoveCard(card);
     PlayerInfo* credited = players[static_cast<size_t>(result.credited)].get();
     int seat = SeatIndex(player);
     engine::Node* target;
-    if (aceTakesAll) {
+    if (capture.aceTakesAll) {
         // The whole table flies towards the capturer's half: right and top seats upwards.
         target = seat == 1 || seat == 2 ? table->up_checkPoint.get() : table->down_checkPoint.get();
     } else {
@@ -70,24 +69,23 @@ void Dealer::ShowCapture(Card* card, PlayerInfo* player, const CaptureResult& re
 }
 
 void Dealer::LayCard(Card* card, PlayerInfo* player) {
-    int seat = SeatIndex(player);
-    if (seat < 0) return;
-    MatchRules::Lay(match, seat, CardId(card->card_name));
+    if (SeatIndex(player) < 0) return;
     TableCard->AddTableCard(card);
     player->RemoveCard(card);
 }
 
 void Dealer::CatchChoseCard(Card* handCard, const std::vector<int>& choseIndex) {
     if (!handCard) return;
-    CaptureResult result = MatchRules::Capture(match, 0, CardId(handCard->card_name), choseIndex);
-    std::vector<Card*> captured = TableCard->CatchCards(NamesOf(result.taken));
+    RoundEvent e = round.Choose(choseIndex);
+    if (e.kind != RoundEvent::Kind::Captured) return;
+    std::vector<Card*> captured = TableCard->CatchCards(NamesOf(e.capture.taken));
     player_main->RemoveCard(handCard);
     catcher->SetCardCatcher(TableCard->down_checkPoint.get(), player_main.get(), false);
     catcher->Add(captured, handCard);
     player_main->AddPoint(handCard);
     player_main->AddPoint(captured);
     ScheduleNextPlayer(catcher->animDt * GameSettings::sec());
-    if (result.settebello) StebelloAnim();
+    if (e.capture.settebello) StebelloAnim();
     AfterPlay();
 }
 
@@ -101,7 +99,7 @@ void Dealer::StebelloAnim() {
 
 void Dealer::EndCatchTableCards() {
     PlayerInfo* last = lastPointPlayer();
-    std::vector<std::string> rest = NamesOf(MatchRules::FinalSweep(match));
+    std::vector<std::string> rest = NamesOf(round.Sweep().capture.taken);
     if (rest.empty() || !last) return;
     catcher->SetCardCatcher(TableCard->node(), last, false);
     catcher->AddRest(TableCard->CardsNamed(rest));

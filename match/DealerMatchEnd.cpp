@@ -27,12 +27,10 @@ void Dealer::EndGame() {
 }
 
 Decision Dealer::ScoreRound() {
-    RoundScore score = MatchRules::ScoreRound(match);
-    MatchRules::AddRoundPoints(match, score);
-    Decision decision = MatchRules::Judge(match);
+    round.Score();
+    const Decision& decision = round.decision();
     if (decision.playerWin != ScoreRules::kAnotherRound) state_gaming = false;
-    std::vector<int> totals = MatchRules::SeatScores(match);
-    if (EndPanel::single) EndPanel::single->GameResult(score, decision, totals);
+    if (EndPanel::single) EndPanel::single->GameResult(round.score(), decision, MatchRules::SeatScores(match()));
     return decision;
 }
 
@@ -51,6 +49,7 @@ void Dealer::Finish(int testdata) {
     EndPanel* panel = EndPanel::single;
     if (!panel) return;
     int before = ProfileData::exp();
+    round.EndHere();
     ScoreRound();
     panel->ShowResult(testdata);  // the forced result's picture too, not the round's
     RecordRound(testdata);
@@ -61,7 +60,7 @@ void Dealer::Finish(int testdata) {
 void Dealer::RecordRound(int playerWin) {
     EndPanel* panel = EndPanel::single;
     if (!panel || panel->Datalist.empty()) return;
-    RoundRecorder::UpdatePlayerHistory(panel->Datalist[0], playerWin, match, isStandardMode, panel->rankupAnim.get());
+    RoundRecorder::UpdatePlayerHistory(panel->Datalist[0], playerWin, match(), isStandardMode, panel->rankupAnim.get());
 }
 
 void Dealer::PlayBanner(bool guide, int code, int expBefore, int expAfter) {
@@ -97,10 +96,10 @@ void Dealer::ShowEndPanel() {
     panel->ShowAnim();
 }
 
-std::vector<int> Dealer::WinJudge_OneRound() const { return ScoreRules::WinJudgeOneRound(MatchRules::SeatScores(match)); }
+std::vector<int> Dealer::WinJudge_OneRound() const { return ScoreRules::WinJudgeOneRound(MatchRules::SeatScores(match())); }
 
 int Dealer::WinJudge_PointMode() const {
-    return ScoreRules::WinJudgePointMode(MatchRules::SeatScores(match), match.fourPlayers(), ScoreRules::TargetOf(match.Mode));
+    return ScoreRules::WinJudgePointMode(MatchRules::SeatScores(match()), match().fourPlayers(), ScoreRules::TargetOf(match().Mode));
 }
 
 }  // namespace scopa

@@ -91,7 +91,7 @@ void ExpertHint::Show(const ExpertChoice& advice) {
             Tween::MoveLocal(c->node(), rest_ + engine::Vec3{0, kLift, 0}, kMoveSeconds);
             GlowBehind(c.get());
         }
-    const auto& slots = Dealer::single->match.tableCards;
+    const auto& slots = Dealer::single->match().tableCards;
     std::vector<std::string> taken;
     for (int i : advice.taken)
         if (i >= 0 && i < static_cast<int>(slots.size())) taken.push_back(slots[static_cast<size_t>(i)].name());

@@ -31,7 +31,7 @@ Seats SeatsAhead(const Dealer& d) {
             s.seat[s.count++] = i;
             return s;
         }
-    if (n > 0) s.seat[s.count++] = (d.match.turn + 1) % n;
+    if (n > 0) s.seat[s.count++] = (d.match().turn + 1) % n;
     return s;
 }
 }  // namespace
@@ -51,7 +51,7 @@ bool ExpertTurn::Wanted(int seat) const {
 }
 
 ExpertSearch& ExpertTurn::SearchFor(int seat) {
-    PublicView view = PublicView::Of(dealer->match, seat);
+    PublicView view = PublicView::Of(dealer->match(), seat);
     auto& slot = searches_[static_cast<size_t>(seat)];
     // The search draws from a source of its own: the game's draws stay as they are.
     if (!slot || !(slot->view() == view)) slot.emplace(view, ExpertPlayer::SourceFor(view));
@@ -94,7 +94,7 @@ ExpertChoice ExpertTurn::Decide(int seat) {
 std::optional<ExpertChoice> ExpertTurn::Ready(int seat) const {
     if (!dealer || seat < 0 || seat >= static_cast<int>(searches_.size())) return std::nullopt;
     const auto& slot = searches_[static_cast<size_t>(seat)];
-    if (!slot || !slot->Done() || !(slot->view() == PublicView::Of(dealer->match, seat))) return std::nullopt;
+    if (!slot || !slot->Done() || !(slot->view() == PublicView::Of(dealer->match(), seat))) return std::nullopt;
     return slot->Result();
 }
 

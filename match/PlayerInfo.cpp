@@ -1,6 +1,7 @@
 #include "match/PlayerInfo.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Input.h"
 #include "engine/Node.h"
@@ -82,13 +83,17 @@ void PlayerInfo::SetHead(int id) {
     if (head) head->sprite = engine::Resources::LoadSprite(AvatarPicture(headid));
 }
 
-SeatState& PlayerInfo::state() {
+const SeatState& PlayerInfo::state() const {
     Dealer* d = Dealer::single;
-    if (d && seatIndex >= 0 && seatIndex < static_cast<int>(d->match.seats.size())) return d->match.seats[static_cast<size_t>(seatIndex)];
+    if (d && seatIndex >= 0 && seatIndex < d->round.seatCount()) return d->match().seats[static_cast<size_t>(seatIndex)];
     return idle_;
 }
 
-const SeatState& PlayerInfo::state() const { return const_cast<PlayerInfo*>(this)->state(); }
+SeatState& PlayerInfo::state() {
+    Dealer* d = Dealer::single;
+    if (d && seatIndex >= 0 && seatIndex < d->round.seatCount()) return d->round.Edit().seats[static_cast<size_t>(seatIndex)];
+    return idle_;
+}
 
 void PlayerInfo::SetMyTurn(bool b) {
     myTurn = b;
@@ -97,7 +102,7 @@ void PlayerInfo::SetMyTurn(bool b) {
     if (HandCard.empty() && Dealer::single) Dealer::single->NextPlayer();
 }
 
-void PlayerInfo::InitWinPoint() { state().winPoint = 0; }
+void PlayerInfo::InitWinPoint() { idle_.winPoint = 0; }  // a playing seat's is the round's
 
 void PlayerInfo::DestroyCards() {
     for (auto& c : HandCard)
@@ -110,11 +115,11 @@ void PlayerInfo::DestroyCards() {
 
 void PlayerInfo::InitPlayer() {
     DestroyCards();
-    SeatState& s = state();
-    s.PointCard.clear();
-    s.cardlist.clear();
-    s.scopaCards.clear();
-    s.scopa = stebello = rebello = 0;
+    // What it played is the round's; what it shows and keeps while sitting out is its own.
+    idle_.PointCard.clear();
+    idle_.cardlist.clear();
+    idle_.scopaCards.clear();
+    idle_.scopa = stebello = rebello = 0;
     RefreshCardCount();
 }
 
@@ -214,7 +219,7 @@ void PlayerInfo::PlayCard(Card* card) {
     if (!card) return;
     myTurn = false;
     Dealer* dealer = Dealer::single;
-    if (dealer && !dealer->Judgement(card, this)) dealer->LayCard(card, this);
+    if (dealer && !dealer->Judgement(card, this, plannedCapture_)) dealer->LayCard(card, this);
     AudioManager::sound_dropCard();
     if (dealer) dealer->AfterPlay();
 }
@@ -243,15 +248,18 @@ void PlayerInfo::RefreshCardCount() {
 void PlayerInfo::UseSaveDate(const PlayerSaveData& savedata) {
     // A seat restored twice must not keep the first restore's card objects.
     DestroyCards();
-    SeatState& s = state();
-    s.cardlist = CardsOf(savedata.handCards);
-    s.PointCard = CardsOf(savedata.PointCards);
-    s.scopaCards = CardsOf(savedata.scopaCards);
-    s.winPoint = savedata.winPoint;
-    s.scopa = savedata.scopa;
+    if (seatIndex < 0) {
+        // Sitting out, the seat keeps the record's lists itself; a playing seat's came back with the round.
+        idle_.cardlist = CardsOf(savedata.handCards);
+        idle_.PointCard = CardsOf(savedata.PointCards);
+        idle_.scopaCards = CardsOf(savedata.scopaCards);
+        idle_.winPoint = savedata.winPoint;
+        idle_.scopa = savedata.scopa;
+    }
     stebello = savedata.stebello;
     rebello = savedata.rebello;
     SetHead(savedata.headID);
+    const SeatState& s = std::as_const(*this).state();
     SetHandCard(s.cardlist);
     InitPointCard(s.PointCard, s.scopaCards);
     RefreshCardCount();
@@ -291,7 +299,7 @@ void PlayerInfo::AutoPlay() { StartCoroutine(AutoProcess()); }
 bool PlayerInfo::Lenient() const {
     if (!leniency) return false;
     Dealer* dealer = Dealer::single;
-    std::string mode = dealer ? dealer->match.playerMode : GameMode::Player2;
+    std::string mode = dealer ? dealer->match().playerMode : GameMode::Player2;
     if (mode == GameMode::Player4 && toward == 2) return false;  // the human's partner plays its best
     const ProfileData& stats = HistoryData::Record(mode);
     return ComputerPlayer::IsLenient(stats.gamesStart, stats.gamesWon);
@@ -315,7 +323,7 @@ engine::Routine PlayerInfo::AutoProcess() {
         PlayCard(HandCard.front().get());
         co_return;
     }
-    const MatchState& match = Dealer::single->match;
+    const MatchState& match = Dealer::single->match();
     int chosen;
     plannedCapture_ = {};
     if (expert && ExpertTurn::single) {
@@ -328,11 +336,6 @@ engine::Routine PlayerInfo::AutoProcess() {
     }
     if (chosen < 0 || chosen >= static_cast<int>(HandCard.size())) co_return;
     PlayCard(HandCard[static_cast<size_t>(chosen)].get());
-}
-
-CaptureSet PlayerInfo::ChosenCapture(const MatchState& match, const std::vector<CaptureSet>& choices) const {
-    if (std::find(choices.begin(), choices.end(), plannedCapture_) != choices.end()) return plannedCapture_;
-    return MatchRules::BestCapture(match, choices);
 }
 
 // ----------------------------------------------------------------------------- captures and pile
@@ -349,10 +352,10 @@ int PlayerInfo::GetCoinCount() const { return ScoreRules::CoinCount(state().Poin
 int PlayerInfo::GetCardCount() const { return static_cast<int>(state().PointCard.size()); }
 int PlayerInfo::GetStebello() const { return Contains(state().PointCard, MatchRules::kSettebello) ? 1 : 0; }
 int PlayerInfo::GetRebello() const {
-    return Dealer::single && Dealer::single->match.variants.Rebello && Contains(state().PointCard, MatchRules::kReBello) ? 1 : 0;
+    return Dealer::single && Dealer::single->match().variants.Rebello && Contains(state().PointCard, MatchRules::kReBello) ? 1 : 0;
 }
 int PlayerInfo::GetNapola() const {
-    return Dealer::single && Dealer::single->match.variants.Napola ? ScoreRules::NapolaValue(state().PointCard) : 0;
+    return Dealer::single && Dealer::single->match().variants.Napola ? ScoreRules::NapolaValue(state().PointCard) : 0;
 }
 int PlayerInfo::GetPrimePoint() const { return CaculateCard::GetPrimePoint(state().PointCard); }
 
@@ -390,7 +393,7 @@ void PlayerInfo::SetScopaCardRotation() {
     const auto& scopaCards = state().scopaCards;
     int n = static_cast<int>(scopaCards.size());
     Dealer* dealer = Dealer::single;
-    bool fourPlayers = dealer && dealer->match.fourPlayers();
+    bool fourPlayers = dealer && dealer->match().fourPlayers();
     bool leftHanded = toward == 1 || (toward == 2 && !fourPlayers) || (toward == 3 && fourPlayers);
     float f = GameSettings::sec();
     for (int k = n - 1; k >= 0; --k) {

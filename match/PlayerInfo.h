@@ -47,9 +47,11 @@ public:
     // The rules may play a random card now and then against a beginner or a weak human.
     bool leniency = true;
 
-    // The seat's hand, pile, scopas and match score: the dealer's match for a seat that plays.
-    SeatState& state();
+    // The seat's hand, pile, scopas and match score: the dealer's round for a seat that plays,
+    // the seat's own (empty) lists while it sits out. Only the round changes a playing seat's;
+    // the writable form is for a test's position.
     const SeatState& state() const;
+    SeatState& state();
 
     // ----- seat and hand -----
     void SetHead(int id);
@@ -75,8 +77,6 @@ public:
     engine::Routine AutoProcess();
     // Whether the computer plays a random card now and then against this human.
     bool Lenient() const;
-    // The set this computer seat takes when its card offers a choice: the expert's, else the rules'.
-    CaptureSet ChosenCapture(const MatchState& match, const std::vector<CaptureSet>& choices) const;
 
     // ----- captures and their pile -----
     // The pile shows the captured card objects (the match has the names already).

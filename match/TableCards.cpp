@@ -70,7 +70,7 @@ int TableCards::IndexOf(CardId card) const {
 bool TableCards::FollowsMatch() const {
     // The named slots, in order, are the first objects, each shown by its own card: the
     // rebuild below would put them back where they are and keep the rest behind them.
-    const auto& names = Dealer::single->match.tableCards;
+    const auto& names = Dealer::single->match().tableCards;
     size_t k = 0;
     for (size_t j = 0; j < names.size(); ++j) {
         CardId card = names[j];
@@ -90,7 +90,7 @@ void TableCards::FollowMatch() {
     std::vector<engine::Ref<Card>> ordered;
     ordered.reserve(tableCards.size());
     std::vector<bool> placed(tableCards.size(), false);
-    for (CardId c : dealer->match.tableCards) {
+    for (CardId c : dealer->match().tableCards) {
         if (c.none()) continue;
         int k = IndexOf(c);
         if (k < 0 || placed[static_cast<size_t>(k)]) continue;
@@ -131,7 +131,7 @@ void TableCards::AddTableCard(Card* card) {
     // The match put the card into its first hole, or a new slot behind the others.
     int k = -1;
     if (dealer) {
-        auto& slots = dealer->match.tableCards;
+        const auto& slots = dealer->match().tableCards;
         auto at = std::find(slots.begin(), slots.end(), CardId(card->card_name));
         if (at != slots.end()) k = static_cast<int>(at - slots.begin());
     }

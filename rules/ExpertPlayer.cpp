@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "rules/MatchEquity.h"
-#include "rules/RoundPlayout.h"
+#include "rules/Round.h"
 
 namespace scopa {
 
@@ -13,25 +13,19 @@ std::vector<ExpertChoice> ExpertPlayer::Plays(const PublicView& view) {
     MatchState table;  // what a card does depends on the table and the variants alone
     table.tableCards = view.table();
     table.variants = view.variants();
-    std::vector<ExpertChoice> plays;
     const auto& hand = view.hand();
-    for (size_t i = 0; i < hand.size(); ++i) {
+    std::vector<ExpertChoice> plays;
+    for (const Round::Play& p : Round::LegalPlays(table, hand)) {
         ExpertChoice c;
-        c.card = static_cast<int>(i);
-        c.id = hand[i];
-        PlayOutcome out = MatchRules::ResolvePlay(table, hand[i]);
-        switch (out.kind) {
-            case PlayOutcome::Kind::Lay: break;
-            case PlayOutcome::Kind::Take: c.taken = out.slots; break;
-            case PlayOutcome::Kind::AceTakesAll: c.taken = out.allSlots; break;
-            case PlayOutcome::Kind::Choose:
-                for (auto& set : out.choices) {
-                    ExpertChoice with = c;
-                    with.capture = set;
-                    with.taken = set;
-                    plays.push_back(std::move(with));
-                }
-                continue;
+        c.card = static_cast<int>(std::find(hand.begin(), hand.end(), p.card) - hand.begin());
+        c.id = p.card;
+        c.capture = p.set;
+        if (!p.set.empty()) {
+            c.taken = p.set;
+        } else {
+            PlayOutcome out = MatchRules::ResolvePlay(table, p.card);
+            if (out.kind == PlayOutcome::Kind::Take) c.taken = out.slots;
+            else if (out.kind == PlayOutcome::Kind::AceTakesAll) c.taken = out.allSlots;
         }
         plays.push_back(std::move(c));
     }
@@ -113,12 +107,12 @@ bool ExpertSearch::Run(int count) {
     int side = view_.side();
     for (; count > 0 && !Done(); --count, ++next_) {
         int k = next_ % n;
-        if (k == 0) imagined_ = view_.Imagine(range_);
-        MatchState m = imagined_;
+        if (k == 0) imagined_ = Round::Resume(view_.Imagine(range_), Round::Phase::Turn);
+        Round r = imagined_;
         const ExpertChoice& c = plays_[static_cast<size_t>(k)].choice;
-        RoundPlayout::Play(m, c.id, c.capture);
-        RoundPlayout::Finish(m);
-        plays_[static_cast<size_t>(k)].worth += MatchEquity::OfRoundEnd(m, side);
+        r.Apply({c.id, c.capture});
+        r.PlayOut();
+        plays_[static_cast<size_t>(k)].worth += MatchEquity::OfRoundEnd(r.state(), side);
     }
     return Done();
 }

@@ -3,7 +3,7 @@
 // only, by determinised Monte Carlo: it imagines the hidden cards (the other hands and the
 // stock) dealt at random from the cards it has not seen, tries each of its plays — a card,
 // and the set it takes when the card offers a choice — in the same imagined matches, plays
-// every round out by the computer's rules (RoundPlayout) and keeps the play with the best
+// every round out by the computer's rules (Round::PlayOut) and keeps the play with the best
 // average worth for its side (MatchEquity: the real scoring categories, and in a points
 // match the match situation). The budget of playouts is fixed and the random source is
 // passed in, so a seed replays the same decision. ExpertSearch spreads one decision over as
@@ -15,6 +15,7 @@
 #include "rules/CaptureSet.h"
 #include "rules/MatchRules.h"
 #include "rules/PublicView.h"
+#include "rules/Round.h"
 
 namespace scopa {
 
@@ -51,7 +52,7 @@ private:
     std::vector<Play> plays_;
     int budget_ = 0;  // playouts: a whole number of imagined matches, each tried with every play
     int next_ = 0;
-    MatchState imagined_;
+    Round imagined_;
 };
 
 class ExpertPlayer {

@@ -138,6 +138,24 @@ void MatchRules::DealLater(MatchState& m, int count) {
     m.baseCard.erase(m.baseCard.begin(), top);
 }
 
+void MatchRules::DealInTurn(MatchState& m, int count) {
+    size_t dealt = 0;
+    for (int k = 0; k < count; ++k)
+        for (auto& seat : m.seats) {
+            if (dealt == m.baseCard.size()) break;
+            seat.cardlist.push_back(m.baseCard[dealt++]);
+        }
+    m.usedCards.insert(m.usedCards.end(), m.baseCard.begin(), m.baseCard.begin() + static_cast<long>(dealt));
+    m.baseCard.erase(m.baseCard.begin(), m.baseCard.begin() + static_cast<long>(dealt));
+}
+
+void MatchRules::DealTableFromTop(MatchState& m, int count) {
+    size_t n = std::min(m.baseCard.size(), static_cast<size_t>(std::max(count, 0)));
+    for (size_t i = 0; i < n; ++i) AddTableCard(m, m.baseCard[i]);
+    m.usedCards.insert(m.usedCards.end(), m.baseCard.begin(), m.baseCard.begin() + static_cast<long>(n));
+    m.baseCard.erase(m.baseCard.begin(), m.baseCard.begin() + static_cast<long>(n));
+}
+
 bool MatchRules::DealtFrom(const MatchState& m, uint64_t roundSeed) {
     if (m.seats.size() < 2 || m.seats.size() > 4) return false;
     MatchState dealt;

@@ -46,8 +46,6 @@ struct RoundScore {
 
 class MatchRules {
 public:
-    static constexpr int kCardsPerDeal = 3;      // each seat receives three cards a deal
-    static constexpr int kTableCardsAtDeal = 4;  // the first deal of a round lays four on the table
     static constexpr int kLowestTableCard = 6;   // a first table of only 7s and above is redrawn
     static constexpr int kTablePicksLimit = 1000;
     static constexpr uint64_t kDealStream = 54;  // the stream of a round seed's generator (PCG32's reference stream)
@@ -78,6 +76,10 @@ public:
     static void ShuffleStock(MatchState& m, const RandomRange& range);
     // A later deal: `count` cards from the top of the stock to each seat in turn, all of one seat's first.
     static void DealLater(MatchState& m, int count);
+    // `count` rounds of one card from the top of the stock to each seat in turn (a scripted deck).
+    static void DealInTurn(MatchState& m, int count);
+    // `count` cards from the top of the stock onto the table, in order.
+    static void DealTableFromTop(MatchState& m, int count);
     // Whether the cards dealt so far and the stock, in their order, are the deal of `roundSeed`.
     static bool DealtFrom(const MatchState& m, uint64_t roundSeed);
 

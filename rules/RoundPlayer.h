@@ -1,10 +1,9 @@
 #pragma once
 // RoundPlayer: whole matches on the rules alone, every seat played by the computer's rules
-// (or the bottom seat by the expert), with no scene and no clock. It follows the table's flow step for step — the seats' avatars
-// at a new match, the deal, the random first player, the turns round the table, a new deal
-// when every hand is empty, the final sweep, the score and the judgement — and makes every
-// random draw the table makes, in the same order, so that a seed plays the same rounds on
-// both. The computer plays gently against a beginner or a weak player, judged by the bottom
+// (or the bottom seat by the expert), with no scene and no clock. It drives the table's
+// Round step for step, with nothing between the steps, and makes every random draw the
+// table makes, in the same order — the seats' avatars at a new match, the round's seed, the
+// first player, the computer's cards — so that a seed plays the same rounds on both. The computer plays gently against a beginner or a weak player, judged by the bottom
 // seat's statistics for the table size, which it keeps as the profile does. Used by the
 // simulation's --rules-only.
 #include <array>
@@ -13,6 +12,7 @@
 
 #include "rules/MatchRules.h"
 #include "rules/MatchState.h"
+#include "rules/Round.h"
 #include "rules/ScoreRules.h"
 
 namespace scopa {
@@ -42,7 +42,7 @@ public:
     // play and may stop the round by returning false. False when the round was stopped.
     bool PlayRound(const std::function<bool()>& afterPlay);
 
-    const MatchState& match() const { return match_; }
+    const MatchState& match() const { return round_.state(); }
     // The judgement of the last round played.
     const Decision& decision() const { return decision_; }
     TableStats& stats(int players) { return stats_[static_cast<size_t>(players - 2)]; }
@@ -54,10 +54,11 @@ private:
     void Deal();
     bool Lenient(int seat) const;
     bool Play(int seat);  // false when the seat has no card to play
+    void Apply(const Round::Play& play);  // a choice it leaves open takes the rules' pick
 
     RandomRange range_;
     int humanAvatar_;
-    MatchState match_;
+    Round round_;
     Decision decision_;
     std::array<TableStats, 3> stats_{};  // 2, 3 and 4 players
     std::array<bool, 4> lenient_{};  // each seat's, judged as a round starts: the statistics change only between rounds

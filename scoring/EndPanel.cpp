@@ -264,7 +264,7 @@ void EndPanel::CloseShuoming() {
 }
 
 void EndPanel::SetPreviousPoint(const std::vector<PlayerSaveData>& records) {
-    std::string mode = Dealer::single ? Dealer::single->match.playerMode : GameMode::Player2;
+    std::string mode = Dealer::single ? Dealer::single->match().playerMode : GameMode::Player2;
     std::vector<size_t> from;
     if (mode == GameMode::Player4) from = {0, 1};
     else if (mode == GameMode::Player3) from = {0, 1, 3};

@@ -60,9 +60,9 @@ void PlayerScoreUI::SetIcon(PlayerInfo* player1, PlayerInfo* player2) {
 void PlayerScoreUI::SetPlayerData(PlayerScore& data) {
     SetWin(false);
     // The match's own variants: they were fixed when it started.
-    bool napolaOn = Dealer::single ? Dealer::single->match.variants.Napola : Option::Napola();
-    bool rebelloOn = Dealer::single ? Dealer::single->match.variants.Rebello : Option::Rebello();
-    bool points = !Dealer::single || Dealer::single->match.Mode != GameMode::OneRound;
+    bool napolaOn = Dealer::single ? Dealer::single->match().variants.Napola : Option::Napola();
+    bool rebelloOn = Dealer::single ? Dealer::single->match().variants.Rebello : Option::Rebello();
+    bool points = !Dealer::single || Dealer::single->match().Mode != GameMode::OneRound;
     text_coin->SetText(std::to_string(data.coin));
     text_point->SetText(std::to_string(data.point));
     text_cardcount->SetText(std::to_string(data.cardcount));

@@ -43,7 +43,7 @@ void GameControl::SaveData(const std::string& gamestate) {
     Dealer* d = Dealer::single;
     if (!d || !saving) return;
     // The record is the match as the rules keep it, with what only the scene knows.
-    saver = DataSaver::Of(d->match, Dealer::state_guide ? GameState::GAME_END : gamestate);
+    saver = DataSaver::Of(d->match(), Dealer::state_guide ? GameState::GAME_END : gamestate);
     saver.roundTime = TimeScript::GetRoundTime();
     saver.isStandardMode = d->isStandardMode;
     saver.isCustomMode = Option::single && Option::single->isCustomMode;
@@ -151,8 +151,6 @@ void GameControl::NewDeal() {
         Option::single->isStandardMode = saver.isStandardMode;
         Option::single->isCustomMode = saver.isCustomMode;
     }
-    d->match.playerMode = saver.playermode;
-    d->match.Mode = saver.Mode;
     int seats = DataSaver::SeatCount(saver.playermode);
     if (seats == 0) return;
     d->NewGame(seats, saver.Mode);
@@ -174,28 +172,16 @@ void GameControl::RestoreOptions() {
 void GameControl::RestoreSeats() {
     Dealer* d = Dealer::single;
     d->InitPlayer(saver.playermode);
-    // Each seat takes its lists, scopas and score back into the match and redraws them.
+    // Each seat redraws its part of the restored match and takes back what only the scene keeps.
     PlayerInfo* seats[] = {d->player_main.get(), d->playerAI_right.get(), d->playerAI_up.get(), d->playerAI_left.get()};
     for (size_t i = 0; i < saver.playersData.size() && i < 4; ++i) seats[i]->UseSaveDate(saver.playersData[i]);
-    MatchState restored = saver.ToMatch();
-    d->match.turn = restored.turn;
-    d->match.lastPointPlayer = restored.lastPointPlayer;
     if (EndPanel::single) EndPanel::single->SetPreviousPoint(saver.playersData);
 }
 
-void GameControl::RestoreMatch() {
+void GameControl::RestoreMatch(Round::Phase phase) {
     RestoreOptions();
     Dealer* d = Dealer::single;
-    MatchState restored = saver.ToMatch();
-    d->match.Mode = restored.Mode;
-    d->match.playerMode = restored.playerMode;
-    d->match.variants = restored.variants;
-    d->match.Cardbase = restored.Cardbase;
-    d->match.tableCards = restored.tableCards;
-    d->match.usedCards = restored.usedCards;
-    d->match.baseCard = restored.baseCard;
-    d->match.swept = false;
-    MatchRules::RerankTableCard(d->match);  // a restored table lays its cards before its holes
+    d->round = Round::Resume(saver.ToMatch(), phase);
     d->isStandardMode = saver.isStandardMode;
 }
 
@@ -205,21 +191,21 @@ void GameControl::RestoreRoundSeed() {
     // put in a fresh order: later deals take it from the top (a record of an earlier version
     // kept its stock in suit order).
     std::optional<uint64_t> seed = RoundSeed::Stored();
-    if (seed && MatchRules::DealtFrom(d->match, *seed)) {
+    if (seed && MatchRules::DealtFrom(d->match(), *seed)) {
         d->roundSeed = seed;
         return;
     }
     d->roundSeed.reset();
-    MatchRules::ShuffleStock(d->match, [](int a, int b) { return engine::Random::Range(a, b); });
+    d->round.ShuffleStock([](int a, int b) { return engine::Random::Range(a, b); });
 }
 
 void GameControl::InitSaveDealer() {
-    RestoreMatch();
+    RestoreMatch(Round::Phase::Turn);
     Dealer* d = Dealer::single;
     TimeScript::SetRoundTime(saver.roundTime);
-    d->CardBase->Init(static_cast<int>(d->match.baseCard.size()));
+    d->CardBase->Init(static_cast<int>(d->match().baseCard.size()));
     d->TableCard->InitTable();
-    d->TableCard->SetTableCard(d->match.tableCards);
+    d->TableCard->SetTableCard(d->match().tableCards);
     d->TableCard->UpdatePosition(0, -1);
     RestoreSeats();
     RestoreRoundSeed();
@@ -230,7 +216,7 @@ void GameControl::InitSaveDealer() {
 }
 
 void GameControl::InitSaveEnd() {
-    RestoreMatch();
+    RestoreMatch(Round::Phase::Scoring);
     Dealer* d = Dealer::single;
     RestoreSeats();
     RestoreRoundSeed();

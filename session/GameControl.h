@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "rules/DataSaver.h"
 #include "rules/MatchRules.h"
+#include "rules/Round.h"
 
 namespace scopa {
 
@@ -53,8 +54,8 @@ private:
     void StartStoredMatch();
     void StoreRecordOptions();  // the record's match length and variants become the stored options
     void RestoreOptions();
-    void RestoreMatch();  // the record's deck, table, lists and variants into the dealer's match
-    void RestoreSeats();  // the record's seats, turn and last capturer; the seats redraw them
+    void RestoreMatch(Round::Phase phase);  // the record's match, the dealer's round in `phase`
+    void RestoreSeats();  // the seats redraw the restored match and take back the avatars
     void RestoreRoundSeed();  // the stored seed, when it is the one the restored round was dealt from
     // What "Dealer_SaveData" held at start: nothing, a record to continue, or one that cannot be.
     enum class Record { None, Usable, Unusable };

@@ -1,8 +1,8 @@
 #pragma once
 // Dealer_Guide: the scripted deal of the guided first game. While the guide runs, the match
-// flow hands it the set-up of the match and every later hand: two seats, and the cards of
-// a fixed list dealt in its order, so that every step of the guide finds the cards it
-// talks about. Turns, captures and scoring stay with the match flow.
+// flow hands it the set-up of the match: two seats, and a round dealt from a fixed list in
+// its order, one card at a time, so that every step of the guide finds the cards it talks
+// about. Turns, captures, later deals and scoring stay with the round.
 #include <string>
 #include <vector>
 
@@ -25,13 +25,10 @@ public:
         "d-2", "c-2", "s-9", "s-3", "d-10", "s-4", "s-7", "c-5", "s-6", "c-10", // hands 3, 4, 5 (part)
         "h-5", "c-8", "d-1", "s-10", "h-8", "c-3", "c-1", "c-9", "d-4", "h-1"}; // hands 5, 6
 
-    // Sets up the guide match and starts its first deal (the match flow's NewGame has reset
+    // Sets up the guide match and starts its first deal (the match flow's NewGame has seated
     // the match and returns after this).
     void NewGame();
     void InitPlayer(int playerCount);  // always the human and the computer opposite
-    void InitCardBase();
-    void InitPlayerCard(int count);
-    void InitTableCards(int count);
 };
 
 }  // namespace scopa

@@ -145,14 +145,14 @@ void GuideManager::OnClickNo() {
         // The match already dealt goes on as a classical one: two players, to 11, no variants.
         Option::SetMode(GameMode::Point11);
         if (d) {
-            d->match.Mode = GameMode::Point11;
+            d->round.SetMode(GameMode::Point11);
             d->isStandardMode = true;
         }
         if (Option::single) {
             Option::single->StandardMode();
             Option::single->ComfirmOption();
         }
-        HistoryData::AddGameStart(d && !d->match.playerMode.empty() ? d->match.playerMode : GameMode::Player2);
+        HistoryData::AddGameStart(d && !d->match().playerMode.empty() ? d->match().playerMode : GameMode::Player2);
     }
     firstGuide = false;
     AudioManager::PlayClick();

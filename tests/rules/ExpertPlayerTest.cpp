@@ -12,7 +12,7 @@
 #include "rules/MatchEquity.h"
 #include "rules/MatchRules.h"
 #include "rules/PublicView.h"
-#include "rules/RoundPlayout.h"
+#include "rules/Round.h"
 
 using namespace scopa;
 using Names = std::vector<CardId>;
@@ -28,18 +28,22 @@ RandomRange Seeded(uint64_t seed) {
 // A seeded round of `players`, played by the rules for `plays` cards from a random first seat.
 MatchState RoundAfter(int players, int plays, uint64_t seed) {
     RandomRange range = Seeded(seed);
-    MatchState m;
-    MatchRules::SeatPlayers(m, players);
-    m.Mode = "Point11";
-    MatchRules::DealRound(m, range);
-    m.turn = range(0, players);
+    MatchState dealt;
+    MatchRules::SeatPlayers(dealt, players);
+    dealt.Mode = "Point11";
+    MatchRules::DealRound(dealt, range);
+    Round r = Round::Resume(dealt, Round::Phase::Opening);
+    r.Open(range(0, players));
     for (int k = 0; k < plays; ++k) {
-        auto& hand = m.seats[static_cast<size_t>(m.turn)].cardlist;
-        RoundPlayout::Play(m, hand[static_cast<size_t>(RoundPlayout::RulesCard(m))]);
-        m.turn = (m.turn + 1) % players;
-        if (m.HandCount() == 0) MatchRules::DealLater(m, MatchRules::kCardsPerDeal);
+        if (r.Apply(r.RulesPlay()).kind == RoundEvent::Kind::ChoiceOffered)
+            r.Choose(MatchRules::BestCapture(r.state(), r.choices()));
+        r.Pass();
+        if (r.phase() == Round::Phase::Dealing) {
+            r.Deal();
+            r.Pass();
+        }
     }
-    return m;
+    return r.state();
 }
 
 // The cards `seat` cannot see: the stock, then every other hand.
@@ -230,18 +234,18 @@ INSTANTIATE_TEST_SUITE_P(Table, ExpertPositions, ::testing::ValuesIn(kPositions)
 
 // ----------------------------------------------------------------------------- a round played out
 
-TEST(RoundPlayout, EndsWithEveryCardInAPile) {
+TEST(RoundPlayOut, EndsSweptWithEveryCardInAPile) {
     for (int players : {2, 3, 4})
         for (uint64_t seed : {1, 2, 3}) {
             MatchState m = RoundAfter(players, static_cast<int>(seed * 4), seed);
-            MatchState imagined = PublicView::Of(m, m.turn).Imagine(Seeded(seed));
-            auto& hand = imagined.seats[static_cast<size_t>(imagined.turn)].cardlist;
-            RoundPlayout::Play(imagined, hand.front());
-            RoundPlayout::Finish(imagined);
-            EXPECT_EQ(imagined.HandCount(), 0);
-            EXPECT_TRUE(imagined.baseCard.empty());
+            Round imagined = Round::Resume(PublicView::Of(m, m.turn).Imagine(Seeded(seed)), Round::Phase::Turn);
+            imagined.Apply({imagined.state().seats[static_cast<size_t>(imagined.seat())].cardlist.front(), {}});
+            imagined.PlayOut();
+            EXPECT_EQ(imagined.phase(), Round::Phase::Scoring);
+            EXPECT_EQ(imagined.state().HandCount(), 0);
+            EXPECT_TRUE(imagined.state().baseCard.empty());
             size_t piled = 0;
-            for (auto& s : imagined.seats) piled += s.PointCard.size();
+            for (auto& s : imagined.state().seats) piled += s.PointCard.size();
             EXPECT_EQ(piled, 40u) << players << " players, seed " << seed;
         }
 }

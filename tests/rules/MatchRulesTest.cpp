@@ -1,120 +1,22 @@
-// The match as a value, without a scene: what a played card does, the first table's redraw,
-// the final sweep, the card count, the score of a four-player round and the saved record.
+// The match as a value, without a scene: the first table's redraw, the final sweep, the card
+// count, the score of a four-player round and the saved record.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <deque>
 #include <map>
 
-#include "cases/CaptureCases.h"
+#include "rules/MatchFixtures.h"
 #include "rules/DataSaver.h"
 #include "rules/GameConstants.h"
 #include "rules/MatchRules.h"
 
 using namespace scopa;
-using capturecases::CaptureCase;
-using capturecases::Names;
+using matchfixtures::Fresh;
+using matchfixtures::Names;
+using matchfixtures::Walking;
 
 namespace {
-
-// Walks the range from its start, one place further each call.
-RandomRange Walking() {
-    return [next = 0](int a, int b) mutable { return a + next++ % (b - a); };
-}
-
-// A match of `players` seats with every card in the stock.
-MatchState Fresh(int players) {
-    MatchState m;
-    MatchRules::SeatPlayers(m, players);
-    MatchRules::NewDeck(m);
-    return m;
-}
-
-// Moves the named cards out of the stock into `to`.
-void Take(MatchState& m, const Names& names, Names& to) {
-    for (auto& n : names) {
-        auto it = std::find(m.baseCard.begin(), m.baseCard.end(), n);
-        ASSERT_NE(it, m.baseCard.end()) << n;
-        m.baseCard.erase(it);
-        m.usedCards.push_back(n);
-        to.push_back(n);
-    }
-}
-
-Names Live(const MatchState& m) {
-    Names out;
-    for (CardId n : m.tableCards)
-        if (!n.none()) out.push_back(n);
-    return out;
-}
-
-class CaptureRules : public ::testing::TestWithParam<CaptureCase> {};
-
-TEST_P(CaptureRules, OfThePlayedCard) {
-    const CaptureCase& c = GetParam();
-    MatchState m = Fresh(c.players);
-    m.variants.Asso_Pigliatutto = c.asso;
-    Take(m, c.table, m.tableCards);
-    Take(m, {c.card}, m.seats[static_cast<size_t>(c.mover)].cardlist);
-    Take(m, c.nextHand, m.seats[static_cast<size_t>((c.mover + 1) % c.players)].cardlist);
-    // The stock keeps `deck` cards; the rest are in a pile nobody plays for.
-    size_t extra = m.baseCard.size() - static_cast<size_t>(c.deck);
-    Names away(m.baseCard.begin(), m.baseCard.begin() + static_cast<long>(extra));
-    Take(m, away, m.seats[static_cast<size_t>((c.credited + 1) % c.players)].PointCard);
-    std::vector<SeatState> before = m.seats;
-
-    PlayOutcome out = MatchRules::ResolvePlay(m, c.card);
-    CaptureSet slots;
-    bool aceTakesAll = out.kind == PlayOutcome::Kind::AceTakesAll;
-    if (out.kind == PlayOutcome::Kind::Choose) {
-        std::vector<Names> offered;
-        for (auto& set : out.choices) {
-            Names names;
-            for (int i : set) names.push_back(m.tableCards[static_cast<size_t>(i)]);
-            offered.push_back(names);
-        }
-        if (c.mover == 0) {
-            EXPECT_EQ(offered, c.offered);
-            slots = out.choices.at(static_cast<size_t>(c.choose));
-        } else {
-            slots = MatchRules::BestCapture(m, out.choices);
-        }
-    } else {
-        EXPECT_TRUE(c.mover != 0 || c.offered.empty()) << "a choice was expected";
-        slots = aceTakesAll ? CaptureSet(out.allSlots.begin(), out.allSlots.end()) : out.slots;
-    }
-
-    if (out.kind == PlayOutcome::Kind::Lay) {
-        EXPECT_TRUE(c.taken.empty());
-        MatchRules::Lay(m, c.mover, c.card);
-        Names table = c.table;
-        table.push_back(c.card);
-        EXPECT_EQ(Live(m), table);
-    } else {
-        CaptureResult r = MatchRules::Capture(m, c.mover, c.card, slots, aceTakesAll);
-        EXPECT_EQ(r.taken, c.taken);
-        EXPECT_EQ(r.credited, c.credited);
-        EXPECT_EQ(r.scopa, c.scopas > 0);
-        if (c.settebelloBanners > 0) EXPECT_TRUE(r.settebello);
-        EXPECT_EQ(m.lastPointPlayer, c.credited);
-        SeatState& pile = m.seats[static_cast<size_t>(c.credited)];
-        Names expected = before[static_cast<size_t>(c.credited)].PointCard;
-        expected.push_back(c.card);
-        expected.insert(expected.end(), c.taken.begin(), c.taken.end());
-        EXPECT_EQ(pile.PointCard, expected);
-        EXPECT_EQ(pile.scopa, c.scopas);
-        if (c.scopas > 0) EXPECT_EQ(pile.scopaCards, Names{c.card});
-        // The holes stay behind the cards left.
-        size_t live = Live(m).size();
-        EXPECT_EQ(Names(m.tableCards.begin(), m.tableCards.begin() + static_cast<long>(live)), Live(m));
-    }
-    EXPECT_TRUE(m.seats[static_cast<size_t>(c.mover)].cardlist.empty());
-    std::string problem;
-    EXPECT_TRUE(MatchRules::CardsAccountedFor(m, problem)) << problem;
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, CaptureRules, ::testing::ValuesIn(capturecases::kCaptures),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // ----------------------------------------------------------------------------- the first table
 
@@ -161,7 +63,7 @@ TEST(FirstTable, RedrawnOnlyWhileEveryCardIsAboveSix) {
         for (size_t i = 0; i < m.baseCard.size(); ++i) draws.place[m.baseCard[i]] = static_cast<int>(i);
         draws.script.assign(c.draws.begin(), c.draws.end());
         size_t stock = m.baseCard.size();
-        MatchRules::DealTable(m, MatchRules::kTableCardsAtDeal, draws.Range());
+        MatchRules::DealTable(m, kTableCardsAtDeal, draws.Range());
         EXPECT_EQ(m.tableCards, c.table);
         EXPECT_EQ(draws.calls, static_cast<int>(c.draws.size()));
         EXPECT_EQ(m.baseCard.size(), stock - 4);
@@ -179,7 +81,7 @@ TEST(FirstTable, StopsAfterItsLimitOfDraws) {
         CardId name = high[static_cast<size_t>(next++ % 4)];
         return static_cast<int>(std::find(m.baseCard.begin(), m.baseCard.end(), name) - m.baseCard.begin());
     };
-    MatchRules::DealTable(m, MatchRules::kTableCardsAtDeal, range);
+    MatchRules::DealTable(m, kTableCardsAtDeal, range);
     EXPECT_EQ(calls, 4 * MatchRules::kTablePicksLimit);
     EXPECT_EQ(m.tableCards, high);
 }
@@ -187,7 +89,7 @@ TEST(FirstTable, StopsAfterItsLimitOfDraws) {
 TEST(FirstTable, ASmallStockIsLaidWhole) {
     MatchState m = Fresh(2);
     m.baseCard = {"c-9", "s-3"};
-    MatchRules::DealTable(m, MatchRules::kTableCardsAtDeal, Walking());
+    MatchRules::DealTable(m, kTableCardsAtDeal, Walking());
     EXPECT_EQ(m.tableCards, (Names{"c-9", "s-3"}));
     EXPECT_TRUE(m.baseCard.empty());
 }

@@ -296,7 +296,7 @@ TEST(FinalSweepTimeline, FiveCardsGatherThenLeaveInTurn) {
     Dealer* d = scenario::DealWithoutPlay(g, 2);
     // Table [8, 9, 8, 9]; the human's last card, a 10, is laid; the computer took last.
     scenario::SetPosition(d, {.table = {"c-8", "c-9", "h-8", "h-9"}, .hands = {{"s-10"}, {}}, .deck = 0});
-    d->match.lastPointPlayer = d->SeatIndex(d->playerAI_up.get());
+    d->round.Edit().lastPointPlayer = d->SeatIndex(d->playerAI_up.get());
     scenario::GiveTurn(d, 0);
     g.RunFor(0.3);
     scenario::TapHandCard(g, "player_main", "s-10");

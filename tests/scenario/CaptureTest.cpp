@@ -26,7 +26,7 @@ TEST_P(Capture, PlayedOnTheTable) {
     const CaptureCase& c = GetParam();
     scenario::GameFixture g(3);
     Dealer* d = scenario::DealWithoutPlay(g, c.players);
-    d->match.variants.Asso_Pigliatutto = c.asso;  // the variant of the match in play
+    d->round.Edit().variants.Asso_Pigliatutto = c.asso;  // the variant of the match in play
     std::string problem;
     Dealer::afterPlay = [&] {
         if (problem.empty() && !d->CheckCardAccounting(problem)) ADD_FAILURE() << problem;
@@ -93,7 +93,7 @@ TEST_P(Capture, PlayedOnTheTable) {
         if (std::find(c.taken.begin(), c.taken.end(), n) == c.taken.end()) tableAfter.push_back(n);
     if (c.taken.empty()) tableAfter.push_back(c.card);
     EXPECT_EQ(scenario::LiveTable(d), tableAfter);
-    EXPECT_EQ(NamesOf(d->match.tableCards), d->TableCard->Names());
+    EXPECT_EQ(NamesOf(d->match().tableCards), d->TableCard->Names());
     EXPECT_TRUE(d->players[static_cast<size_t>(c.mover)]->state().cardlist.empty());
     EXPECT_TRUE(d->players[static_cast<size_t>(c.mover)]->HandCard.empty());
 
@@ -150,7 +150,7 @@ TEST_P(FinalSweep, GoesToTheLastCapturer) {
     const SweepCase& c = GetParam();
     scenario::GameFixture g(5);
     Dealer* d = scenario::DealWithoutPlay(g, 2);
-    d->match.lastPointPlayer = -1;
+    d->round.Edit().lastPointPlayer = -1;
     scenario::SetPosition(d, {.table = c.table, .hands = {c.human, c.computer}, .deck = 0});
     double lastPlay = -1, roundEnd = -1;
     Dealer::afterPlay = [&] { lastPlay = engine::Time::time; };

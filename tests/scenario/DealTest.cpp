@@ -19,19 +19,17 @@ using scenario::Names;
 namespace {
 
 TEST(Deck, FortyDistinctCardsInSuitOrder) {
-    scenario::GameFixture g(1);
-    g.Step();
-    Dealer* d = Dealer::single;
-    d->InitCardBase();
-    EXPECT_EQ(d->match.baseCard.size(), 40u);
-    EXPECT_EQ(std::set<CardId>(d->match.baseCard.begin(), d->match.baseCard.end()).size(), 40u);
-    EXPECT_EQ(d->match.Cardbase, d->match.baseCard);
-    EXPECT_EQ(d->match.baseCard.front(), "c-1");
-    EXPECT_EQ(d->match.baseCard[10], "d-1");
-    EXPECT_EQ(d->match.baseCard[16], "d-7");
-    EXPECT_EQ(d->match.baseCard.back(), "s-10");
-    EXPECT_TRUE(d->match.tableCards.empty());
-    EXPECT_TRUE(d->match.usedCards.empty());
+    MatchState m;
+    MatchRules::NewDeck(m);
+    EXPECT_EQ(m.baseCard.size(), 40u);
+    EXPECT_EQ(std::set<CardId>(m.baseCard.begin(), m.baseCard.end()).size(), 40u);
+    EXPECT_EQ(m.Cardbase, m.baseCard);
+    EXPECT_EQ(m.baseCard.front(), "c-1");
+    EXPECT_EQ(m.baseCard[10], "d-1");
+    EXPECT_EQ(m.baseCard[16], "d-7");
+    EXPECT_EQ(m.baseCard.back(), "s-10");
+    EXPECT_TRUE(m.tableCards.empty());
+    EXPECT_TRUE(m.usedCards.empty());
 }
 
 // ----------------------------------------------------------------------------- a whole round
@@ -70,14 +68,14 @@ TEST_P(DealsOfARound, UntilTheDeckIsEmpty) {
     std::vector<int> towards;
     for (auto& s : d->players) towards.push_back(s->toward);
     EXPECT_EQ(towards, c.towards);
-    EXPECT_EQ(d->match.usedCards.size(), static_cast<size_t>(3 * c.players + 4));
+    EXPECT_EQ(d->match().usedCards.size(), static_cast<size_t>(3 * c.players + 4));
 
     engine::Node* label = d->CardBase->restNum.get();
     engine::Node* pile = d->CardBase->pile.get();
     const int afterFirst = 40 - 3 * c.players - 4;
     bool firstDealt = false, topShown = false;
     int laterDeals = 0;
-    size_t deck = d->match.baseCard.size();
+    size_t deck = d->match().baseCard.size();
     ASSERT_EQ(deck, static_cast<size_t>(afterFirst));
     ASSERT_TRUE(g.RunUntil([&] {
         if (!firstDealt && !d->sendingcard) {
@@ -86,9 +84,9 @@ TEST_P(DealsOfARound, UntilTheDeckIsEmpty) {
             EXPECT_EQ(label->text ? label->text->text : "", std::to_string(afterFirst));
             EXPECT_TRUE(pile->activeSelf());
         }
-        if (d->match.baseCard.size() != deck) {
-            EXPECT_EQ(deck - d->match.baseCard.size(), static_cast<size_t>(3 * c.players)) << "deal " << laterDeals + 2;
-            deck = d->match.baseCard.size();
+        if (d->match().baseCard.size() != deck) {
+            EXPECT_EQ(deck - d->match().baseCard.size(), static_cast<size_t>(3 * c.players)) << "deal " << laterDeals + 2;
+            deck = d->match().baseCard.size();
             ++laterDeals;
         }
         if (d->playerAI_up->node()->activeSelf()) topShown = true;
@@ -96,7 +94,7 @@ TEST_P(DealsOfARound, UntilTheDeckIsEmpty) {
     }, 900));
     EXPECT_EQ(laterDeals, c.laterDeals);
     EXPECT_EQ(plays, 36);
-    EXPECT_TRUE(d->match.baseCard.empty());
+    EXPECT_TRUE(d->match().baseCard.empty());
     EXPECT_EQ(d->CardBase->count, 0);
     EXPECT_FALSE(pile->activeSelf()) << "the pile is hidden once the deck is empty";
     EXPECT_EQ(topShown, c.players != 3) << "the top seat is shown exactly when it plays";
@@ -116,12 +114,12 @@ TEST(FirstTable, NeverOnlySevensAndAbove) {
     for (int game = 0; game < 400; ++game) {
         int players = 2 + game % 3;
         d->NewGame(players, "OneRound");
-        ASSERT_EQ(d->match.tableCards.size(), 4u);
-        EXPECT_LE(CaculateCard::Min(d->match.tableCards), 6) << ::testing::PrintToString(d->match.tableCards);
-        std::set<CardId> distinct(d->match.tableCards.begin(), d->match.tableCards.end());
+        ASSERT_EQ(d->match().tableCards.size(), 4u);
+        EXPECT_LE(CaculateCard::Min(d->match().tableCards), 6) << ::testing::PrintToString(d->match().tableCards);
+        std::set<CardId> distinct(d->match().tableCards.begin(), d->match().tableCards.end());
         EXPECT_EQ(distinct.size(), 4u);
         for (auto& s : d->players) EXPECT_EQ(s->state().cardlist.size(), 3u);
-        EXPECT_EQ(d->match.baseCard.size(), static_cast<size_t>(40 - 3 * players - 4));
+        EXPECT_EQ(d->match().baseCard.size(), static_cast<size_t>(40 - 3 * players - 4));
         // The hands were drawn first; a hand of only high cards is nothing special.
         for (auto& s : d->players)
             if (CaculateCard::Min(s->state().cardlist) >= 7) ++highHandsSeen;
@@ -167,7 +165,7 @@ TEST_P(TapDoesNothing, NoCardIsPlayed) {
     EXPECT_EQ(plays, 0);
     EXPECT_EQ(d->player_main->state().cardlist, (Names{"h-5", "c-6"}));
     EXPECT_EQ(d->playerAI_up->state().cardlist, (Names{"s-9", "h-10"}));
-    EXPECT_EQ(d->match.tableCards, (Names{"c-8", "c-2"}));
+    EXPECT_EQ(d->match().tableCards, (Names{"c-8", "c-2"}));
     EXPECT_EQ(d->player_main->myTurn, c.humanTurn);
 }
 
@@ -194,7 +192,7 @@ TEST(TapDuringChoice, HandIsIgnoredUntilAGroupIsChosen) {
     EXPECT_EQ(d->playerAI_up->state().cardlist, (Names{"s-9"}));
     g.Tap(g.Find("Canvas/choseBanner/layout/group_1"));
     EXPECT_EQ(d->player_main->state().cardlist, (Names{"c-6"}));
-    EXPECT_EQ(d->match.tableCards, (Names{"c-5", ""}));
+    EXPECT_EQ(d->match().tableCards, (Names{"c-5", ""}));
     EXPECT_EQ(plays, 2);  // the 5 when tapped, and its capture when chosen
 }
 
@@ -274,7 +272,7 @@ TEST(NewGameOverOld, CancelsTheOldRoundsEnd) {
     Dealer* d = scenario::DealWithoutPlay(g, 2);
     // The human's last card is laid on [9]; the sweep starts 0.6 s later, the round's end 2 s after.
     scenario::SetPosition(d, {.table = {"c-9"}, .hands = {{"h-2"}, {}}, .deck = 0});
-    d->match.lastPointPlayer = d->SeatIndex(d->playerAI_up.get());
+    d->round.Edit().lastPointPlayer = d->SeatIndex(d->playerAI_up.get());
     int rounds = 0;
     Dealer::afterRound = [&] { ++rounds; };
     scenario::GiveTurn(d, 0);
@@ -309,7 +307,7 @@ TEST(FirstTurn, RandomSeatAndASaveForTheHuman) {
             d->NewGame(r.players, "OneRound");
             GameControl::saver.gamestate = GameState::GAME_OPTION;
             ASSERT_TRUE(g.RunUntil([&] { return !d->sendingcard; }, 10));
-            int seat = d->match.turn;
+            int seat = d->match().turn;
             ASSERT_TRUE(d->players[static_cast<size_t>(seat)]->myTurn);
             ++first[static_cast<size_t>(seat)];
             EXPECT_EQ(GameControl::saver.gamestate, seat == 0 ? GameState::PLAYER_TURN : GameState::GAME_OPTION)
@@ -326,13 +324,13 @@ TEST(FirstTurn, RandomSeatAndASaveForTheHuman) {
 TEST(NextRound, DoesNothingInASingleRoundMatch) {
     scenario::GameFixture g(16);
     Dealer* d = scenario::DealWithoutPlay(g, 2);
-    Names table = d->match.tableCards, hand = d->player_main->state().cardlist;
-    size_t deck = d->match.baseCard.size();
+    Names table = d->match().tableCards, hand = d->player_main->state().cardlist;
+    size_t deck = d->match().baseCard.size();
     d->NewRound();
     g.RunFor(3);
-    EXPECT_EQ(d->match.tableCards, table);
+    EXPECT_EQ(d->match().tableCards, table);
     EXPECT_EQ(d->player_main->state().cardlist, hand);
-    EXPECT_EQ(d->match.baseCard.size(), deck);
+    EXPECT_EQ(d->match().baseCard.size(), deck);
     EXPECT_FALSE(d->sendingcard);
 }
 }  // namespace

@@ -41,7 +41,7 @@ constexpr double kThinking = 60;
 
 // The decision the expert makes for `seat` in the match as it stands, as the table seeds it.
 ExpertChoice Expected(int seat) {
-    PublicView view = PublicView::Of(Dealer::single->match, seat);
+    PublicView view = PublicView::Of(Dealer::single->match(), seat);
     return ExpertPlayer::Choose(view, ExpertPlayer::SourceFor(view));
 }
 
@@ -67,7 +67,7 @@ TEST(ExpertHint, LiftsTheExpertsCardGlowsWhatItTakesAndPlaysNothing) {
     g.Step();
     Node* button = g.Find(kHintButton);
     ASSERT_TRUE(button->activeInHierarchy());
-    MatchState before = d->match;
+    MatchState before = d->match();
     ExpertChoice advice = Expected(0);
     ASSERT_FALSE(advice.id.none());
 
@@ -82,7 +82,7 @@ TEST(ExpertHint, LiftsTheExpertsCardGlowsWhatItTakesAndPlaysNothing) {
             EXPECT_GT(lifted->node()->localPosition.y, c->node()->localPosition.y + ExpertHint::kLift / 2);
     EXPECT_EQ(Glows(g), 1 + static_cast<int>(advice.taken.size()));
     // Nothing was played: the same match, still the human's turn, nothing scheduled.
-    EXPECT_EQ(d->match, before);
+    EXPECT_EQ(d->match(), before);
     EXPECT_TRUE(d->player_main->myTurn);
     EXPECT_FALSE(d->IsInvoking(Dealer::kNextPlayer));
 
@@ -93,7 +93,7 @@ TEST(ExpertHint, LiftsTheExpertsCardGlowsWhatItTakesAndPlaysNothing) {
     EXPECT_FALSE(hint->showing);
     EXPECT_EQ(Glows(g), 0);
     EXPECT_LT(lifted->node()->localPosition.y, lifted_y - ExpertHint::kLift / 2);
-    EXPECT_EQ(d->match, before);
+    EXPECT_EQ(d->match(), before);
 
     // A panel that pauses play puts the hint away, card and all; the button comes back after it.
     g.Tap(button);
@@ -107,7 +107,7 @@ TEST(ExpertHint, LiftsTheExpertsCardGlowsWhatItTakesAndPlaysNothing) {
     g.Tap(g.Find("Canvas/OptionPanel/body/back"));
     g.RunFor(0.4);
     EXPECT_TRUE(button->activeInHierarchy());
-    EXPECT_EQ(d->match, before);
+    EXPECT_EQ(d->match(), before);
 
     // Shown again and the advised card played: it leaves the hand as any tapped card does.
     g.Tap(button);
@@ -159,7 +159,7 @@ Played PlayARound(bool askHints) {
             g.Step();
             continue;
         }
-        p.turns.push_back(d->match);
+        p.turns.push_back(d->match());
         double start = engine::Time::time;
         if (askHints) {
             g.RunUntil([&] { return g.Find(kHintButton)->activeInHierarchy(); }, 0.2);
@@ -172,7 +172,7 @@ Played PlayARound(bool askHints) {
         g.Tap(d->player_main->HandCard.front()->node());
         if (d->choseBanner->isOpen()) g.Tap(g.Find("Canvas/choseBanner/layout/group_0"));
     }
-    p.turns.push_back(d->match);
+    p.turns.push_back(d->match());
     Dealer::afterRound = nullptr;
     return p;
 }
@@ -216,7 +216,7 @@ TEST(ExpertOpponent, EachComputerSeatPlaysTheSearchsCard) {
         }
         // Between two plays, with the computer next and its cards dealt: its decision is known.
         PlayerInfo* top = d->playerAI_up.get();
-        bool next = d->IsInvoking(Dealer::kNextPlayer) && d->match.turn == 0 && !top->state().cardlist.empty();
+        bool next = d->IsInvoking(Dealer::kNextPlayer) && d->match().turn == 0 && !top->state().cardlist.empty();
         if (!next) {
             g.Step();
             continue;
@@ -225,7 +225,7 @@ TEST(ExpertOpponent, EachComputerSeatPlaysTheSearchsCard) {
         size_t held = top->state().cardlist.size();
         ASSERT_TRUE(g.RunUntil([&] { return top->state().cardlist.size() < held; }, 5));
         auto holds = [&](const std::vector<CardId>& v) { return std::find(v.begin(), v.end(), expected.id) != v.end(); };
-        bool laid = holds(d->match.tableCards), taken = holds(d->match.seats[1].PointCard);
+        bool laid = holds(d->match().tableCards), taken = holds(d->match().seats[1].PointCard);
         EXPECT_TRUE(laid || taken) << expected.id << " was not played";
         ++checked;
     }

@@ -74,14 +74,14 @@ TEST(FairDeal, EachRoundShowsItsCodeDealsItsSeedAndRevealsIt) {
         int plays = 0;
         Dealer::afterPlay = [&] {
             ++plays;
-            EXPECT_EQ(DealingOrder(d->match), order) << "after play " << plays;
+            EXPECT_EQ(DealingOrder(d->match()), order) << "after play " << plays;
         };
         ASSERT_TRUE(PlayToTheRoundsEnd(g));
         Dealer::afterPlay = nullptr;
         ASSERT_TRUE(g.RunUntil([] { return EndPanel::single->nextRound->activeSelf(); }, 20));
         g.Step(2);
         EXPECT_GT(plays, 30);
-        EXPECT_EQ(d->match.usedCards, order) << "every card dealt in the seed's order";
+        EXPECT_EQ(d->match().usedCards, order) << "every card dealt in the seed's order";
         EXPECT_FALSE(Chip(g, kCode)->activeInHierarchy()) << "the top bar gives way to the results";
         ASSERT_TRUE(Chip(g, kSeed)->activeInHierarchy());
         EXPECT_NE(ChipText(g, kSeed).find(RoundSeed::Hex(seed)), std::string::npos) << ChipText(g, kSeed);
@@ -152,7 +152,7 @@ TEST(FairDeal, AResumedRoundKeepsOnlyTheSeedItWasDealtFrom) {
         scenario::PlayHumanCard(*g);
         ASSERT_TRUE(scenario::WaitForHumansTurn(*g));
         const uint64_t seed = *Dealer::single->roundSeed;
-        const Names stock = Dealer::single->match.baseCard;
+        const Names stock = Dealer::single->match().baseCard;
         const std::string record = MPlayerPrefs::GetString(DataSaver::kKey);
 
         g = scenario::RestartWith(std::move(g), record, r.seed(seed));
@@ -164,10 +164,10 @@ TEST(FairDeal, AResumedRoundKeepsOnlyTheSeedItWasDealtFrom) {
         if (r.keep) {
             EXPECT_EQ(*d->roundSeed, seed);
             EXPECT_EQ(ChipText(*g, kCode), RoundSeed::Commitment(seed));
-            EXPECT_EQ(d->match.baseCard, stock);
+            EXPECT_EQ(d->match().baseCard, stock);
         } else {
             // The same cards still to come, in an order no one committed to.
-            Names sorted = d->match.baseCard, before = stock;
+            Names sorted = d->match().baseCard, before = stock;
             std::sort(sorted.begin(), sorted.end());
             std::sort(before.begin(), before.end());
             EXPECT_EQ(sorted, before);

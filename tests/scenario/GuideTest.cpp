@@ -151,8 +151,8 @@ TEST_F(FirstStart, TheWholeGuideByTaps) {
     EXPECT_EQ(me->state().cardlist, (Names{"c-4", "d-6", "d-9"}));
     EXPECT_EQ(ai->state().cardlist, (Names{"h-9", "h-2", "d-5"}));
     EXPECT_EQ(scenario::LiveTable(d), (Names{"h-7", "s-1", "d-3", "h-6"}));
-    ASSERT_EQ(d->match.baseCard.size(), 30u);
-    EXPECT_EQ(d->match.baseCard.front(), "s-5");
+    ASSERT_EQ(d->match().baseCard.size(), 30u);
+    EXPECT_EQ(d->match().baseCard.front(), "s-5");
     EXPECT_FALSE(me->myTurn || ai->myTurn) << "nobody plays before the offer is answered";
     EXPECT_FALSE(Guide()->mask->activeSelf());
 
@@ -199,12 +199,12 @@ TEST_F(FirstStart, TheWholeGuideByTaps) {
     // The computer lays d-5; 4 comes before the second deal and waits for a press.
     WaitForStep(g, 4);
     EXPECT_TRUE(Lifted().empty());
-    EXPECT_EQ(d->match.baseCard.size(), 30u);
+    EXPECT_EQ(d->match().baseCard.size(), 30u);
     EXPECT_EQ(scenario::LiveTable(d), (Names{"h-7", "h-2", "d-5"}));
     g.TapAt({0, 0});
     EXPECT_EQ(Guide()->step, 4);
     EXPECT_FALSE(Guide()->mask->activeSelf());
-    EXPECT_EQ(d->match.baseCard.size(), 24u);
+    EXPECT_EQ(d->match().baseCard.size(), 24u);
 
     // 5: the settebello takes the 7.
     WaitForStep(g, 5);
@@ -240,7 +240,7 @@ TEST_F(FirstStart, TheWholeGuideByTaps) {
     }
     ASSERT_TRUE(stopped);
     g.RunFor(0.5);
-    EXPECT_TRUE(d->match.baseCard.empty());
+    EXPECT_TRUE(d->match().baseCard.empty());
     EXPECT_GT(d->GetTableCardCount(), 0);
     EXPECT_FALSE(d->IsInvoking(Dealer::kEndGame));
     const Store before = Snapshot();
@@ -267,7 +267,7 @@ TEST_F(FirstStart, TheWholeGuideByTaps) {
     EXPECT_FALSE(Guide()->firstGuide);
     EXPECT_EQ(Option::Mode(), "Point11");
     EXPECT_EQ(Option::playerCount(), 2);
-    EXPECT_EQ(d->match.Mode, "Point11");
+    EXPECT_EQ(d->match().Mode, "Point11");
     EXPECT_TRUE(d->isStandardMode);
     EXPECT_EQ(HistoryData::Record("2Player").gamesStart, 1);
     ASSERT_TRUE(scenario::WaitForHumansTurn(g));
@@ -343,7 +343,7 @@ TEST(FirstStartDeclined, TheDealtMatchGoesOnToElevenUnguided) {
     EXPECT_EQ(Option::playerCount(), 2);
     EXPECT_FALSE(Option::Asso_Pigliatutto() || Option::Rebello() || Option::Napola());
     EXPECT_TRUE(Option::single->isStandardMode);
-    EXPECT_EQ(d->match.Mode, "Point11");
+    EXPECT_EQ(d->match().Mode, "Point11");
     EXPECT_EQ(HistoryData::Record("2Player").gamesStart, 1);
     // The cards stay where they were dealt; whoever starts, the computer plays by its rules.
     EXPECT_EQ(d->player_main->state().cardlist, hand);
@@ -398,7 +398,7 @@ TEST(GuideOffer, FromTheCheckPanelAGuideReplacesTheMatchInProgress) {
     g.Tap(g.Find("Canvas/GuideCheckPanel/body/yes"));
     EXPECT_EQ(Guide()->step, 0);
     EXPECT_EQ(d->player_main->state().cardlist, (Names{"c-4", "d-6", "d-9"}));
-    EXPECT_EQ(d->match.baseCard.size(), 30u);
+    EXPECT_EQ(d->match().baseCard.size(), 30u);
     WaitForStep(g, 1);
 
     // A new game started in the middle of a step ends the guide and takes its mask away.

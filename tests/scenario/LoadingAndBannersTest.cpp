@@ -50,7 +50,7 @@ void PlayToTheEnd(scenario::GameFixture& g, int code) {
     bool ended = false;
     Dealer::afterRound = [&] { ended = true; };
     d->NewGame(2, "OneRound");
-    ASSERT_TRUE(g.RunUntil([&] { return d->GetAllPlayerCount() == 0 && d->match.baseCard.empty(); }, 200));
+    ASSERT_TRUE(g.RunUntil([&] { return d->GetAllPlayerCount() == 0 && d->match().baseCard.empty(); }, 200));
     ASSERT_TRUE(g.RunUntil([&] { return d->IsInvoking(Dealer::kEndGame); }, 20));
     // Force the result through the test entry of the match end.
     d->CancelInvoke(Dealer::kEndGame);

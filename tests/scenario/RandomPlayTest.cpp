@@ -19,7 +19,7 @@ namespace {
 void CheckBookkeeping(Dealer* d, const std::string& when) {
     TableCards* t = d->TableCard.get();
     const Names names = CardsOf(t->Names(), true);
-    ASSERT_EQ(d->match.tableCards, names) << when;
+    ASSERT_EQ(d->match().tableCards, names) << when;
     ASSERT_EQ(t->tableCards.size(), names.size()) << when;
     bool hole = false;
     for (size_t i = 0; i < names.size(); ++i) {

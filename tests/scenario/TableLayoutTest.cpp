@@ -87,7 +87,7 @@ TEST(TableSlots, CaptureLeavesHolesBehindAndTheNextCardFillsTheFirst) {
     scenario::TapHandCard(g, "player_main", "h-5");
     const Names afterCapture = {"c-2", "c-8", "", ""};
     EXPECT_EQ(CardsOf(d->TableCard->Names(), true), afterCapture);
-    EXPECT_EQ(d->match.tableCards, afterCapture);
+    EXPECT_EQ(d->match().tableCards, afterCapture);
     ASSERT_EQ(d->TableCard->tableCards.size(), 4u);
     EXPECT_FALSE(d->TableCard->tableCards[2]->cardenable);
     engine::Ref<Card> hole = d->TableCard->tableCards[2].get();
@@ -101,7 +101,7 @@ TEST(TableSlots, CaptureLeavesHolesBehindAndTheNextCardFillsTheFirst) {
 
     const Names afterLaid = {"c-2", "c-8", "s-9", ""};
     EXPECT_EQ(CardsOf(d->TableCard->Names(), true), afterLaid);
-    EXPECT_EQ(d->match.tableCards, afterLaid);
+    EXPECT_EQ(d->match().tableCards, afterLaid);
     ASSERT_EQ(d->TableCard->tableCards.size(), 4u);
     EXPECT_EQ(d->TableCard->tableCards[2]->card_name, "s-9");
     EXPECT_TRUE(d->TableCard->tableCards[2]->cardenable);
@@ -121,7 +121,7 @@ TEST(TableSlots, CaptureThatEmptiesTheTableKeepsItsSlots) {
     scenario::TapHandCard(g, "player_main", "d-5");
     const Names empty = {"", ""};
     EXPECT_EQ(CardsOf(d->TableCard->Names(), true), empty);
-    EXPECT_EQ(d->match.tableCards, empty);
+    EXPECT_EQ(d->match().tableCards, empty);
     EXPECT_EQ(d->TableCard->tableCards.size(), 2u);
     EXPECT_EQ(d->TableCard->GetCardCount(), 0);
     EXPECT_EQ(d->GetTableCardCount(), 0);
@@ -146,7 +146,7 @@ TEST(TableSlots, RestoredHolesAreReused) {
     g.RunFor(0.3);
     scenario::TapHandCard(g, "player_main", "c-10");  // 10: nothing to take
     EXPECT_EQ(CardsOf(d->TableCard->Names(), true), (Names{"c-1", "c-3", "c-10", ""}));
-    EXPECT_EQ(NamesOf(d->match.tableCards), d->TableCard->Names());
+    EXPECT_EQ(NamesOf(d->match().tableCards), d->TableCard->Names());
     g.RunFor(0.5);
     ExpectTableAt(d, ExpectedLayout(3), "after the laid card");
 }
@@ -161,7 +161,7 @@ TEST(TableSlots, LayingOnAFullRowStartsASecondRow) {
     ExpectTableAt(d, ExpectedLayout(4), "before");
     scenario::TapHandCard(g, "player_main", "c-7");
     EXPECT_EQ(CardsOf(d->TableCard->Names(), true), (Names{"c-8", "c-9", "h-10", "s-10", "c-7"}));
-    EXPECT_EQ(NamesOf(d->match.tableCards), d->TableCard->Names());
+    EXPECT_EQ(NamesOf(d->match().tableCards), d->TableCard->Names());
     g.RunFor(0.4);  // before the computer's turn (0.6 s)
     ExpectTableAt(d, ExpectedLayout(5), "after");
 }

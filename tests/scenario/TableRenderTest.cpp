@@ -219,7 +219,7 @@ TEST(TableRender, TheLibraryAndTheOwnBlitterDrawTheSameFrames) {
     }
     // The rest of the round at once, then a won match's end as the player sees it.
     GameSettings::SetAnimSpeed(-1);
-    ASSERT_TRUE(g.RunUntil([&] { return d->GetAllPlayerCount() == 0 && d->match.baseCard.empty(); }, 200));
+    ASSERT_TRUE(g.RunUntil([&] { return d->GetAllPlayerCount() == 0 && d->match().baseCard.empty(); }, 200));
     ASSERT_TRUE(g.RunUntil([&] { return d->IsInvoking(Dealer::kEndGame); }, 20));
     d->CancelInvoke(Dealer::kEndGame);
     d->Finish(1);

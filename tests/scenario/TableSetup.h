@@ -55,8 +55,8 @@ inline void SetPosition(scopa::Dealer* d, const Position& p) {
     for (auto& h : p.hands) placed.insert(placed.end(), h.begin(), h.end());
 
     d->TableCard->InitTable();
-    d->match.tableCards = p.table;
-    d->TableCard->SetTableCard(d->match.tableCards);
+    d->round.Edit().tableCards = p.table;
+    d->TableCard->SetTableCard(d->match().tableCards);
     d->TableCard->UpdatePosition(0, -1);  // as a restored table is re-laid
     for (size_t i = 0; i < d->players.size(); ++i) {
         scopa::PlayerInfo* seat = d->players[i].get();
@@ -65,23 +65,23 @@ inline void SetPosition(scopa::Dealer* d, const Position& p) {
         seat->state().cardlist = i < p.hands.size() ? p.hands[i] : Names{};
         seat->SetHandCard(seat->state().cardlist);
     }
-    d->match.baseCard.clear();
-    d->match.usedCards = placed;
+    d->round.Edit().baseCard.clear();
+    d->round.Edit().usedCards = placed;
     Names rest;
-    for (auto& n : d->match.Cardbase)
+    for (auto& n : d->match().Cardbase)
         if (std::find(placed.begin(), placed.end(), n) == placed.end()) rest.push_back(n);
     size_t deck = p.deck < 0 ? rest.size() : std::min(rest.size(), static_cast<size_t>(p.deck));
-    d->match.baseCard.assign(rest.begin(), rest.begin() + static_cast<long>(deck));
+    d->round.Edit().baseCard.assign(rest.begin(), rest.begin() + static_cast<long>(deck));
     auto& pile = d->players.back()->state().PointCard;
     pile.insert(pile.end(), rest.begin() + static_cast<long>(deck), rest.end());
-    d->match.usedCards.insert(d->match.usedCards.end(), rest.begin() + static_cast<long>(deck), rest.end());
-    d->CardBase->Init(static_cast<int>(d->match.baseCard.size()));
+    d->round.Edit().usedCards.insert(d->round.Edit().usedCards.end(), rest.begin() + static_cast<long>(deck), rest.end());
+    d->CardBase->Init(static_cast<int>(d->match().baseCard.size()));
     d->catcher->animDt = 0;
 }
 
 // Gives seat `index` the turn as the match flow does: a computer seat plays at once.
 inline void GiveTurn(scopa::Dealer* d, int index) {
-    d->match.turn = index;
+    d->round.Edit().turn = index;
     d->players[static_cast<size_t>(index)]->SetMyTurn(true);
     d->players[static_cast<size_t>(index)]->AutoPlay();
 }

@@ -124,7 +124,7 @@ TEST(NextTurnSkip, EmptyHandPassesAtOnce) {
     Dealer* d = scenario::DealWithoutPlay(g, 3);
     scenario::SetPosition(d, {.table = {"c-9"}, .hands = {{"h-2", "d-8"}, {}, {"s-4"}}});
     std::vector<std::pair<double, PlayerInfo*>> plays;
-    Dealer::afterPlay = [&] { plays.emplace_back(engine::Time::time, d->players[static_cast<size_t>(d->match.turn)].get()); };
+    Dealer::afterPlay = [&] { plays.emplace_back(engine::Time::time, d->players[static_cast<size_t>(d->match().turn)].get()); };
     scenario::GiveTurn(d, 0);
     g.RunFor(0.3);
     scenario::TapHandCard(g, "player_main", "h-2");
@@ -211,7 +211,7 @@ TEST_P(DealPace, LaterDealIsScaled) {
     EXPECT_EQ(d->CardBase->count, 14);
     // The seat after the one that played last opens the new deal.
     ASSERT_TRUE(g.RunUntil([&] { return d->playerAI_up->myTurn; }, 5));
-    EXPECT_EQ(d->match.turn, 1);
+    EXPECT_EQ(d->match().turn, 1);
     EXPECT_FALSE(d->player_main->myTurn);
 }
 

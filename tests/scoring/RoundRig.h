@@ -132,9 +132,9 @@ inline void EndRoundWith(const Piles& piles) {
         seat->RefreshCardCount();
     }
     d->TableCard->InitTable();
-    d->match.tableCards.clear();
-    d->match.baseCard.clear();
-    d->match.lastPointPlayer = 0;
+    d->round.Edit().tableCards.clear();
+    d->round.Edit().baseCard.clear();
+    d->round.Edit().lastPointPlayer = 0;
     d->NextPlayer();  // no card left anywhere: the round ends
 }
 

@@ -35,7 +35,7 @@ const ordered_json& GoodRecord() {
         scenario::StartMatch({3, "Point11", false, true, false});
         EXPECT_TRUE(scenario::PlayUntil(g, [] {
             Dealer* d = Dealer::single;
-            return d->lastPointPlayer() && d->match.baseCard.size() == 9 && !d->player_main->state().PointCard.empty();
+            return d->lastPointPlayer() && d->match().baseCard.size() == 9 && !d->player_main->state().PointCard.empty();
         }));
         return ordered_json::parse(MPlayerPrefs::GetString(DataSaver::kKey));
     }();
@@ -213,7 +213,7 @@ TEST_P(DamagedRecordTest, ANewMatchOfTheStoredOptionsIsDealtInstead) {
     EXPECT_TRUE(Dealer::state_gaming);
     EXPECT_TRUE(d->sendingcard);
     EXPECT_EQ(d->players.size(), 4u);
-    EXPECT_EQ(d->match.Mode, "Point21");
+    EXPECT_EQ(d->match().Mode, "Point21");
     EXPECT_TRUE(Option::Napola());
     EXPECT_FALSE(Option::Asso_Pigliatutto() || Option::Rebello());
     EXPECT_TRUE(Option::single->isCustomMode);
@@ -241,7 +241,7 @@ TEST(DamagedRecord, InvalidStoredOptionsGiveAClassicalMatch) {
     engine::SceneManager::LoadScene("Main");
     g.Step();
     EXPECT_EQ(Dealer::single->players.size(), 2u);
-    EXPECT_EQ(Dealer::single->match.Mode, "Point11");
+    EXPECT_EQ(Dealer::single->match().Mode, "Point11");
     EXPECT_EQ(Option::playerCount(), 2);
     EXPECT_FALSE(Option::Napola());
     EXPECT_TRUE(Option::single->isStandardMode);
@@ -291,7 +291,7 @@ TEST(DamagedRecord, AMissingStateStartsANewMatchOfTheRecordsOptions) {
     g.Step();
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0);
     EXPECT_EQ(Dealer::single->players.size(), 3u);
-    EXPECT_EQ(Dealer::single->match.Mode, "Point11");
+    EXPECT_EQ(Dealer::single->match().Mode, "Point11");
     EXPECT_TRUE(Option::Rebello());
     EXPECT_TRUE(Dealer::single->sendingcard);
 }

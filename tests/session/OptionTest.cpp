@@ -112,7 +112,7 @@ TEST(OptionFirstStart, InitStoresTheDefaultsAndTheFirstStartDealsAClassicalMatch
     EXPECT_EQ(Current(), (Stored{2, "Point11", false, false, false}));
     EXPECT_TRUE(o->isStandardMode);
     EXPECT_EQ(Dealer::single->players.size(), 2u);
-    EXPECT_EQ(Dealer::single->match.Mode, "Point11");
+    EXPECT_EQ(Dealer::single->match().Mode, "Point11");
 }
 
 // Each row: options stored before the panel opens, the taps made on it, what Done stores.
@@ -138,7 +138,7 @@ TEST_P(PresetTest, DoneStoresWhatThePresetAllows) {
     EXPECT_FALSE(GameControl::pause);
     // The new match is played with the stored options.
     EXPECT_EQ(static_cast<int>(Dealer::single->players.size()), c.stored.players);
-    EXPECT_EQ(Dealer::single->match.Mode, c.stored.mode);
+    EXPECT_EQ(Dealer::single->match().Mode, c.stored.mode);
 }
 
 const std::vector<std::string> kEveryLockable = {"playerSwitch/btns_2", "winModeSwitch/btns_2", "assoBtn/btns_0",
@@ -193,7 +193,7 @@ TEST_F(OptionPanelTest, StartGameFallsBackFromAnUnknownTableSizeOrLength) {
         MPlayerPrefs::SetString("GameMode_Mode", r.mode);
         Option::single->StartGame();
         EXPECT_EQ(static_cast<int>(Dealer::single->players.size()), r.startedPlayers);
-        EXPECT_EQ(Dealer::single->match.Mode, r.startedMode);
+        EXPECT_EQ(Dealer::single->match().Mode, r.startedMode);
         EXPECT_EQ(Option::playerCount(), r.startedPlayers);
         EXPECT_EQ(Option::Mode(), r.startedMode);
         EXPECT_TRUE(Dealer::state_gaming);
@@ -511,7 +511,7 @@ TEST(OptionPause, ComputerSeatsWaitWhileThePanelIsOpen) {
     g.Tap(g.Find("Canvas/TopUI/OptionBtn"));  // during the play's animation
     ASSERT_TRUE(GameControl::pause);
     g.RunFor(10);
-    EXPECT_EQ(d->match.turn, 1);
+    EXPECT_EQ(d->match().turn, 1);
     EXPECT_TRUE(next->myTurn);
     EXPECT_EQ(next->state().cardlist.size(), 3u);
 

@@ -96,14 +96,14 @@ struct TableView {
             }
             v.fans.push_back(fan);
         }
-        for (CardId n : d->match.tableCards)
+        for (CardId n : d->match().tableCards)
             if (!n.none()) v.table.push_back(n);
         Names shown;
         for (auto& c : d->TableCard->tableCards)
             if (c && c->cardenable) shown.push_back(CardId(c->card_name));
         EXPECT_EQ(shown, v.table) << "the table on screen";
-        v.stock = d->match.baseCard;
-        EXPECT_EQ(d->CardBase->count, static_cast<int>(d->match.baseCard.size()));
+        v.stock = d->match().baseCard;
+        EXPECT_EQ(d->CardBase->count, static_cast<int>(d->match().baseCard.size()));
         v.lastToward = d->lastPointPlayer() ? d->lastPointPlayer()->toward : -1;
         for (auto& side : EndPanel::single->Datalist) v.sideTotals.push_back(side.winPoint);
         return v;
@@ -157,7 +157,7 @@ TEST_P(ResumeAtTurnTest, TheNextStartShowsTheSameRoundAtTheHumansTurn) {
     ASSERT_TRUE(scenario::PlayUntil(*g, [&] {
         bool scores = false, scopa = false;
         for (auto& s : d->players) scores |= s->state().winPoint > 0, scopa |= s->state().scopa >= c.fan;
-        return scores && scopa && !d->match.baseCard.empty() && d->lastPointPlayer() && d->GetTableCardCount() > 0;
+        return scores && scopa && !d->match().baseCard.empty() && d->lastPointPlayer() && d->GetTableCardCount() > 0;
     }));
     g->RunFor(0.5);  // the last fan settles
     ASSERT_TRUE(d->player_main->myTurn);
@@ -177,14 +177,14 @@ TEST_P(ResumeAtTurnTest, TheNextStartShowsTheSameRoundAtTheHumansTurn) {
     ExpectSame(TableView::Take(), before);
     EXPECT_EQ(d->roundSeed, seed) << "the resumed round keeps the seed it was dealt from";
     EXPECT_EQ(static_cast<int>(d->players.size()), c.players);
-    EXPECT_EQ(d->match.Mode, c.mode);
+    EXPECT_EQ(d->match().Mode, c.mode);
     EXPECT_EQ(Option::playerCount(), c.players);
     EXPECT_EQ(Option::Mode(), c.mode);
     EXPECT_TRUE(Option::Rebello());
     EXPECT_TRUE(Option::Napola());
     EXPECT_FALSE(Option::Asso_Pigliatutto());
     EXPECT_TRUE(Dealer::state_gaming);
-    EXPECT_EQ(d->match.turn, 0);
+    EXPECT_EQ(d->match().turn, 0);
     EXPECT_TRUE(d->player_main->myTurn);
     for (auto& card : d->player_main->HandCard) EXPECT_TRUE(card->showingFace()) << card->card_name;
     for (auto& seat : d->players)
@@ -374,7 +374,7 @@ TEST_P(ResumeNewMatchTest, DealsANewMatchWithTheSameOptions) {
     EXPECT_TRUE(Dealer::state_gaming);
     EXPECT_TRUE(d->sendingcard) << "a new deal";
     EXPECT_EQ(static_cast<int>(d->players.size()), c.options.players);
-    EXPECT_EQ(d->match.Mode, c.options.mode);
+    EXPECT_EQ(d->match().Mode, c.options.mode);
     EXPECT_EQ(Option::Mode(), c.options.mode);
     EXPECT_EQ(Option::Asso_Pigliatutto(), c.options.asso);
     EXPECT_EQ(Option::Rebello(), c.options.rebello);
@@ -503,7 +503,7 @@ TEST(SaveData, TheTutorialSavesAMatchEndAndAnEmptyTableSizeIsCounted) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.state + (r.guide ? " in the tutorial" : ""));
         Dealer::state_guide = r.guide;
-        d->match.playerMode = r.playerMode;
+        d->round.Edit().playerMode = r.playerMode;
         GameControl::SaveData(r.state);
         ordered_json j = ordered_json::parse(Record());
         EXPECT_EQ(j["gamestate"], r.writtenState);

@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
     // A four-player match to 11, some plays in.
     d->player_main->isAi = true;
     d->NewGame(4, "Point11");
-    s.RunUntil([&] { return d->match.baseCard.size() <= 12 && d->match.turn == 2 && d->GetTableCardCount() >= 3; }, 60);
+    s.RunUntil([&] { return d->match().baseCard.size() <= 12 && d->match().turn == 2 && d->GetTableCardCount() >= 3; }, 60);
     d->player_main->isAi = false;
     s.RunUntil([&] { return d->player_main->myTurn; });
     s.RunFor(0.6);
@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
     GameSettings::SetLargeCards(true);
     d->player_main->isAi = true;
     d->NewGame(3, "Point11");
-    s.RunUntil([&] { return d->match.baseCard.size() <= 18 && d->GetTableCardCount() >= 5; }, 60);
+    s.RunUntil([&] { return d->match().baseCard.size() <= 18 && d->GetTableCardCount() >= 5; }, 60);
     d->player_main->isAi = false;
     s.RunUntil([&] { return d->player_main->myTurn; });
     s.RunFor(0.8);
@@ -212,8 +212,8 @@ int main(int argc, char** argv) {
     s.RunUntil([&] { return d->player_main->myTurn; });
     s.RunFor(0.5);
     d->TableCard->InitTable();
-    d->match.tableCards = {"c-1", "h-4", "s-2", "d-3"};
-    d->TableCard->SetTableCard(d->match.tableCards);
+    d->round.Edit().tableCards = {"c-1", "h-4", "s-2", "d-3"};
+    d->TableCard->SetTableCard(d->match().tableCards);
     d->player_main->InitPlayer();
     d->player_main->state().cardlist = {"h-5", "c-9", "s-7"};
     d->player_main->SetHandCard(d->player_main->state().cardlist);
@@ -283,7 +283,7 @@ int main(int argc, char** argv) {
     s.RunFor(0.4);
     d->player_main->isAi = true;
     d->NewGame(2, "Point11");
-    s.RunUntil([&] { return d->match.baseCard.size() <= 22 && d->GetTableCardCount() >= 4; }, 60);
+    s.RunUntil([&] { return d->match().baseCard.size() <= 22 && d->GetTableCardCount() >= 4; }, 60);
     d->player_main->isAi = false;
     s.RunUntil([&] { return d->player_main->myTurn; });
     s.RunFor(0.6);
@@ -312,7 +312,7 @@ int main(int argc, char** argv) {
     for (int turn = 0; turn < 18; ++turn) {
         s.RunUntil([&] { return d->player_main->myTurn && !d->sendingcard && !d->IsInvoking(Dealer::kNextPlayer); });
         s.RunFor(0.4);
-        PublicView view = PublicView::Of(d->match, 0);
+        PublicView view = PublicView::Of(d->match(), 0);
         if (!ExpertPlayer::Choose(view, ExpertPlayer::SourceFor(view)).taken.empty()) break;
         d->player_main->isAi = true;  // the computer plays this turn for the human
         d->player_main->AutoPlay();

@@ -1,0 +1,218 @@
+#include "rules/Round.h"
+
+#include <algorithm>
+
+#include "rules/GameConstants.h"
+
+namespace scopa {
+
+namespace {
+
+// The rules player's draws only matter when it is lenient.
+int First(int a, int) { return a; }
+
+bool Holds(const SeatState& seat, CardId card) {
+    return std::find(seat.cardlist.begin(), seat.cardlist.end(), card) != seat.cardlist.end();
+}
+
+RoundEvent Event(RoundEvent::Kind kind, int seat) {
+    RoundEvent e;
+    e.kind = kind;
+    e.seat = seat;
+    return e;
+}
+
+}  // namespace
+
+void Round::StartMatch(int players, const std::string& mode, const MatchVariants& variants) {
+    MatchRules::SeatPlayers(m_, players);
+    m_.Mode = mode;
+    m_.variants = variants;
+    choices_.clear();
+    phase_ = Phase::Over;
+}
+
+Round Round::Resume(MatchState match, Phase phase) {
+    Round r;
+    r.m_ = std::move(match);
+    r.m_.swept = false;
+    MatchRules::RerankTableCard(r.m_);
+    r.phase_ = phase;
+    return r;
+}
+
+// ----------------------------------------------------------------------------- the deal
+
+namespace {
+// A round starts with empty hands and piles; the match scores stay.
+void EmptySeats(MatchState& m) {
+    for (auto& seat : m.seats) {
+        seat.cardlist.clear();
+        seat.PointCard.clear();
+        seat.scopaCards.clear();
+        seat.scopa = 0;
+    }
+}
+}  // namespace
+
+void Round::StartRound(uint64_t roundSeed) {
+    EmptySeats(m_);
+    MatchRules::DealRound(m_, roundSeed);
+    order_ = DealOrder::SeatBySeat;
+    choices_.clear();
+    phase_ = Phase::Opening;
+}
+
+void Round::StartScripted(const std::vector<CardId>& order) {
+    EmptySeats(m_);
+    MatchRules::NewDeck(m_);
+    m_.Cardbase = order;
+    m_.baseCard = order;
+    MatchRules::DealInTurn(m_, kCardsPerDeal);
+    MatchRules::DealTableFromTop(m_, kTableCardsAtDeal);
+    order_ = DealOrder::OneAtATime;
+    choices_.clear();
+    phase_ = Phase::Opening;
+}
+
+// ----------------------------------------------------------------------------- plays
+
+std::vector<Round::Play> Round::LegalPlays(const MatchState& m, const std::vector<CardId>& hand) {
+    std::vector<Play> plays;
+    for (CardId card : hand) {
+        PlayOutcome out = MatchRules::ResolvePlay(m, card);
+        if (out.kind != PlayOutcome::Kind::Choose) {
+            plays.push_back({card, {}});
+            continue;
+        }
+        for (auto& set : out.choices) plays.push_back({card, set});
+    }
+    return plays;
+}
+
+std::vector<Round::Play> Round::LegalPlays() const {
+    if (phase_ != Phase::Turn || seat() < 0 || seat() >= seatCount()) return {};
+    return LegalPlays(m_, m_.seats[static_cast<size_t>(seat())].cardlist);
+}
+
+Round::Play Round::RulesPlay() const {
+    const auto& hand = m_.seats[static_cast<size_t>(seat())].cardlist;
+    if (hand.empty()) return {};
+    int i = MatchRules::ChooseComputerCard(m_, seat(), false, First);
+    return {hand[static_cast<size_t>(i >= 0 && i < static_cast<int>(hand.size()) ? i : 0)], {}};
+}
+
+// ----------------------------------------------------------------------------- the steps
+
+RoundEvent Round::Open(int seat) {
+    if (phase_ != Phase::Opening || seat < 0 || seat >= seatCount()) return {};
+    m_.turn = seat;
+    phase_ = Phase::Turn;
+    return Event(RoundEvent::Kind::Opened, seat);
+}
+
+RoundEvent Round::Apply(const Play& play) {
+    int s = seat();
+    if (phase_ != Phase::Turn || s < 0 || s >= seatCount() || !Holds(m_.seats[static_cast<size_t>(s)], play.card)) return {};
+    PlayOutcome out = MatchRules::ResolvePlay(m_, play.card);
+    RoundEvent e = Event(RoundEvent::Kind::Captured, s);
+    e.card = play.card;
+    switch (out.kind) {
+        case PlayOutcome::Kind::Lay:
+            MatchRules::Lay(m_, s, play.card);
+            e.kind = RoundEvent::Kind::Laid;
+            break;
+        case PlayOutcome::Kind::Take: e.capture = MatchRules::Capture(m_, s, play.card, out.slots); break;
+        case PlayOutcome::Kind::AceTakesAll:
+            e.capture = MatchRules::Capture(m_, s, play.card, out.allSlots, true);
+            e.aceTakesAll = true;
+            break;
+        case PlayOutcome::Kind::Choose:
+            if (std::find(out.choices.begin(), out.choices.end(), play.set) != out.choices.end()) {
+                e.capture = MatchRules::Capture(m_, s, play.card, play.set);
+                break;
+            }
+            // Nothing moves until the set is chosen; the chooser is the last capturer already.
+            m_.lastPointPlayer = s;
+            pending_ = play.card;
+            choices_ = std::move(out.choices);
+            phase_ = Phase::Choosing;
+            e.kind = RoundEvent::Kind::ChoiceOffered;
+            return e;
+    }
+    phase_ = Phase::Passing;
+    return e;
+}
+
+RoundEvent Round::Choose(const CaptureSet& set) {
+    if (phase_ != Phase::Choosing || std::find(choices_.begin(), choices_.end(), set) == choices_.end()) return {};
+    RoundEvent e = Event(RoundEvent::Kind::Captured, seat());
+    e.card = pending_;
+    e.capture = MatchRules::Capture(m_, seat(), pending_, set);
+    choices_.clear();
+    phase_ = Phase::Passing;
+    return e;
+}
+
+RoundEvent Round::Pass() {
+    if (phase_ != Phase::Passing && phase_ != Phase::Turn) return {};
+    int n = seatCount();
+    if (m_.HandCount() == 0) {
+        // A deal gives every seat a whole hand; a stock that cannot ends the round.
+        phase_ = static_cast<int>(m_.baseCard.size()) < kCardsPerDeal ? Phase::Sweeping : Phase::Dealing;
+        return Event(RoundEvent::Kind::Passed, -1);
+    }
+    // A seat with an empty hand passes the turn on.
+    int lap = 0;
+    do m_.turn = (m_.turn + 1) % n;
+    while (m_.seats[static_cast<size_t>(m_.turn)].cardlist.empty() && ++lap < n);
+    phase_ = Phase::Turn;
+    return Event(RoundEvent::Kind::Passed, m_.turn);
+}
+
+RoundEvent Round::Deal() {
+    if (phase_ != Phase::Dealing) return {};
+    if (order_ == DealOrder::SeatBySeat) MatchRules::DealLater(m_, kCardsPerDeal);
+    else MatchRules::DealInTurn(m_, kCardsPerDeal);
+    phase_ = Phase::Passing;
+    RoundEvent e = Event(RoundEvent::Kind::Dealt, -1);
+    e.count = kCardsPerDeal;
+    return e;
+}
+
+RoundEvent Round::Sweep() {
+    if (phase_ != Phase::Sweeping) return {};
+    RoundEvent e = Event(RoundEvent::Kind::Swept, m_.lastPointPlayer);
+    for (CardId c : MatchRules::FinalSweep(m_)) e.capture.taken.push_back(c);
+    e.capture.credited = m_.lastPointPlayer;
+    phase_ = Phase::Scoring;
+    return e;
+}
+
+RoundEvent Round::Score() {
+    if (phase_ != Phase::Scoring) return {};
+    score_ = MatchRules::ScoreRound(m_);
+    MatchRules::AddRoundPoints(m_, score_);
+    decision_ = MatchRules::Judge(m_);
+    phase_ = Phase::Over;
+    return Event(RoundEvent::Kind::Scored, -1);
+}
+
+void Round::PlayOut() {
+    for (;;) {
+        switch (phase_) {
+            case Phase::Passing: Pass(); break;
+            case Phase::Dealing: Deal(); break;
+            case Phase::Turn:
+                if (Apply(RulesPlay()).kind == RoundEvent::Kind::Refused) Pass();  // nothing to play
+                break;
+            case Phase::Choosing: Choose(MatchRules::BestCapture(m_, choices_)); break;
+            case Phase::Sweeping: Sweep(); break;
+            case Phase::Opening:
+            case Phase::Scoring:
+            case Phase::Over: return;
+        }
+    }
+}
+
+}  // namespace scopa
