@@ -18,7 +18,7 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "platform/PrefStore.h"
 #include "session/GameData.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 
 #ifdef __EMSCRIPTEN__
 #include "app/BrowserLoop.h"

@@ -13,7 +13,9 @@
 #include "services/FlurryMsg.h"
 #include "session/GameControl.h"
 #include "session/GameData.h"
-#include "session/GameSettings.h"
+#include "settings/GameSettings.h"
+#include "settings/PlayState.h"
+#include "settings/StoredOptions.h"
 #include "tutorial/TestObj.h"
 
 namespace scopa {
@@ -34,6 +36,8 @@ void ResetGameStatics() {
     AdManager::ResetStatics();
     Platform::Reset();  // a test's recorders end with its world
     GameControl::ResetStatics();
+    PlayState::ResetStatics();
+    StoredOptions::ResetStatics();
 }
 
 }  // namespace scopa

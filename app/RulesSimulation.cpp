@@ -11,7 +11,7 @@
 #include "rules/GameConstants.h"
 #include "rules/RoundPlayer.h"
 #include "rules/ScoreRules.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 #include "session/Option.h"
 
 namespace scopa {

@@ -22,8 +22,8 @@
 #include "rules/ScoreRules.h"
 #include "session/GameControl.h"
 #include "session/GameData.h"
-#include "session/GameSettings.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/GameSettings.h"
+#include "settings/MPlayerPrefs.h"
 #include "session/Option.h"
 
 namespace scopa {

@@ -23,7 +23,7 @@
 #include "platform/PrefStore.h"
 #include "scenes/Scenes.h"
 #include "session/GameData.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 #include "rules/ExpertPlayer.h"
 #include "rules/MatchRules.h"
 #include "rules/Round.h"

@@ -34,7 +34,7 @@
 #include "rules/DataSaver.h"
 #include "session/GameControl.h"
 #include "session/GameData.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 #include "session/Option.h"
 
 using namespace scopa;

@@ -34,7 +34,7 @@
 #include "presentation/CardBase.h"
 #include "presentation/CardCatcher.h"
 #include "presentation/ToastManager.h"
-#include "session/GameSettings.h"
+#include "settings/GameSettings.h"
 
 using namespace scopa;
 namespace fs = std::filesystem;

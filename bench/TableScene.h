@@ -27,7 +27,7 @@
 #include "platform/PrefStore.h"
 #include "scenes/Scenes.h"
 #include "session/GameData.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace benchtable {
 

@@ -19,7 +19,7 @@
 #include "scoring/EndPanel.h"
 #include "services/FlurryMsg.h"
 #include "session/GameControl.h"
-#include "session/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "session/Option.h"
 #include "session/RoundSeed.h"
 #include "session/TimeScript.h"

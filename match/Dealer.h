@@ -16,6 +16,7 @@
 #include "engine/Routine.h"
 #include "rules/MatchRules.h"
 #include "rules/Round.h"
+#include "settings/PlayState.h"
 
 namespace scopa {
 
@@ -45,8 +46,9 @@ public:
     engine::Ref<::scopa::CardBase> CardBase;
     engine::Ref<PlayerInfo> player_main, playerAI_up, playerAI_left, playerAI_right;
     std::vector<engine::Ref<PlayerInfo>> players;  // the seats of the match, in its seat order
-    static inline bool state_guide = false;
-    static inline bool state_gaming = false;
+    // The flags live in PlayState, where the layers below read them.
+    static inline bool& state_guide = PlayState::state_guide;
+    static inline bool& state_gaming = PlayState::state_gaming;
     bool sendingcard = false;
     engine::Ref<FinishAnim> finishAnim;
 

@@ -12,7 +12,7 @@
 #include "presentation/Card.h"
 #include "presentation/CardCatcher.h"
 #include "session/GameControl.h"
-#include "session/GameSettings.h"
+#include "settings/GameSettings.h"
 
 namespace scopa {
 

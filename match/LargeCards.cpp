@@ -4,7 +4,7 @@
 #include "engine/Tween.h"
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
-#include "session/GameSettings.h"
+#include "settings/GameSettings.h"
 
 namespace scopa {
 

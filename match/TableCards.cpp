@@ -8,7 +8,7 @@
 #include "match/PlayerInfo.h"
 #include "presentation/Card.h"
 #include "progression/CardViewCtrl.h"
-#include "session/GameSettings.h"
+#include "settings/GameSettings.h"
 
 namespace scopa {
 

@@ -4,7 +4,7 @@
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
-#include "session/GameSettings.h"
+#include "settings/GameSettings.h"
 
 namespace scopa {
 

@@ -7,7 +7,7 @@
 #include "rules/CardName.h"
 #include "match/PlayerInfo.h"
 #include "progression/CardViewCtrl.h"
-#include "session/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "tutorial/GuideManager.h"
 
 namespace scopa {

@@ -33,8 +33,8 @@ void CardBase::OnDestroy() {
 }
 
 void CardBase::Init() {
-    count = 40;
-    SetRestNum(40);
+    count = kDeckSize;
+    SetRestNum(kDeckSize);
 }
 
 void CardBase::Init(int cards) {

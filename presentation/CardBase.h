@@ -9,6 +9,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Sprite.h"
+#include "rules/GameConstants.h"
 
 namespace scopa {
 
@@ -20,7 +21,7 @@ public:
     engine::Sprite backSprite;
     static inline const std::array<std::string, 2> cardview = {"卡牌1", "卡牌2"};
     static inline const std::array<std::string, 2> backview = {"卡背", "Back_NewTheme0"};
-    int count = 40;
+    int count = kDeckSize;
 
     void Awake() override;
     void OnEnable() override;

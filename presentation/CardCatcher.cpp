@@ -7,7 +7,7 @@
 #include "match/PlayerInfo.h"
 #include "presentation/AudioManager.h"
 #include "presentation/Card.h"
-#include "session/GameSettings.h"
+#include "settings/GameSettings.h"
 
 namespace scopa {
 

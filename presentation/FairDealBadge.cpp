@@ -5,7 +5,7 @@
 #include "presentation/FairDealPanel.h"
 #include "presentation/Localization.h"
 #include "presentation/TopUI.h"
-#include "session/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "session/RoundSeed.h"
 
 namespace scopa {

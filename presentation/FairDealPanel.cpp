@@ -6,7 +6,7 @@
 #include "presentation/Localization.h"
 #include "presentation/Panel.h"
 #include "session/GameControl.h"
-#include "session/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "session/RoundSeed.h"
 
 namespace scopa {

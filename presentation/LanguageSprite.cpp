@@ -2,7 +2,7 @@
 
 #include "engine/Node.h"
 #include "engine/Resources.h"
-#include "session/GameSettings.h"
+#include "settings/GameSettings.h"
 
 namespace scopa {
 

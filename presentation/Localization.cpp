@@ -3,17 +3,16 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "presentation/LocalizationFile.h"
-#include "session/GameSettings.h"
+#include "settings/GameSettings.h"
 
 namespace scopa {
 
 std::unique_ptr<Localization> Localization::instance_;
 
 Localization& Localization::instance() {
-    if (!instance_) {
-        instance_.reset(new Localization());
-        instance_->ReadJsonFiles();
-    }
+    if (!instance_) instance_.reset(new Localization());
+    // The tables follow the stored language: the first lookup after a change reads the new ones.
+    if (instance_->language_ != GameSettings::language()) instance_->ReadJsonFiles();
     return *instance_;
 }
 

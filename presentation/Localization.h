@@ -1,6 +1,7 @@
 #pragma once
 // Localization: the text table of the current language, built from every JSON file of
-// Localization/<language>/ (read in file-name order). One instance for the process.
+// Localization/<language>/ (read in file-name order), and built again at the first lookup
+// after the stored language changed. One instance for the process.
 #include <map>
 #include <memory>
 #include <string>

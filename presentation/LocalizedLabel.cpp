@@ -3,7 +3,7 @@
 #include "engine/Node.h"
 #include "presentation/Localization.h"
 #include "presentation/TextCase.h"
-#include "session/GameSettings.h"
+#include "settings/GameSettings.h"
 
 namespace scopa {
 

@@ -2,7 +2,8 @@
 
 #include "engine/Resources.h"
 #include "platform/CachedPref.h"
-#include "session/MPlayerPrefs.h"
+#include "rules/GameConstants.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scopa {
 
@@ -13,7 +14,6 @@ const std::string kUnlockPrefix = "UnlockBackground_";
 
 int ClampDeck(int id) { return id == 1 ? 1 : 0; }
 
-constexpr int kFacesPerDeck = 40;  // 4 suits × values 1–10
 // A face's place in its deck's part of faceTable, or -1 for a name the decks do not have.
 int FaceIndex(const std::string& suit, int value) {
     static constexpr char kSuits[] = "cdhs";
@@ -82,7 +82,7 @@ void CardViewCtrl::LoadSprite() {
     cards.clear();
     cardsprDic.clear();
     backsprDic.clear();
-    faceTable.assign(static_cast<size_t>(kDeckCount * kFacesPerDeck), engine::Sprite());
+    faceTable.assign(static_cast<size_t>(kDeckCount * kDeckSize), engine::Sprite());
     for (const char* suit : {"c", "d", "h", "s"})
         for (int v = 1; v <= 10; ++v) cards.push_back(std::string(suit) + std::to_string(v));
     for (size_t k = 0; k < cards.size(); ++k)
@@ -90,7 +90,7 @@ void CardViewCtrl::LoadSprite() {
             const std::string& name = cards[k];
             engine::Sprite face = engine::Resources::LoadSprite("CardTexture/" + cardview[static_cast<size_t>(deck)] + "/" + name);
             cardsprDic[std::to_string(deck) + "T" + name] = face;
-            faceTable[static_cast<size_t>(deck * kFacesPerDeck) + k] = face;
+            faceTable[static_cast<size_t>(deck * kDeckSize) + k] = face;
         }
     for (int deck = 0; deck < kDeckCount; ++deck)
         backsprDic.push_back(engine::Resources::LoadSprite("CardTexture/" + cardview[static_cast<size_t>(deck)] + "/" +
@@ -102,8 +102,8 @@ engine::Sprite CardViewCtrl::GetCardSprite(const std::string& type, int value) {
     if (!isloaded) LoadSprite();
     int deck = ClampDeck(cardview_id());
     // Every card the game deals; anything else is looked up by its name, as always.
-    if (int i = FaceIndex(type, value); i >= 0 && faceTable.size() == static_cast<size_t>(kDeckCount * kFacesPerDeck))
-        return faceTable[static_cast<size_t>(deck * kFacesPerDeck + i)];
+    if (int i = FaceIndex(type, value); i >= 0 && faceTable.size() == static_cast<size_t>(kDeckCount * kDeckSize))
+        return faceTable[static_cast<size_t>(deck * kDeckSize + i)];
     auto it = cardsprDic.find(std::to_string(deck) + "T" + type + std::to_string(value));
     return it == cardsprDic.end() ? engine::Sprite() : it->second;
 }

@@ -7,7 +7,7 @@
 #include "progression/HeadBtn.h"
 #include "services/AdManager.h"
 #include "services/FlurryMsg.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scopa {
 

@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "platform/PrefStore.h"
 #include "progression/StoredCount.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scopa {
 

@@ -9,7 +9,7 @@
 #include "presentation/SliderControl.h"
 #include "progression/RankIcon.h"
 #include "progression/StoredCount.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scopa {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/Platform.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scopa {
 

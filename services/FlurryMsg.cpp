@@ -7,7 +7,7 @@
 #include "progression/ProfileData.h"
 #include "services/FireBaseInit.h"
 #include "session/GameData.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scopa {
 

@@ -5,7 +5,7 @@
 #include "platform/Platform.h"
 #include "services/FlurryMsg.h"
 #include "session/GameData.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scopa {
 

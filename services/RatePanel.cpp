@@ -11,7 +11,7 @@
 #include "progression/ProfileData.h"
 #include "services/FlurryMsg.h"
 #include "services/StoreListing.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scopa {
 

@@ -8,7 +8,7 @@
 #include "services/FlurryMsg.h"
 #include "services/StoreListing.h"
 #include "session/GameControl.h"
-#include "session/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "session/SwitchBtn.h"
 #include "tutorial/GuideManager.h"
 

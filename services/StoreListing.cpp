@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "engine/Resources.h"
-#include "session/GameSettings.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/GameSettings.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scopa {
 

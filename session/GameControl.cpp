@@ -12,7 +12,7 @@
 #include "progression/StartTheme.h"
 #include "scoring/EndPanel.h"
 #include "session/GameData.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 #include "session/Option.h"
 #include "session/RoundSeed.h"
 #include "session/TimeScript.h"
@@ -235,26 +235,9 @@ void GameControl::InitSaveEnd() {
     }
 }
 
-void GameControl::SetPause(bool b) {
-    gamePause_ = b;
-    pause = b || away_;
-    engine::Log::Info(std::string("pause ") + (b ? "on" : "off") + (away_ ? " (the app is away: paused)" : ""));
-}
-
-void GameControl::OnApplicationPause(bool away) {
-    if (away == away_) return;
-    away_ = away;
-    pause = gamePause_ || away_;
-    engine::Log::Info(std::string("pause ") + (pause ? "on" : "off") + (away ? ": the app is away" : ": the app is back"));
-}
-
 void GameControl::ResetStatics() {
-    waitSelect = false;
-    pause = false;
-    away_ = false;
-    gamePause_ = false;
+    PlayState::ResetStatics();
     saver = DataSaver();
-    saving = true;
     record_ = Record::None;
 }
 

@@ -14,6 +14,7 @@
 #include "rules/DataSaver.h"
 #include "rules/MatchRules.h"
 #include "rules/Round.h"
+#include "settings/PlayState.h"
 
 namespace scopa {
 
@@ -22,11 +23,12 @@ class BonusAnim;
 class GameControl : public engine::Component<GameControl> {
 public:
     static inline GameControl* single = nullptr;
-    static inline bool waitSelect = false;
-    static inline bool pause = false;
+    // The play flags live in PlayState, where the layers below read them.
+    static inline bool& waitSelect = PlayState::waitSelect;
+    static inline bool& pause = PlayState::pause;
     static inline DataSaver saver;
     // Off when no human plays (the simulation): nobody will come back to continue the match.
-    static inline bool saving = true;
+    static inline bool& saving = PlayState::saving;
     engine::Ref<BonusAnim> scopa;
     engine::Ref<BonusAnim> stebello;
 
@@ -44,8 +46,8 @@ public:
     void InitSaveEnd();
     // The game's own pause (a panel is open). While the app is away `pause` stays set
     // whatever the game asks, so that a panel closing then cannot resume play.
-    static void SetPause(bool b);
-    static void OnApplicationPause(bool away);
+    static void SetPause(bool b) { PlayState::SetPause(b); }
+    static void OnApplicationPause(bool away) { PlayState::SetAway(away); }
     static void ResetStatics();
 
 private:
@@ -60,8 +62,6 @@ private:
     // What "Dealer_SaveData" held at start: nothing, a record to continue, or one that cannot be.
     enum class Record { None, Usable, Unusable };
     static inline Record record_ = Record::None;
-    static inline bool away_ = false;      // the app is away (engine::Application)
-    static inline bool gamePause_ = false;  // as SetPause last asked
     engine::HeldToken appPauseToken_;
 };
 

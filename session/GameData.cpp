@@ -8,8 +8,8 @@
 #include "progression/HeadPanel.h"
 #include "tutorial/GuideCharTest.h"
 #include "services/FlurryMsg.h"
-#include "session/GameSettings.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/GameSettings.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scopa {
 
@@ -23,6 +23,7 @@ bool GameData::isNewPlayer() { return !MPlayerPrefs::HasKey(kInstallVersionKey);
 void GameData::InitPlayerData() {
     if (!isNewPlayer()) return;
     InitLanguage();
+    FlurryMsg::Report_Language(GameSettings::language());
     HeadPanel::InitHeadData();
     CardViewCtrl::InitBGData();
     MPlayerPrefs::SetString(kInstallVersionKey, SCOPA_VERSION);
@@ -33,21 +34,6 @@ void GameData::InitPlayerData() {
 }
 
 void GameData::InitTest() { GuideCharTest::InitTest(); }
-
-void GameData::InitLanguage() {
-    if (MPlayerPrefs::HasKey(kInstallLanguageKey)) return;
-    std::string device = GetSystemLanguage();
-    engine::Log::Info("device language: " + device);
-    std::string chosen = LanguageList::EN;
-    for (auto& l : languageList)
-        if (l == device) {
-            chosen = device;
-            break;
-        }
-    MPlayerPrefs::SetLanguage(chosen);
-    MPlayerPrefs::SetString(kInstallLanguageKey, chosen);
-    FlurryMsg::Report_Language(GameSettings::language());
-}
 
 std::string GameData::GetSystemLanguage() { return DeviceLanguage::Get(); }
 

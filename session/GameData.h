@@ -7,14 +7,17 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "settings/GameSettings.h"
+#include "settings/PlayState.h"
 
 namespace scopa {
 
 class GameData : public engine::Component<GameData> {
 public:
-    static inline bool TestMode = false;
-    static inline const std::array<std::string, 2> languageList = {"English", "Italian"};
-    static inline bool firstPlay = false;  // this process ran the first-run set-up
+    // The flags live in PlayState, the languages in LanguageList, where the layers below read them.
+    static inline bool& TestMode = PlayState::TestMode;
+    static inline const std::array<std::string, 2>& languageList = LanguageList::all;
+    static inline bool& firstPlay = PlayState::firstPlay;  // this process ran the first-run set-up
 
     void Awake() override;
     void Start() override { InitPlayerData(); }
@@ -25,19 +28,15 @@ public:
     void InitPlayerData();
     static void InitTest();
 
-    // The first-run language choice: the device language if supported, else English.
-    static void InitLanguage();
+    // The first-run language choice: the device language if supported, else English (the
+    // settings make it, reading the language before any was chosen).
+    static void InitLanguage() { GameSettings::ChooseFirstLanguage(); }
     static std::string GetSystemLanguage();
     static void ResetStatics();
 
-    static constexpr const char* kInstallLanguageKey = "Install_Language";
+    static constexpr const char* kInstallLanguageKey = GameSettings::kInstallLanguageKey;
     static constexpr const char* kInstallVersionKey = "Install Version";
     static constexpr float kInitTestDelay = 0.1f;
-};
-
-struct LanguageList {
-    static inline const std::string EN = "English";
-    static inline const std::string IT = "Italian";
 };
 
 }  // namespace scopa

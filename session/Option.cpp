@@ -10,18 +10,18 @@
 #include "progression/CardViewCtrl.h"
 #include "services/FlurryMsg.h"
 #include "session/GameControl.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 #include "session/SwitchBtn.h"
 #include "tutorial/GuideManager.h"
 
 namespace scopa {
 
 namespace {
-const std::string kPlayerCountKey = "GameMode_PlayerCount";
-const std::string kAssoKey = "GameMode_Asso_Pigliatutto";
-const std::string kRebelloKey = "GameMode_Rebello";
-const std::string kNapolaKey = "GameMode_Napola";
-const std::string kModeKey = "GameMode_Mode";
+const std::string kPlayerCountKey = StoredOptions::kPlayerCountKey;
+const std::string kAssoKey = StoredOptions::kAssoKey;
+const std::string kRebelloKey = StoredOptions::kRebelloKey;
+const std::string kNapolaKey = StoredOptions::kNapolaKey;
+const std::string kModeKey = StoredOptions::kModeKey;
 const std::string kCustomPlayerCountKey = "GameModeCustom_PlayerCount";
 const std::string kCustomAssoKey = "GameModeCustom_Asso_Pigliatutto";
 const std::string kCustomRebelloKey = "GameModeCustom_Rebello";
@@ -40,21 +40,8 @@ bool ValidCount(int n) { return n >= 2 && n <= 4; }
 
 // ----------------------------------------------------------------------------- stored options
 
-int Option::playerCount() { return MPlayerPrefs::GetInt(kPlayerCountKey); }
-bool Option::Asso_Pigliatutto() { return MPlayerPrefs::GetBool(kAssoKey); }
-bool Option::Rebello() { return MPlayerPrefs::GetBool(kRebelloKey); }
-bool Option::Napola() { return MPlayerPrefs::GetBool(kNapolaKey); }
-std::string Option::Mode() { return MPlayerPrefs::GetString(kModeKey); }
-bool Option::ExpertOpponent() {
-    return single && single->isCustomMode && MPlayerPrefs::GetString(kCustomOpponentKey) == kOpponentExpert;
-}
-void Option::SetMode(const std::string& mode) { MPlayerPrefs::SetString(kModeKey, mode); }
-void Option::SetAsso(bool b) { MPlayerPrefs::SetBool(kAssoKey, b); }
-void Option::SetRebello(bool b) { MPlayerPrefs::SetBool(kRebelloKey, b); }
-void Option::SetNapola(bool b) { MPlayerPrefs::SetBool(kNapolaKey, b); }
-
 void Option::SetPlayerCount(int i) {
-    MPlayerPrefs::SetInt(kPlayerCountKey, i);
+    StoredOptions::SetPlayerCount(i);
     if (isCustomMode) MPlayerPrefs::SetInt(kCustomPlayerCountKey, i);
 }
 
@@ -73,7 +60,13 @@ void Option::TakeStoredPreset() {
 
 // ----------------------------------------------------------------------------- lifecycle
 
-void Option::Awake() { single = this; }
+void Option::Awake() {
+    single = this;
+    // The layers below read which preset is in force through the stored options.
+    engine::Ref<Option> self = this;
+    StoredOptions::customInForce = [self] { return self && self->isCustomMode; };
+    StoredOptions::standardInForce = [self] { return self && self->isStandardMode; };
+}
 
 void Option::Start() {
     // Closing by the back key must resume the game and close the help just as the back button does.
@@ -88,7 +81,10 @@ void Option::Start() {
 void Option::OnEnable() { InitBtn(); }
 
 void Option::OnDestroy() {
-    if (single == this) single = nullptr;
+    if (single != this) return;
+    single = nullptr;
+    StoredOptions::customInForce = nullptr;
+    StoredOptions::standardInForce = nullptr;
 }
 
 // ----------------------------------------------------------------------------- presets

@@ -3,12 +3,13 @@
 // the three rule variants. Three presets shape the choice: quick (always a single round),
 // classical (2 players, to 11, no variants, locked) and custom (free, remembered under its
 // own keys, and the only one that offers the expert opponent). The static getters read the
-// store on every call.
+// store on every call (through StoredOptions, where the panel says which preset is in force).
 #include <string>
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "settings/StoredOptions.h"
 
 namespace scopa {
 
@@ -40,21 +41,21 @@ public:
     std::vector<engine::Ref<engine::Node>> msgObj;
     engine::Ref<Panel> panelBehaviour;
 
-    // ----- stored options -----
-    static int playerCount();
-    static bool Asso_Pigliatutto();
-    static bool Rebello();
-    static bool Napola();
-    static std::string Mode();
+    // ----- stored options (StoredOptions, which the layers below read) -----
+    static int playerCount() { return StoredOptions::playerCount(); }
+    static bool Asso_Pigliatutto() { return StoredOptions::Asso_Pigliatutto(); }
+    static bool Rebello() { return StoredOptions::Rebello(); }
+    static bool Napola() { return StoredOptions::Napola(); }
+    static std::string Mode() { return StoredOptions::Mode(); }
     // The computer seats play the expert: the custom preset is in force and chose it.
-    static bool ExpertOpponent();
-    static constexpr const char* kCustomOpponentKey = "GameModeCustom_Opponent";  // "Classic" (or absent), "Expert"
-    static constexpr const char* kOpponentClassic = "Classic";
-    static constexpr const char* kOpponentExpert = "Expert";
-    static void SetMode(const std::string& mode);
-    static void SetAsso(bool b);
-    static void SetRebello(bool b);
-    static void SetNapola(bool b);
+    static bool ExpertOpponent() { return StoredOptions::ExpertOpponent(); }
+    static constexpr const char* kCustomOpponentKey = StoredOptions::kCustomOpponentKey;
+    static constexpr const char* kOpponentClassic = StoredOptions::kOpponentClassic;
+    static constexpr const char* kOpponentExpert = StoredOptions::kOpponentExpert;
+    static void SetMode(const std::string& mode) { StoredOptions::SetMode(mode); }
+    static void SetAsso(bool b) { StoredOptions::SetAsso(b); }
+    static void SetRebello(bool b) { StoredOptions::SetRebello(b); }
+    static void SetNapola(bool b) { StoredOptions::SetNapola(b); }
     void SetPlayerCount(int i);
     // The stored table size and match length are ones a match can be played with.
     static bool StoredOptionsValid();

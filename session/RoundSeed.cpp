@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "platform/Sha256.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scopa {
 

@@ -2,7 +2,7 @@
 
 #include "engine/Random.h"
 #include "services/FlurryMsg.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scopa {
 

@@ -17,7 +17,7 @@
 #include "progression/HistoryData.h"
 #include "services/FlurryMsg.h"
 #include "session/GameControl.h"
-#include "session/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "session/Option.h"
 #include "tutorial/GuideBanner.h"
 #include "tutorial/GuideCharTest.h"

@@ -21,8 +21,8 @@
 #include "presentation/LocalizedLabel.h"
 #include "scenario/GameFixture.h"
 #include "session/GameData.h"
-#include "session/GameSettings.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/GameSettings.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scopa {
 namespace {

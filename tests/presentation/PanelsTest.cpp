@@ -16,7 +16,7 @@
 #include "presentation/Toast.h"
 #include "presentation/ToastManager.h"
 #include "session/GameControl.h"
-#include "session/GameSettings.h"
+#include "settings/GameSettings.h"
 
 using namespace scopa;
 using engine::Node;

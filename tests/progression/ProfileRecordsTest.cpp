@@ -11,7 +11,7 @@
 #include "progression/Profile.h"
 #include "progression/ProfileData.h"
 #include "progression/RankMenu.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scopa {
 namespace {

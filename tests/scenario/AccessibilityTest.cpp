@@ -25,8 +25,8 @@
 #include "services/RatePanel.h"
 #include "services/RewardCard.h"
 #include "session/GameData.h"
-#include "session/GameSettings.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/GameSettings.h"
+#include "settings/MPlayerPrefs.h"
 #include "session/Option.h"
 #include "tutorial/GuideManager.h"
 

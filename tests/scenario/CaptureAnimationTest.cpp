@@ -12,7 +12,7 @@
 #include "presentation/Card.h"
 #include "presentation/CardBase.h"
 #include "progression/CardViewCtrl.h"
-#include "session/GameSettings.h"
+#include "settings/GameSettings.h"
 
 using namespace scopa;
 using scenario::Names;

@@ -11,7 +11,7 @@
 #include "presentation/Card.h"
 #include "rules/GameConstants.h"
 #include "session/GameControl.h"
-#include "session/GameSettings.h"
+#include "settings/GameSettings.h"
 
 using namespace scopa;
 using scenario::Names;

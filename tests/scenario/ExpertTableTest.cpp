@@ -23,7 +23,7 @@
 #include "scenario/GameFixture.h"
 #include "scoring/RoundRig.h"
 #include "session/GameControl.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 #include "session/Option.h"
 #include "tutorial/GuideBanner.h"
 #include "tutorial/GuideManager.h"

@@ -18,7 +18,7 @@
 #include "scoring/EndPanel.h"
 #include "scoring/RoundRig.h"
 #include "session/GameControl.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 #include "session/Restart.h"
 #include "session/RoundSeed.h"
 

@@ -23,7 +23,7 @@
 #include "progression/HeadPanel.h"
 #include "scenes/Scenes.h"
 #include "session/GameData.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scenario {
 

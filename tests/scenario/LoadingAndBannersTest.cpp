@@ -11,7 +11,7 @@
 #include "scoring/FinishAnim.h"
 #include "scoring/WinAnim.h"
 #include "services/FlurryNetwork.h"
-#include "session/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "session/Loader.h"
 
 using namespace scopa;

@@ -30,8 +30,8 @@
 #include "scoring/RoundRig.h"
 #include "services/RatePanel.h"
 #include "session/GameControl.h"
-#include "session/GameSettings.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/GameSettings.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scopa {
 namespace {

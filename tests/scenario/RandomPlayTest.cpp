@@ -7,7 +7,7 @@
 #include "match/CardGroup.h"
 #include "match/ChoseBanner.h"
 #include "presentation/Card.h"
-#include "session/GameSettings.h"
+#include "settings/GameSettings.h"
 #include "session/Option.h"
 
 using namespace scopa;

@@ -6,7 +6,7 @@
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
 #include "match/TableCards.h"
-#include "session/GameSettings.h"
+#include "settings/GameSettings.h"
 
 using namespace scopa;
 

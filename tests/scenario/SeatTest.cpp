@@ -6,7 +6,7 @@
 #include "engine/Time.h"
 #include "presentation/PartnerMark.h"
 #include "presentation/SeatScore.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 
 using namespace scopa;
 

@@ -26,7 +26,7 @@
 #include "scoring/EndPanel.h"
 #include "scoring/WinAnim.h"
 #include "services/RatePanel.h"
-#include "session/GameSettings.h"
+#include "settings/GameSettings.h"
 
 using namespace scopa;
 

@@ -25,7 +25,7 @@
 #include "scenario/GameFixture.h"
 #include "scoring/RoundRig.h"
 #include "services/SettingPanel.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scopa {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "TableSetup.h"
 #include "engine/Time.h"
-#include "session/GameSettings.h"
+#include "settings/GameSettings.h"
 
 using namespace scopa;
 using scenario::Names;

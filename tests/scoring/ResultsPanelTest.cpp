@@ -24,7 +24,7 @@
 #include "scoring/PlayerScoreUI.h"
 #include "scoring/RoundRig.h"
 #include "scoring/WinAnim.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scopa {
 namespace {

@@ -21,7 +21,7 @@
 #include "scenario/GameFixture.h"
 #include "scoring/EndPanel.h"
 #include "services/RatePanel.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 #include "session/Option.h"
 
 namespace scenario {

@@ -46,8 +46,8 @@
 #include "services/Recorders.h"
 #include "session/GameControl.h"
 #include "session/GameData.h"
-#include "session/GameSettings.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/GameSettings.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scopa {
 namespace {

@@ -17,7 +17,7 @@
 #include "scenario/GameFixture.h"
 #include "scoring/RoundRig.h"
 #include "rules/DataSaver.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 #include "session/Option.h"
 
 namespace scopa {

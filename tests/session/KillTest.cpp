@@ -28,7 +28,7 @@
 #include "scoring/EndPanel.h"
 #include "scoring/RoundRig.h"
 #include "rules/DataSaver.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scopa {
 namespace {

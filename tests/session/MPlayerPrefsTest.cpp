@@ -1,4 +1,4 @@
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 
 #include <gtest/gtest.h>
 

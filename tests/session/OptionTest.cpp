@@ -25,7 +25,7 @@
 #include "scoring/EndPanel.h"
 #include "scoring/RoundRig.h"
 #include "session/GameControl.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 #include "session/OptionBtn.h"
 #include "session/SwitchBtn.h"
 

@@ -7,7 +7,7 @@
 #include "engine/SceneManager.h"
 #include "rules/DataSaver.h"
 #include "scenario/GameFixture.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 #include "session/RoundSeed.h"
 
 namespace scenario {

@@ -27,7 +27,7 @@
 #include "scoring/PlayerScoreUI.h"
 #include "scoring/RoundRig.h"
 #include "session/GameControl.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 #include "session/Option.h"
 #include "session/Restart.h"
 #include "session/RoundSeed.h"

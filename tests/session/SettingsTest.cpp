@@ -19,8 +19,8 @@
 #include "platform/PrefStore.h"
 #include "presentation/Localization.h"
 #include "session/GameData.h"
-#include "session/GameSettings.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/GameSettings.h"
+#include "settings/MPlayerPrefs.h"
 #include "tutorial/TestObj.h"
 
 namespace scopa {

@@ -11,7 +11,7 @@
 #include "rules/MatchRules.h"
 #include "rules/Pcg32.h"
 #include "scenario/GameFixture.h"
-#include "session/MPlayerPrefs.h"
+#include "settings/MPlayerPrefs.h"
 #include "session/RoundSeed.h"
 
 namespace scopa {

@@ -2,11 +2,18 @@
 // GameSettings: the player's settings, read from the preference store on every access
 // (no caching): sound, music, animation speed with the game-speed factor `sec`, large cards,
 // language.
+#include <array>
 #include <string>
 
 #include "engine/Event.h"
 
 namespace scopa {
+
+struct LanguageList {
+    static inline const std::string EN = "English";
+    static inline const std::string IT = "Italian";
+    static inline const std::array<std::string, 2> all = {EN, IT};
+};
 
 class GameSettings {
 public:
@@ -24,9 +31,14 @@ public:
     // "LargeCards": the hand and the table drawn larger; false when absent.
     static bool largeCards();
     static void SetLargeCards(bool large);
-    // One of GameData::languageList: a stored name that is not falls back to English.
+    // One of LanguageList: a stored name that is not falls back to English. None stored yet,
+    // reading it makes the first-run choice.
     static std::string language();
-    // Switches English <-> Italian, reloads the text tables and raises onLanguageChange.
+    // The first-run choice, made once: the device language if the game has it, else English,
+    // stored as the language and as the installation's.
+    static void ChooseFirstLanguage();
+    // Switches English <-> Italian and raises onLanguageChange (the text tables follow the
+    // stored language at their next lookup).
     static void ChangeLanguage();
 
     static void ResetStatics();
@@ -35,6 +47,7 @@ public:
     static constexpr const char* kMusicKey = "Music On";
     static constexpr const char* kAnimSpeedKey = "AnimationSpeed";
     static constexpr const char* kLargeCardsKey = "LargeCards";
+    static constexpr const char* kInstallLanguageKey = "Install_Language";
 };
 
 }  // namespace scopa

@@ -1,14 +1,13 @@
-#include "session/GameSettings.h"
+#include "settings/GameSettings.h"
 
 #include <cmath>
 #include <vector>
 
 #include "engine/Log.h"
 #include "platform/CachedPref.h"
-#include "presentation/Localization.h"
-#include "session/GameData.h"
-#include "session/MPlayerPrefs.h"
-#include "tutorial/TestObj.h"
+#include "platform/DeviceLanguage.h"
+#include "settings/MPlayerPrefs.h"
+#include "settings/PlayState.h"
 
 namespace scopa {
 
@@ -59,7 +58,7 @@ float GameSettings::animSpeed() {
 void GameSettings::SetAnimSpeed(float s) { MPlayerPrefs::SetFloat(kAnimSpeedKey, s); }
 
 float GameSettings::sec() {
-    if (GameData::TestMode && TestObj::time3) return kTripleSpeedFactor;
+    if (PlayState::TestMode && PlayState::tripleSpeed) return kTripleSpeedFactor;
     float speed = animSpeed();
     if (speed == kInstantSpeed) return 0;
     if (!(speed > 0)) {
@@ -80,24 +79,38 @@ bool GameSettings::largeCards() {
 }
 void GameSettings::SetLargeCards(bool large) { MPlayerPrefs::SetBool(kLargeCardsKey, large); }
 
+void GameSettings::ChooseFirstLanguage() {
+    if (MPlayerPrefs::HasKey(kInstallLanguageKey)) return;
+    std::string device = DeviceLanguage::Get();
+    engine::Log::Info("device language: " + device);
+    std::string chosen = LanguageList::EN;
+    for (auto& l : LanguageList::all)
+        if (l == device) chosen = device;
+    MPlayerPrefs::SetLanguage(chosen);
+    MPlayerPrefs::SetString(kInstallLanguageKey, chosen);
+}
+
 std::string GameSettings::language() {
-    if (!MPlayerPrefs::HasKey(MPlayerPrefs::kLanguageKey)) GameData::InitLanguage();
-    std::string stored = MPlayerPrefs::GetLanguage();
-    for (auto& l : GameData::languageList)
-        if (l == stored) return stored;
-    // The name becomes part of resource paths: anything else could reach any folder.
-    if (!warnedLanguage) {
-        engine::Log::Warning("stored language \"" + stored + "\" is not one of the game's; showing English");
-        warnedLanguage = true;
-    }
-    return LanguageList::EN;
+    // Read by every text lookup, which follows the language.
+    static CachedPref<std::string> cached;
+    return cached.Get([] {
+        if (!MPlayerPrefs::HasKey(MPlayerPrefs::kLanguageKey)) ChooseFirstLanguage();
+        std::string stored = MPlayerPrefs::GetLanguage();
+        for (auto& l : LanguageList::all)
+            if (l == stored) return stored;
+        // The name becomes part of resource paths: anything else could reach any folder.
+        if (!warnedLanguage) {
+            engine::Log::Warning("stored language \"" + stored + "\" is not one of the game's; showing English");
+            warnedLanguage = true;
+        }
+        return LanguageList::EN;
+    });
 }
 
 void GameSettings::ChangeLanguage() {
     language();  // makes the first-run choice if none was made yet
     // Decided on the stored name: anything but English switches to English.
     MPlayerPrefs::SetLanguage(MPlayerPrefs::GetLanguage() == LanguageList::EN ? LanguageList::IT : LanguageList::EN);
-    Localization::instance().ReadJsonFiles();
     onLanguageChange().Raise();
 }
 

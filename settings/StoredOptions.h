@@ -1,0 +1,44 @@
+#pragma once
+// StoredOptions: the game options the player last confirmed, as the preference store holds
+// them (table size, match length, the three variants, the custom preset's opponent), read
+// on every call. The options panel (Option) stores them and answers under the same names;
+// the table, the results and the guide read them here. Which preset is in force is the
+// panel's to say: it installs the answer while it exists.
+#include <functional>
+#include <string>
+
+namespace scopa {
+
+class StoredOptions {
+public:
+    static int playerCount();
+    static bool Asso_Pigliatutto();
+    static bool Rebello();
+    static bool Napola();
+    static std::string Mode();
+    static void SetPlayerCount(int i);
+    static void SetMode(const std::string& mode);
+    static void SetAsso(bool b);
+    static void SetRebello(bool b);
+    static void SetNapola(bool b);
+    // The computer seats play the expert: the custom preset is in force and chose it.
+    static bool ExpertOpponent();
+    // The classical preset is in force.
+    static bool StandardPreset();
+
+    // The options panel's presets in force (unset without a panel: neither).
+    static inline std::function<bool()> customInForce;
+    static inline std::function<bool()> standardInForce;
+    static void ResetStatics();
+
+    static constexpr const char* kPlayerCountKey = "GameMode_PlayerCount";
+    static constexpr const char* kAssoKey = "GameMode_Asso_Pigliatutto";
+    static constexpr const char* kRebelloKey = "GameMode_Rebello";
+    static constexpr const char* kNapolaKey = "GameMode_Napola";
+    static constexpr const char* kModeKey = "GameMode_Mode";
+    static constexpr const char* kCustomOpponentKey = "GameModeCustom_Opponent";  // "Classic" (or absent), "Expert"
+    static constexpr const char* kOpponentClassic = "Classic";
+    static constexpr const char* kOpponentExpert = "Expert";
+};
+
+}  // namespace scopa
