@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "session/RoundSeed.h"
+#include "match/RoundSeed.h"
 
 namespace scopa {
 

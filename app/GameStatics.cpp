@@ -2,7 +2,7 @@
 
 #include "match/Dealer.h"
 #include "presentation/Localization.h"
-#include "progression/CardViewCtrl.h"
+#include "presentation/CardViewCtrl.h"
 #include "progression/HeadPanel.h"
 #include "progression/HistoryData.h"
 #include "progression/RankMenu.h"

@@ -1,7 +1,7 @@
 #include "app/VerifyDeal.h"
 
 #include "rules/MatchRules.h"
-#include "session/RoundSeed.h"
+#include "match/RoundSeed.h"
 
 namespace scopa {
 

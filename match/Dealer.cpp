@@ -21,8 +21,8 @@
 #include "session/GameControl.h"
 #include "settings/GameSettings.h"
 #include "session/Option.h"
-#include "session/RoundSeed.h"
-#include "session/TimeScript.h"
+#include "match/RoundSeed.h"
+#include "match/TimeScript.h"
 #include "tutorial/Dealer_Guide.h"
 #include "tutorial/GuideManager.h"
 

@@ -4,7 +4,7 @@
 #include "match/Dealer.h"
 #include "rules/GameConstants.h"
 #include "match/PlayerInfo.h"
-#include "progression/ProfileData.h"
+#include "settings/ProfileData.h"
 #include "scoring/EndPanel.h"
 #include "scoring/FinishAnim.h"
 #include "progression/RankUpAnim.h"

@@ -18,7 +18,7 @@
 #include "match/TableCards.h"
 #include "presentation/AudioManager.h"
 #include "presentation/Card.h"
-#include "progression/CardViewCtrl.h"
+#include "presentation/CardViewCtrl.h"
 #include "progression/HeadIcon.h"
 #include "progression/HistoryData.h"
 #include "rules/ScoreRules.h"

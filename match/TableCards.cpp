@@ -7,7 +7,7 @@
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
 #include "presentation/Card.h"
-#include "progression/CardViewCtrl.h"
+#include "presentation/CardViewCtrl.h"
 #include "settings/GameSettings.h"
 
 namespace scopa {

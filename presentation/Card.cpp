@@ -6,7 +6,7 @@
 #include "engine/Tween.h"
 #include "rules/CardName.h"
 #include "match/PlayerInfo.h"
-#include "progression/CardViewCtrl.h"
+#include "presentation/CardViewCtrl.h"
 #include "settings/GameSettings.h"
 #include "tutorial/GuideManager.h"
 

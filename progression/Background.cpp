@@ -3,7 +3,7 @@
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
-#include "progression/CardViewCtrl.h"
+#include "presentation/CardViewCtrl.h"
 
 namespace scopa {
 

@@ -4,7 +4,7 @@
 
 #include "engine/Node.h"
 #include "presentation/Localization.h"
-#include "progression/ProfileData.h"
+#include "settings/ProfileData.h"
 
 namespace scopa {
 

@@ -7,12 +7,12 @@
 #include "presentation/Localization.h"
 #include "progression/RankMenu.h"
 #include "progression/StatsPage.h"
-#include "progression/StoredCount.h"
+#include "settings/StoredCount.h"
 #include "progression/TargetPanel.h"
 #include "services/AdjustEventReport.h"
 #include "services/FlurryMsg.h"
 #include "session/Option.h"
-#include "session/SwitchBtn.h"
+#include "presentation/SwitchBtn.h"
 
 namespace scopa {
 

@@ -8,7 +8,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "progression/ProfileData.h"
+#include "settings/ProfileData.h"
 
 namespace scopa {
 

@@ -7,9 +7,9 @@
 #include "progression/ExpBar.h"
 #include "progression/HeadPanel.h"
 #include "progression/HistoryData.h"
-#include "progression/ProfileData.h"
+#include "settings/ProfileData.h"
 #include "progression/RankMenu.h"
-#include "progression/StoredCount.h"
+#include "settings/StoredCount.h"
 #include "progression/TargetPanel.h"
 #include "session/GameControl.h"
 

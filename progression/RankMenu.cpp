@@ -8,7 +8,7 @@
 #include "presentation/TextFormat.h"
 #include "presentation/SliderControl.h"
 #include "progression/RankIcon.h"
-#include "progression/StoredCount.h"
+#include "settings/StoredCount.h"
 #include "settings/MPlayerPrefs.h"
 
 namespace scopa {

@@ -2,7 +2,7 @@
 
 #include "presentation/AudioManager.h"
 #include "presentation/Panel.h"
-#include "progression/CardViewCtrl.h"
+#include "presentation/CardViewCtrl.h"
 #include "progression/ViewSelection.h"
 #include "session/GameControl.h"
 #include "tutorial/GuideManager.h"

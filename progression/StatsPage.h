@@ -3,7 +3,7 @@
 // no scene: HistoryData puts these strings on its labels.
 #include <string>
 
-#include "progression/ProfileData.h"
+#include "settings/ProfileData.h"
 
 namespace scopa {
 

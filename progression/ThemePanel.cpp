@@ -5,7 +5,7 @@
 #include "engine/Resources.h"
 #include "presentation/AudioManager.h"
 #include "presentation/Panel.h"
-#include "progression/CardViewCtrl.h"
+#include "presentation/CardViewCtrl.h"
 #include "services/AdManager.h"
 #include "services/FlurryMsg.h"
 

@@ -19,9 +19,9 @@
 #include "presentation/CardCatcher.h"
 #include "presentation/CanvasScale.h"
 #include "presentation/LanguageSprite.h"
-#include "presentation/PartnerMark.h"
-#include "presentation/SeatScore.h"
-#include "presentation/scopatext.h"
+#include "match/PartnerMark.h"
+#include "match/SeatScore.h"
+#include "match/scopatext.h"
 #include "progression/Background.h"
 #include "progression/HeadIcon.h"
 #include "progression/RankUpAnim.h"
@@ -32,7 +32,7 @@
 #include "session/GameControl.h"
 #include "session/GameData.h"
 #include "session/Option.h"
-#include "session/TimeScript.h"
+#include "match/TimeScript.h"
 #include "tutorial/Dealer_Guide.h"
 
 namespace scopa {

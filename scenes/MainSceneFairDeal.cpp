@@ -3,8 +3,8 @@
 // and the pop-up that explains both, over the results panel.
 #include "engine/Button.h"
 #include "engine/Node.h"
-#include "presentation/FairDealBadge.h"
-#include "presentation/FairDealPanel.h"
+#include "match/FairDealBadge.h"
+#include "match/FairDealPanel.h"
 #include "presentation/Panel.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"

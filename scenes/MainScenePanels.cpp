@@ -14,10 +14,10 @@
 #include "presentation/StackLayout.h"
 #include "presentation/Toast.h"
 #include "presentation/ToastManager.h"
-#include "presentation/TopUI.h"
-#include "presentation/settingBtn.h"
+#include "session/TopUI.h"
+#include "session/settingBtn.h"
 #include "progression/ExpBar.h"
-#include "services/SettingPanel.h"
+#include "session/SettingPanel.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
 #include "scoring/EndPanel.h"
@@ -28,7 +28,7 @@
 #include "scoring/WinAnim.h"
 #include "session/Option.h"
 #include "session/OptionBtn.h"
-#include "session/SwitchBtn.h"
+#include "presentation/SwitchBtn.h"
 
 namespace scopa {
 

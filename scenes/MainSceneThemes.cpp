@@ -6,13 +6,13 @@
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "presentation/Panel.h"
-#include "progression/CardViewCtrl.h"
+#include "presentation/CardViewCtrl.h"
 #include "progression/StartTheme.h"
 #include "progression/ThemePanel.h"
 #include "progression/ViewSelection.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
-#include "services/SettingPanel.h"
+#include "session/SettingPanel.h"
 
 namespace scopa {
 

@@ -5,7 +5,7 @@
 #include "engine/Resources.h"
 #include "presentation/ButtonAnim.h"
 #include "presentation/LocalizedLabel.h"
-#include "session/SwitchBtn.h"
+#include "presentation/SwitchBtn.h"
 
 namespace scopa::kit {
 

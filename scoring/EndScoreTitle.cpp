@@ -4,7 +4,7 @@
 #include "match/Dealer.h"
 #include "rules/GameConstants.h"
 #include "presentation/Localization.h"
-#include "progression/CardViewCtrl.h"
+#include "presentation/CardViewCtrl.h"
 #include "session/Option.h"
 
 namespace scopa {

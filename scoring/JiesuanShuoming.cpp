@@ -2,7 +2,7 @@
 
 #include "engine/Node.h"
 #include "presentation/Localization.h"
-#include "progression/CardViewCtrl.h"
+#include "presentation/CardViewCtrl.h"
 
 namespace scopa {
 

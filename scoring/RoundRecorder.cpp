@@ -5,7 +5,7 @@
 #include "match/Dealer.h"
 #include "progression/HistoryData.h"
 #include "progression/Profile.h"
-#include "progression/ProfileData.h"
+#include "settings/ProfileData.h"
 #include "progression/RankMenu.h"
 #include "progression/RankUpAnim.h"
 #include "rules/GameConstants.h"
@@ -13,7 +13,7 @@
 #include "scoring/PlayerScore.h"
 #include "services/FlurryMsg.h"
 #include "session/GameControl.h"
-#include "session/TimeScript.h"
+#include "match/TimeScript.h"
 #include "tutorial/GuideCharTest.h"
 
 namespace scopa {

@@ -4,7 +4,7 @@
 #include "engine/Screen.h"
 #include "match/Dealer.h"
 #include "platform/Platform.h"
-#include "progression/ProfileData.h"
+#include "settings/ProfileData.h"
 #include "services/FireBaseInit.h"
 #include "session/GameData.h"
 #include "settings/MPlayerPrefs.h"

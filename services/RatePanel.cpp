@@ -8,7 +8,7 @@
 #include "platform/Platform.h"
 #include "presentation/AudioManager.h"
 #include "presentation/Panel.h"
-#include "progression/ProfileData.h"
+#include "settings/ProfileData.h"
 #include "services/FlurryMsg.h"
 #include "services/StoreListing.h"
 #include "settings/MPlayerPrefs.h"

@@ -14,8 +14,8 @@
 #include "session/GameData.h"
 #include "settings/MPlayerPrefs.h"
 #include "session/Option.h"
-#include "session/RoundSeed.h"
-#include "session/TimeScript.h"
+#include "match/RoundSeed.h"
+#include "match/TimeScript.h"
 #include "tutorial/GuideManager.h"
 
 namespace scopa {

@@ -4,7 +4,7 @@
 #include "rules/RulesLog.h"
 #include "platform/DeviceLanguage.h"
 #include "presentation/Localization.h"
-#include "progression/CardViewCtrl.h"
+#include "presentation/CardViewCtrl.h"
 #include "progression/HeadPanel.h"
 #include "tutorial/GuideCharTest.h"
 #include "services/FlurryMsg.h"

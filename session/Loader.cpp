@@ -6,7 +6,7 @@
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
-#include "progression/CardViewCtrl.h"
+#include "presentation/CardViewCtrl.h"
 #include "services/FlurryNetwork.h"
 
 namespace scopa {

@@ -7,11 +7,11 @@
 #include "presentation/AudioManager.h"
 #include "presentation/Localization.h"
 #include "presentation/Panel.h"
-#include "progression/CardViewCtrl.h"
+#include "presentation/CardViewCtrl.h"
 #include "services/FlurryMsg.h"
 #include "session/GameControl.h"
 #include "settings/MPlayerPrefs.h"
-#include "session/SwitchBtn.h"
+#include "presentation/SwitchBtn.h"
 #include "tutorial/GuideManager.h"
 
 namespace scopa {

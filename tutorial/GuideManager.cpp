@@ -13,7 +13,7 @@
 #include "presentation/CardCatcher.h"
 #include "presentation/Localization.h"
 #include "presentation/Panel.h"
-#include "progression/CardViewCtrl.h"
+#include "presentation/CardViewCtrl.h"
 #include "progression/HistoryData.h"
 #include "services/FlurryMsg.h"
 #include "session/GameControl.h"

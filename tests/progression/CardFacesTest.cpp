@@ -7,7 +7,7 @@
 #include "app/GameStatics.h"
 #include "engine/Resources.h"
 #include "platform/PrefStore.h"
-#include "progression/CardViewCtrl.h"
+#include "presentation/CardViewCtrl.h"
 
 namespace scopa {
 namespace {

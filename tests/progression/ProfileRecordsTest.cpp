@@ -9,7 +9,7 @@
 #include "platform/PrefStore.h"
 #include "progression/HistoryData.h"
 #include "progression/Profile.h"
-#include "progression/ProfileData.h"
+#include "settings/ProfileData.h"
 #include "progression/RankMenu.h"
 #include "settings/MPlayerPrefs.h"
 

@@ -16,7 +16,7 @@
 #include "engine/SceneManager.h"
 #include "engine/sdl/SdlTextCache.h"
 #include "match/LargeCards.h"
-#include "presentation/FairDealPanel.h"
+#include "match/FairDealPanel.h"
 #include "presentation/ToastManager.h"
 #include "progression/Profile.h"
 #include "progression/ThemePanel.h"

@@ -11,7 +11,7 @@
 #include "match/ChoseBanner.h"
 #include "presentation/Card.h"
 #include "presentation/CardBase.h"
-#include "progression/CardViewCtrl.h"
+#include "presentation/CardViewCtrl.h"
 #include "settings/GameSettings.h"
 
 using namespace scopa;

@@ -10,7 +10,7 @@
 
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
-#include "presentation/FairDealPanel.h"
+#include "match/FairDealPanel.h"
 #include "rules/DataSaver.h"
 #include "rules/GameConstants.h"
 #include "rules/MatchRules.h"
@@ -20,7 +20,7 @@
 #include "session/GameControl.h"
 #include "settings/MPlayerPrefs.h"
 #include "session/Restart.h"
-#include "session/RoundSeed.h"
+#include "match/RoundSeed.h"
 
 namespace scopa {
 namespace {

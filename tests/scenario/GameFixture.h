@@ -19,7 +19,7 @@
 #include "engine/World.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "platform/PrefStore.h"
-#include "progression/CardViewCtrl.h"
+#include "presentation/CardViewCtrl.h"
 #include "progression/HeadPanel.h"
 #include "scenes/Scenes.h"
 #include "session/GameData.h"

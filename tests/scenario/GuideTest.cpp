@@ -20,7 +20,7 @@
 #include "platform/PrefStore.h"
 #include "presentation/Localization.h"
 #include "presentation/Panel.h"
-#include "progression/CardViewCtrl.h"
+#include "presentation/CardViewCtrl.h"
 #include "progression/HeadPanel.h"
 #include "progression/HistoryData.h"
 #include "progression/StartTheme.h"

@@ -6,7 +6,7 @@
 #include "engine/ParticleEmitter.h"
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
-#include "progression/CardViewCtrl.h"
+#include "presentation/CardViewCtrl.h"
 #include "scoring/EndPanel.h"
 #include "scoring/FinishAnim.h"
 #include "scoring/WinAnim.h"

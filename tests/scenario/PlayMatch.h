@@ -9,7 +9,7 @@
 #include "match/ChoseBanner.h"
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
-#include "progression/ProfileData.h"
+#include "settings/ProfileData.h"
 #include "scenario/GameFixture.h"
 #include "scoring/EndPanel.h"
 #include "scoring/RoundRig.h"

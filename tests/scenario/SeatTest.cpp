@@ -4,8 +4,8 @@
 
 #include "TableSetup.h"
 #include "engine/Time.h"
-#include "presentation/PartnerMark.h"
-#include "presentation/SeatScore.h"
+#include "match/PartnerMark.h"
+#include "match/SeatScore.h"
 #include "settings/MPlayerPrefs.h"
 
 using namespace scopa;

@@ -6,7 +6,7 @@
 
 #include "TableSetup.h"
 #include "presentation/Card.h"
-#include "progression/CardViewCtrl.h"
+#include "presentation/CardViewCtrl.h"
 
 using namespace scopa;
 using scenario::Names;

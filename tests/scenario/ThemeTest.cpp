@@ -15,7 +15,7 @@
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
 #include "platform/PrefStore.h"
-#include "progression/CardViewCtrl.h"
+#include "presentation/CardViewCtrl.h"
 #include "progression/HeadBtn.h"
 #include "progression/HeadPanel.h"
 #include "progression/Profile.h"
@@ -24,7 +24,7 @@
 #include "progression/ViewSelection.h"
 #include "scenario/GameFixture.h"
 #include "scoring/RoundRig.h"
-#include "services/SettingPanel.h"
+#include "session/SettingPanel.h"
 #include "settings/MPlayerPrefs.h"
 
 namespace scopa {

@@ -41,7 +41,7 @@
 #include "services/FlurryNetwork.h"
 #include "services/RatePanel.h"
 #include "services/RewardCard.h"
-#include "services/SettingPanel.h"
+#include "session/SettingPanel.h"
 #include "services/StoreListing.h"
 #include "services/Recorders.h"
 #include "session/GameControl.h"

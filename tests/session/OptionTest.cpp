@@ -27,7 +27,7 @@
 #include "session/GameControl.h"
 #include "settings/MPlayerPrefs.h"
 #include "session/OptionBtn.h"
-#include "session/SwitchBtn.h"
+#include "presentation/SwitchBtn.h"
 
 namespace scopa {
 namespace {

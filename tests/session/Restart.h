@@ -8,7 +8,7 @@
 #include "rules/DataSaver.h"
 #include "scenario/GameFixture.h"
 #include "settings/MPlayerPrefs.h"
-#include "session/RoundSeed.h"
+#include "match/RoundSeed.h"
 
 namespace scenario {
 

@@ -30,8 +30,8 @@
 #include "settings/MPlayerPrefs.h"
 #include "session/Option.h"
 #include "session/Restart.h"
-#include "session/RoundSeed.h"
-#include "session/TimeScript.h"
+#include "match/RoundSeed.h"
+#include "match/TimeScript.h"
 
 namespace scopa {
 namespace {

@@ -12,7 +12,7 @@
 #include "rules/Pcg32.h"
 #include "scenario/GameFixture.h"
 #include "settings/MPlayerPrefs.h"
-#include "session/RoundSeed.h"
+#include "match/RoundSeed.h"
 
 namespace scopa {
 namespace {

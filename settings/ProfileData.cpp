@@ -1,4 +1,4 @@
-#include "progression/ProfileData.h"
+#include "settings/ProfileData.h"
 
 #include <array>
 #include <deque>
@@ -6,7 +6,7 @@
 
 #include "engine/Log.h"
 #include "platform/PrefStore.h"
-#include "progression/StoredCount.h"
+#include "settings/StoredCount.h"
 #include "settings/MPlayerPrefs.h"
 
 namespace scopa {

@@ -1,4 +1,4 @@
-#include "presentation/TopUI.h"
+#include "session/TopUI.h"
 
 #include "engine/Node.h"
 #include "scoring/EndPanel.h"

@@ -1,4 +1,4 @@
-#include "presentation/scopatext.h"
+#include "match/scopatext.h"
 
 #include "engine/Node.h"
 #include "match/PlayerInfo.h"

@@ -1,4 +1,4 @@
-#include "session/RoundSeed.h"
+#include "match/RoundSeed.h"
 
 #include <charconv>
 

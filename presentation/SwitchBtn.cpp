@@ -1,4 +1,4 @@
-#include "session/SwitchBtn.h"
+#include "presentation/SwitchBtn.h"
 
 #include "engine/Node.h"
 

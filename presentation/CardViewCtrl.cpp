@@ -1,4 +1,4 @@
-#include "progression/CardViewCtrl.h"
+#include "presentation/CardViewCtrl.h"
 
 #include "engine/Resources.h"
 #include "platform/CachedPref.h"

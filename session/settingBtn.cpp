@@ -1,7 +1,7 @@
-#include "presentation/settingBtn.h"
+#include "session/settingBtn.h"
 
 #include "presentation/AudioManager.h"
-#include "services/SettingPanel.h"
+#include "session/SettingPanel.h"
 
 namespace scopa {
 

@@ -1,4 +1,4 @@
-#include "progression/StoredCount.h"
+#include "settings/StoredCount.h"
 
 #include "engine/Log.h"
 

@@ -1,4 +1,4 @@
-#include "presentation/PartnerMark.h"
+#include "match/PartnerMark.h"
 
 #include "engine/Node.h"
 #include "match/Dealer.h"

@@ -1,4 +1,4 @@
-#include "session/TimeScript.h"
+#include "match/TimeScript.h"
 
 #include "engine/Node.h"
 #include "engine/SceneManager.h"

@@ -1,12 +1,12 @@
-#include "presentation/FairDealBadge.h"
+#include "match/FairDealBadge.h"
 
 #include "engine/Node.h"
 #include "match/Dealer.h"
-#include "presentation/FairDealPanel.h"
+#include "match/FairDealPanel.h"
 #include "presentation/Localization.h"
-#include "presentation/TopUI.h"
+#include "session/TopUI.h"
 #include "settings/GameSettings.h"
-#include "session/RoundSeed.h"
+#include "match/RoundSeed.h"
 
 namespace scopa {
 

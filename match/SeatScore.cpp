@@ -1,4 +1,4 @@
-#include "presentation/SeatScore.h"
+#include "match/SeatScore.h"
 
 #include "engine/Node.h"
 #include "match/Dealer.h"

@@ -1,4 +1,4 @@
-#include "presentation/FairDealPanel.h"
+#include "match/FairDealPanel.h"
 
 #include "engine/Node.h"
 #include "match/Dealer.h"
@@ -7,7 +7,7 @@
 #include "presentation/Panel.h"
 #include "session/GameControl.h"
 #include "settings/GameSettings.h"
-#include "session/RoundSeed.h"
+#include "match/RoundSeed.h"
 
 namespace scopa {
 

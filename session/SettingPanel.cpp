@@ -1,4 +1,4 @@
-#include "services/SettingPanel.h"
+#include "session/SettingPanel.h"
 
 #include "presentation/AudioManager.h"
 #include "match/Dealer.h"
@@ -9,7 +9,7 @@
 #include "services/StoreListing.h"
 #include "session/GameControl.h"
 #include "settings/GameSettings.h"
-#include "session/SwitchBtn.h"
+#include "presentation/SwitchBtn.h"
 #include "tutorial/GuideManager.h"
 
 namespace scopa {
