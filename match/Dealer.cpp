@@ -23,6 +23,8 @@
 #include "session/Option.h"
 #include "match/RoundSeed.h"
 #include "match/TimeScript.h"
+#include "settings/PlayState.h"
+#include "settings/StoredOptions.h"
 #include "tutorial/Dealer_Guide.h"
 #include "tutorial/GuideManager.h"
 
@@ -74,7 +76,7 @@ void Dealer::NewGame(int playerCount, const std::string& mode) {
     }
     StopFlow();
     // A match keeps the variants it started with, whatever the options say later.
-    round.StartMatch(state_guide ? 2 : playerCount, mode, {Option::Asso_Pigliatutto(), Option::Rebello(), Option::Napola()});
+    round.StartMatch(state_guide ? 2 : playerCount, mode, {StoredOptions::Asso_Pigliatutto(), StoredOptions::Rebello(), StoredOptions::Napola()});
     TimeScript::SetRoundTime(0);
     if (Option::single) isStandardMode = Option::single->isStandardMode;
     state_gaming = true;
@@ -96,7 +98,7 @@ void Dealer::DealNewRound() {
     for (auto& seat : players) seat->SetMyTurn(false);
     roundSeed = MatchRules::DrawRoundSeed([](int a, int b) { return engine::Random::Range(a, b); });
     round.StartRound(*roundSeed);
-    if (GameControl::saving) RoundSeed::Store(*roundSeed);  // kept with the saved match
+    if (PlayState::saving) RoundSeed::Store(*roundSeed);  // kept with the saved match
     Deal();
 }
 
@@ -131,7 +133,7 @@ void Dealer::InitPlayer(int playerCount) {
         seat->InitPlayer();
     }
     // The computer seats play the opponent of the options the match was set up with.
-    bool expert = Option::ExpertOpponent();
+    bool expert = StoredOptions::ExpertOpponent();
     for (auto& seat : players)
         if (seat->toward != 0) seat->expert = expert;
     // A seat that sits out keeps nothing of an earlier match: nothing stale is saved or drawn.
@@ -189,7 +191,7 @@ engine::Routine Dealer::SendCard() {
     player_main->ShowCard();
     co_await WaitForSeconds(kAfterHandShown);
     int r = engine::Random::Range(0, static_cast<int>(players.size()));
-    while (GameControl::waitSelect) co_await NextFrame();
+    while (PlayState::waitSelect) co_await NextFrame();
     if (state_guide) {
         r = 0;
         if (GuideManager::single) GuideManager::single->Step1();

@@ -13,7 +13,7 @@
 #include "match/TableCards.h"
 #include "presentation/AudioManager.h"
 #include "presentation/Card.h"
-#include "session/GameControl.h"
+#include "settings/PlayState.h"
 
 namespace scopa {
 
@@ -31,7 +31,7 @@ constexpr float kGlowHeight = 531.0f / 435.0f;
 
 bool ExpertHint::OnTurn() const {
     return human && !human->isAi && human->myTurn && human->seatIndex >= 0 && !Dealer::state_guide &&
-           !GameControl::pause && adviser;
+           !PlayState::pause && adviser;
 }
 
 void ExpertHint::Update() {

@@ -5,9 +5,9 @@
 #include "presentation/AudioManager.h"
 #include "presentation/Localization.h"
 #include "presentation/Panel.h"
-#include "session/GameControl.h"
 #include "settings/GameSettings.h"
 #include "match/RoundSeed.h"
+#include "settings/PlayState.h"
 
 namespace scopa {
 
@@ -18,7 +18,7 @@ constexpr float kNoteSize = 24;  // the note of when it will be shown
 
 void FairDealPanel::Start() {
     // Every completed close resumes the game, the back key's included.
-    if (panelBehaviour) panelBehaviour->callback_normal = [] { GameControl::SetPause(false); };
+    if (panelBehaviour) panelBehaviour->callback_normal = [] { PlayState::SetPause(false); };
     languageToken_ = GameSettings::onLanguageChange().Subscribe([this] { Refresh(); });
 }
 
@@ -32,14 +32,14 @@ void FairDealPanel::Open(bool reveal) {
     reveal_ = reveal;
     Refresh();
     if (panelBehaviour) panelBehaviour->Open();
-    GameControl::SetPause(true);
+    PlayState::SetPause(true);
     AudioManager::PlayClick();
 }
 
 void FairDealPanel::Close() {
     AudioManager::PlayClick();
     if (panelBehaviour) panelBehaviour->Close();
-    GameControl::SetPause(false);
+    PlayState::SetPause(false);
 }
 
 void FairDealPanel::Refresh() {

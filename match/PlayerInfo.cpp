@@ -22,11 +22,10 @@
 #include "progression/HeadIcon.h"
 #include "progression/HistoryData.h"
 #include "rules/ScoreRules.h"
-#include "session/GameControl.h"
 #include "settings/GameSettings.h"
 #include "settings/MPlayerPrefs.h"
-#include "session/Option.h"
 #include "rules/PlayerSaveData.h"
+#include "settings/PlayState.h"
 #include "tutorial/GuideManager.h"
 
 namespace scopa {
@@ -306,7 +305,7 @@ bool PlayerInfo::Lenient() const {
 }
 
 engine::Routine PlayerInfo::AutoProcess() {
-    while (GameControl::pause) co_await engine::NextFrame();
+    while (PlayState::pause) co_await engine::NextFrame();
     if (!isAi) {
         if (Dealer::state_guide && GuideManager::single) {
             GuideManager* g = GuideManager::single;

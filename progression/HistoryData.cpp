@@ -7,12 +7,13 @@
 #include "presentation/Localization.h"
 #include "progression/RankMenu.h"
 #include "progression/StatsPage.h"
+#include "settings/PlayState.h"
 #include "settings/StoredCount.h"
 #include "progression/TargetPanel.h"
 #include "services/AdjustEventReport.h"
 #include "services/FlurryMsg.h"
-#include "session/Option.h"
 #include "presentation/SwitchBtn.h"
+#include "settings/StoredOptions.h"
 
 namespace scopa {
 
@@ -145,7 +146,7 @@ void HistoryData::Init() {
     LoadRecords();
     // The table being played, else the one the options hold for the next match.
     std::string chosen = Dealer::single ? Dealer::single->match().playerMode : "";
-    if (chosen.empty()) chosen = Option::playerCount() == 3 ? GameMode::Player3 : Option::playerCount() == 4 ? GameMode::Player4 : "";
+    if (chosen.empty()) chosen = StoredOptions::playerCount() == 3 ? GameMode::Player3 : StoredOptions::playerCount() == 4 ? GameMode::Player4 : "";
     OpenTab(chosen == GameMode::Player3 ? 1 : chosen == GameMode::Player4 ? 2 : 0);
 }
 
@@ -175,7 +176,7 @@ void HistoryData::OpenTab(int tab) {
     for (size_t i = 0; i < tabTexts.size(); ++i)
         if (tabTexts[i] && tabTexts[i]->text)
             tabTexts[i]->text->color = static_cast<int>(i) == tab ? engine::Color::White() : SwitchBtn::kIdle;
-    bool playingHere = Dealer::state_gaming && Dealer::single && Dealer::single->match().playerMode == t.mode;
+    bool playingHere = PlayState::state_gaming && Dealer::single && Dealer::single->match().playerMode == t.mode;
     StatsPage p = StatsPage::Of(record, playingHere);
     SetLabel(gamesWon_text, p.gamesWon);
     SetLabel(roundsComplete_text, p.roundsComplete);

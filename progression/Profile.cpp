@@ -7,11 +7,11 @@
 #include "progression/ExpBar.h"
 #include "progression/HeadPanel.h"
 #include "progression/HistoryData.h"
+#include "settings/PlayState.h"
 #include "settings/ProfileData.h"
 #include "progression/RankMenu.h"
 #include "settings/StoredCount.h"
 #include "progression/TargetPanel.h"
-#include "session/GameControl.h"
 
 namespace scopa {
 
@@ -30,7 +30,7 @@ void Profile::Start() {
     // The back key closes the topmost of the panel and its sub-panels, one at a time.
     if (panelBehaviour) {
         panelBehaviour->quickClose = false;
-        panelBehaviour->callback_normal = [] { GameControl::SetPause(false); };
+        panelBehaviour->callback_normal = [] { PlayState::SetPause(false); };
     }
 }
 
@@ -58,7 +58,7 @@ void Profile::Open() {
     if (!panelBehaviour) return;
     panelBehaviour->Open();
     // The table waits while the player reads.
-    GameControl::SetPause(true);
+    PlayState::SetPause(true);
 }
 
 void Profile::Close() {

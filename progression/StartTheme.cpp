@@ -4,7 +4,7 @@
 #include "presentation/Panel.h"
 #include "presentation/CardViewCtrl.h"
 #include "progression/ViewSelection.h"
-#include "session/GameControl.h"
+#include "settings/PlayState.h"
 #include "tutorial/GuideManager.h"
 
 namespace scopa {
@@ -34,7 +34,7 @@ void StartTheme::Confirm() {
     AudioManager::PlayClick();
     CardViewCtrl::SetViewID(id);
     Close();
-    if (GameControl::waitSelect && GuideManager::single) GuideManager::single->CheckGuide();
+    if (PlayState::waitSelect && GuideManager::single) GuideManager::single->CheckGuide();
 }
 
 void StartTheme::Close() {

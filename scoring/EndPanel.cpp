@@ -16,7 +16,6 @@
 #include "scoring/PlayerScoreUI.h"
 #include "scoring/WinAnim.h"
 #include "services/RatePanel.h"
-#include "session/GameControl.h"
 #include "session/Option.h"
 #include "rules/PlayerSaveData.h"
 

@@ -5,7 +5,7 @@
 #include "rules/GameConstants.h"
 #include "presentation/Localization.h"
 #include "presentation/CardViewCtrl.h"
-#include "session/Option.h"
+#include "settings/StoredOptions.h"
 
 namespace scopa {
 
@@ -17,8 +17,8 @@ void EndScoreTitle::OnEnable() {
 void EndScoreTitle::SetTitle() {
     bool points = !Dealer::single || Dealer::single->match().Mode != GameMode::OneRound;
     // The match's own variants: they were fixed when it started.
-    bool napolaOn = Dealer::single ? Dealer::single->match().variants.Napola : Option::Napola();
-    bool rebelloOn = Dealer::single ? Dealer::single->match().variants.Rebello : Option::Rebello();
+    bool napolaOn = Dealer::single ? Dealer::single->match().variants.Napola : StoredOptions::Napola();
+    bool rebelloOn = Dealer::single ? Dealer::single->match().variants.Rebello : StoredOptions::Rebello();
     for (auto* n : {&text_lastPoint, &text_roundPoint, &bg_roundPoint})
         if (*n) (*n)->SetActive(points);
     for (auto* n : {&text_napola, &bg_napola})

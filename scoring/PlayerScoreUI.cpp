@@ -6,7 +6,7 @@
 #include "match/PlayerInfo.h"
 #include "presentation/LocalizedLabel.h"
 #include "scoring/PlayerScore.h"
-#include "session/Option.h"
+#include "settings/StoredOptions.h"
 
 namespace scopa {
 
@@ -60,8 +60,8 @@ void PlayerScoreUI::SetIcon(PlayerInfo* player1, PlayerInfo* player2) {
 void PlayerScoreUI::SetPlayerData(PlayerScore& data) {
     SetWin(false);
     // The match's own variants: they were fixed when it started.
-    bool napolaOn = Dealer::single ? Dealer::single->match().variants.Napola : Option::Napola();
-    bool rebelloOn = Dealer::single ? Dealer::single->match().variants.Rebello : Option::Rebello();
+    bool napolaOn = Dealer::single ? Dealer::single->match().variants.Napola : StoredOptions::Napola();
+    bool rebelloOn = Dealer::single ? Dealer::single->match().variants.Rebello : StoredOptions::Rebello();
     bool points = !Dealer::single || Dealer::single->match().Mode != GameMode::OneRound;
     text_coin->SetText(std::to_string(data.coin));
     text_point->SetText(std::to_string(data.point));

@@ -13,7 +13,7 @@
 #include "progression/ThemePanel.h"
 #include "services/ADController.h"
 #include "services/FlurryMsg.h"
-#include "session/GameData.h"
+#include "settings/PlayState.h"
 #include "tutorial/GuideCharTest.h"
 
 namespace scopa {
@@ -48,7 +48,7 @@ void AdManager::OnDestroy() {
 }
 
 bool AdManager::rewardedAdIsLoaded() const {
-    if (GameData::TestMode && kInDevelopmentEnvironment) return teststate;
+    if (PlayState::TestMode && kInDevelopmentEnvironment) return teststate;
     return Client(*this)->IsRewardLoaded();
 }
 
@@ -56,7 +56,7 @@ void AdManager::UserChoseToWatchAd(int id) {
     AdManager* m = single;
     if (!m) return;
     m->callbackID = id;
-    if (GameData::TestMode && kInDevelopmentEnvironment) {
+    if (PlayState::TestMode && kInDevelopmentEnvironment) {
         m->Grant();
         return;
     }

@@ -2,11 +2,10 @@
 
 #include "engine/Log.h"
 #include "engine/Screen.h"
-#include "match/Dealer.h"
 #include "platform/Platform.h"
+#include "settings/PlayState.h"
 #include "settings/ProfileData.h"
 #include "services/FireBaseInit.h"
-#include "session/GameData.h"
 #include "settings/MPlayerPrefs.h"
 
 namespace scopa {
@@ -32,7 +31,7 @@ void FlurryMsg::OnEventServiceReady() {
 }
 
 void FlurryMsg::Report(const std::string& eventsname, const std::string& key, const std::string& value) {
-    if (GameData::TestMode) engine::Log::Info("event " + eventsname + " " + key + " = " + value);
+    if (PlayState::TestMode) engine::Log::Info("event " + eventsname + " " + key + " = " + value);
     if (FireBaseInit::firebaseIsReadyToBeUsed) Platform::events().LogEvent(eventsname, key, value);
     else waitingList1.emplace_back(eventsname, key, value);
 }
@@ -52,7 +51,7 @@ void FlurryMsg::Report_RoundPlayed(const std::string& result) {
         n = 0;
     }
     Report("0RoundPlayed", "Round_" + std::to_string(n / 50), result);
-    if (GameData::firstPlay) Report_FirstRoundPlayed(result);
+    if (PlayState::firstPlay) Report_FirstRoundPlayed(result);
 }
 
 void FlurryMsg::Report_FirstRoundPlayed(const std::string& result) { Report(kNewPlayer, "RoundPlayed", result); }
@@ -60,8 +59,8 @@ void FlurryMsg::Report_FirstRoundPlayed(const std::string& result) { Report(kNew
 void FlurryMsg::Report_GuideStep(const std::string& result) {
     // Only the steps of a brand-new player, before the first finished game; guide steps only
     // while the guide runs.
-    if (!GameData::firstPlay || ProfileData::gameEndCount() > 0) return;
-    if (result.find("Guide") != std::string::npos && !Dealer::state_guide) return;
+    if (!PlayState::firstPlay || ProfileData::gameEndCount() > 0) return;
+    if (result.find("Guide") != std::string::npos && !PlayState::state_guide) return;
     Report(kNewPlayer, "Step", result);
 }
 

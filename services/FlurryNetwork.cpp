@@ -4,8 +4,8 @@
 #include "engine/MainThread.h"
 #include "platform/Platform.h"
 #include "services/FlurryMsg.h"
-#include "session/GameData.h"
 #include "settings/MPlayerPrefs.h"
+#include "settings/PlayState.h"
 
 namespace scopa {
 
@@ -13,7 +13,7 @@ namespace {
 void ReportUseable(bool ok) {
     const char* state = ok ? "on" : "off";
     Platform::session().LogEvent("NetworkUseable", {{"state", state}});
-    if (GameData::TestMode) engine::Log::Info(std::string("event NetworkUseable state = ") + state);
+    if (PlayState::TestMode) engine::Log::Info(std::string("event NetworkUseable state = ") + state);
 }
 }  // namespace
 

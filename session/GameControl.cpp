@@ -16,6 +16,7 @@
 #include "session/Option.h"
 #include "match/RoundSeed.h"
 #include "match/TimeScript.h"
+#include "settings/PlayState.h"
 #include "tutorial/GuideManager.h"
 
 namespace scopa {

@@ -12,6 +12,7 @@
 #include "session/GameControl.h"
 #include "settings/MPlayerPrefs.h"
 #include "presentation/SwitchBtn.h"
+#include "settings/StoredOptions.h"
 #include "tutorial/GuideManager.h"
 
 namespace scopa {

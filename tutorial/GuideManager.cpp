@@ -1,3 +1,5 @@
+#include "settings/PlayState.h"
+#include "settings/StoredOptions.h"
 #include "tutorial/GuideManager.h"
 
 #include <algorithm>
@@ -16,7 +18,6 @@
 #include "presentation/CardViewCtrl.h"
 #include "progression/HistoryData.h"
 #include "services/FlurryMsg.h"
-#include "session/GameControl.h"
 #include "settings/GameSettings.h"
 #include "session/Option.h"
 #include "tutorial/GuideBanner.h"
@@ -132,9 +133,9 @@ void GuideManager::OnClickYes() {
         PrepareGuide();
         prepared = false;
     }
-    GameControl::SetPause(false);
+    PlayState::SetPause(false);
     if (guideBanner) guideBanner->HideButton();
-    GameControl::waitSelect = false;
+    PlayState::waitSelect = false;
     AudioManager::PlayClick();
     FlurryMsg::Report_GuidePlay("yes");
 }
@@ -143,7 +144,7 @@ void GuideManager::OnClickNo() {
     Dealer* d = Dealer::single;
     if (firstGuide) {
         // The match already dealt goes on as a classical one: two players, to 11, no variants.
-        Option::SetMode(GameMode::Point11);
+        StoredOptions::SetMode(GameMode::Point11);
         if (d) {
             d->round.SetMode(GameMode::Point11);
             d->isStandardMode = true;
@@ -157,11 +158,11 @@ void GuideManager::OnClickNo() {
     firstGuide = false;
     AudioManager::PlayClick();
     if (guideBanner) guideBanner->HideButton();
-    GameControl::SetPause(false);
-    GameControl::waitSelect = false;
+    PlayState::SetPause(false);
+    PlayState::waitSelect = false;
     EndGuide();
     Hide();
-    if (Dealer::state_gaming) GameControl::SetPause(false);
+    if (Dealer::state_gaming) PlayState::SetPause(false);
     else if (Option::single) Option::single->Open();
     if (checkPanel && checkPanel->isOpen()) CloseCheckPanel();
     FlurryMsg::Report_GuidePlay("no");
@@ -179,12 +180,12 @@ void GuideManager::StartGuide() {
 
 void GuideManager::PrepareGuide() {
     prepared = true;
-    Option::SetAsso(false);
-    Option::SetRebello(false);
-    Option::SetNapola(false);
-    Option::SetMode(GameMode::OneRound);
+    StoredOptions::SetAsso(false);
+    StoredOptions::SetRebello(false);
+    StoredOptions::SetNapola(false);
+    StoredOptions::SetMode(GameMode::OneRound);
     if (Dealer::single) Dealer::single->NewGame(2, GameMode::OneRound);
-    GameControl::SetPause(true);
+    PlayState::SetPause(true);
 }
 
 void GuideManager::SetFirstGuide(bool b) {
@@ -211,7 +212,7 @@ void GuideManager::EndGuide() {
 void GuideManager::StopSteps() {
     StopAllCoroutines();
     running_ = 0;
-    if (holdingPause_) GameControl::SetPause(false);
+    if (holdingPause_) PlayState::SetPause(false);
     holdingPause_ = false;
 }
 
@@ -285,12 +286,12 @@ void GuideManager::Step6() {
 void GuideManager::Step7() {
     if (!Enter(7)) return;
     Show();
-    if (!GameControl::pause) {
-        GameControl::SetPause(true);
+    if (!PlayState::pause) {
+        PlayState::SetPause(true);
         holdingPause_ = true;
     }
     Run(UntilPressed(7, [this] {
-        if (holdingPause_) GameControl::SetPause(false);
+        if (holdingPause_) PlayState::SetPause(false);
         holdingPause_ = false;
     }));
 }

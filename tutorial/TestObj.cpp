@@ -1,3 +1,4 @@
+#include "settings/PlayState.h"
 #include "tutorial/TestObj.h"
 
 #include "engine/Node.h"
@@ -5,12 +6,11 @@
 #include "rules/GameConstants.h"
 #include "match/PlayerInfo.h"
 #include "session/GameControl.h"
-#include "session/GameData.h"
 
 namespace scopa {
 
 void TestObj::Awake() {
-    if (!GameData::TestMode) node()->SetActive(false);
+    if (!PlayState::TestMode) node()->SetActive(false);
 }
 
 void TestObj::Start() { ShowSpeed(); }
