@@ -1,6 +1,8 @@
 #include "app/GameStatics.h"
 
 #include "match/Dealer.h"
+#include "match/PlayerInfo.h"
+#include "presentation/Card.h"
 #include "presentation/Localization.h"
 #include "presentation/CardViewCtrl.h"
 #include "progression/HeadPanel.h"
@@ -37,6 +39,8 @@ void ResetGameStatics() {
     Platform::Reset();  // a test's recorders end with its world
     GameControl::ResetStatics();
     PlayState::ResetStatics();
+    Card::ResetStatics();
+    PlayerInfo::ResetStatics();
     StoredOptions::ResetStatics();
 }
 

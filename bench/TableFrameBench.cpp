@@ -32,7 +32,7 @@
 #include "match/PlayerInfo.h"
 #include "match/TableCards.h"
 #include "presentation/CardBase.h"
-#include "presentation/CardCatcher.h"
+#include "match/CardCatcher.h"
 #include "presentation/ToastManager.h"
 #include "settings/GameSettings.h"
 

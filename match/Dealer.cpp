@@ -13,7 +13,7 @@
 #include "match/TableCards.h"
 #include "presentation/AudioManager.h"
 #include "presentation/CardBase.h"
-#include "presentation/CardCatcher.h"
+#include "match/CardCatcher.h"
 #include "progression/HistoryData.h"
 #include "progression/Profile.h"
 #include "scoring/EndPanel.h"

@@ -10,7 +10,7 @@
 #include "match/TableCards.h"
 #include "presentation/BonusAnim.h"
 #include "presentation/Card.h"
-#include "presentation/CardCatcher.h"
+#include "match/CardCatcher.h"
 #include "session/GameControl.h"
 #include "settings/GameSettings.h"
 

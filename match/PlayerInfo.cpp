@@ -284,11 +284,25 @@ void PlayerInfo::Update() {
 
 void PlayerInfo::Start() {
     viewToken_ = CardViewCtrl::AddViewChangeCallback([this] { OnViewChange(); });
+    tapToken_ = Card::onTapped().Subscribe([this](Card& card) { OnTapped(card); });
 }
 
 void PlayerInfo::OnDestroy() {
     if (viewToken_) CardViewCtrl::RemoveCallback(viewToken_);
     viewToken_ = 0;
+    if (tapToken_) Card::onTapped().Unsubscribe(tapToken_);
+    tapToken_ = 0;
+}
+
+engine::Event<>& PlayerInfo::onCardTapped() {
+    static engine::Event<> e;
+    return e;
+}
+
+void PlayerInfo::OnTapped(Card& card) {
+    if (card.belongs.get() != this || !myTurn || isAi) return;
+    PlayCard(card.index);
+    onCardTapped().Raise();
 }
 
 // ----------------------------------------------------------------------------- computer player

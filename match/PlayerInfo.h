@@ -95,6 +95,9 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // The human played a card of its hand by tapping it.
+    static engine::Event<>& onCardTapped();
+    static void ResetStatics() { onCardTapped().Clear(); }
 
     // The hand's target place for card i of n, `pitch` apart: local position and angle about
     // the screen axis.
@@ -106,7 +109,9 @@ private:
     void DestroyCards();  // the hand's and the pile's card objects
     float TemplateWidth() const;
     Card* PileReference() const;
+    void OnTapped(Card& card);
     engine::Event<>::Token viewToken_ = 0;
+    engine::HeldToken tapToken_;
     SeatState idle_;  // the state of a seat that sits out
     CaptureSet plannedCapture_;  // the expert's set for the card it is playing
 };

@@ -5,10 +5,8 @@
 #include "engine/Node.h"
 #include "engine/Tween.h"
 #include "rules/CardName.h"
-#include "match/PlayerInfo.h"
 #include "presentation/CardViewCtrl.h"
 #include "settings/GameSettings.h"
-#include "tutorial/GuideManager.h"
 
 namespace scopa {
 
@@ -126,12 +124,12 @@ void Card::Back(float angle, float t) {
     });
 }
 
-void Card::OnClick() {
-    PlayerInfo* seat = belongs.get();
-    if (!seat || !seat->myTurn || seat->isAi) return;
-    seat->PlayCard(index);
-    if (GuideManager::single) GuideManager::single->HideHighLight(true);
+engine::Event<Card&>& Card::onTapped() {
+    static engine::Event<Card&> e;
+    return e;
 }
+
+void Card::OnClick() { onTapped().Raise(*this); }
 
 void Card::OnPointerClick(const engine::PointerEvent&) {
     if (interactable) OnClick();

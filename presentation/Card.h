@@ -1,8 +1,9 @@
 #pragma once
 // Card: the on-screen card used in hands, on the table, in captured piles, in the capture
 // choice and in animations. It carries the card record (name, value, suit, enabled), shows
-// its face in the chosen deck or its back, turns over with a two-half flip, plays the
-// human's card when tapped during the human's turn, and redraws on a deck change.
+// its face in the chosen deck or its back, turns over with a two-half flip, says when it is
+// tapped (the seat it belongs to plays it, during the human's turn), and redraws on a deck
+// change.
 //
 // The card's node holds the behaviour; its child `cardImg` holds the picture, so that a
 // flip narrows only the picture.
@@ -26,7 +27,7 @@ public:
     // A copy is not registered for deck changes until its name is set again.
     Card(const Card& o);
 
-    engine::Ref<PlayerInfo> belongs;
+    engine::Ref<PlayerInfo> belongs;  // the seat whose hand or pile holds it (the table's own code reads it)
     CardId id;  // the card its name names (none for a name that is no card); kept when it becomes a hole, as the name is
     int index = 0;
     engine::Ref<engine::Node> cardImg;
@@ -45,6 +46,9 @@ public:
     void Back(float angle, float t);
     void OnClick();
     void OnViewChange();
+    // Raised by a tap on an interactable card: the seat it belongs to decides what it means.
+    static engine::Event<Card&>& onTapped();
+    static void ResetStatics() { onTapped().Clear(); }
 
     // Taps reach OnClick while the card is interactable (a card leaving a hand stops reacting).
     bool interactable = true;

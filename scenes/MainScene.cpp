@@ -16,7 +16,7 @@
 #include "presentation/BonusAnim.h"
 #include "presentation/Card.h"
 #include "presentation/CardBase.h"
-#include "presentation/CardCatcher.h"
+#include "match/CardCatcher.h"
 #include "presentation/CanvasScale.h"
 #include "presentation/LanguageSprite.h"
 #include "match/PartnerMark.h"

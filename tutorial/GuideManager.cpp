@@ -12,7 +12,7 @@
 #include "match/TableCards.h"
 #include "presentation/AudioManager.h"
 #include "presentation/Card.h"
-#include "presentation/CardCatcher.h"
+#include "match/CardCatcher.h"
 #include "presentation/Localization.h"
 #include "presentation/Panel.h"
 #include "presentation/CardViewCtrl.h"
@@ -60,6 +60,8 @@ void GuideManager::Start() {
     OnLanguageChange();
     languageToken_ = GameSettings::onLanguageChange().Subscribe([this] { OnLanguageChange(); });
     viewToken_ = CardViewCtrl::AddViewChangeCallback([this] { OnViewChange(); });
+    // A card the player taps takes the step's highlight away.
+    tapToken_ = PlayerInfo::onCardTapped().Subscribe([this] { HideHighLight(true); });
 }
 
 void GuideManager::Update() {
@@ -72,8 +74,10 @@ void GuideManager::Update() {
 void GuideManager::OnDestroy() {
     if (languageToken_) GameSettings::onLanguageChange().Unsubscribe(languageToken_);
     if (viewToken_) CardViewCtrl::RemoveCallback(viewToken_);
+    if (tapToken_) PlayerInfo::onCardTapped().Unsubscribe(tapToken_);
     languageToken_ = 0;
     viewToken_ = 0;
+    tapToken_ = 0;
     if (single == this) single = nullptr;
 }
 

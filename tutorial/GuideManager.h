@@ -97,6 +97,7 @@ private:
     std::vector<engine::Ref<engine::Node>> originals_;  // the card each highlight copy shows
     engine::HeldToken languageToken_;
     engine::HeldToken viewToken_;
+    engine::HeldToken tapToken_;
 };
 
 }  // namespace scopa

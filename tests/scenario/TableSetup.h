@@ -15,7 +15,7 @@
 #include "match/PlayerInfo.h"
 #include "match/TableCards.h"
 #include "presentation/CardBase.h"
-#include "presentation/CardCatcher.h"
+#include "match/CardCatcher.h"
 
 namespace scenario {
 

@@ -1,4 +1,4 @@
-#include "presentation/CardCatcher.h"
+#include "match/CardCatcher.h"
 
 #include <algorithm>
 
