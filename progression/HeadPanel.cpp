@@ -20,9 +20,16 @@ engine::Event<>& HeadPanel::onHeadIconChange() {
     return e;
 }
 
-void HeadPanel::Awake() { single = this; }
+void HeadPanel::Awake() {
+    single = this;
+    rewardToken_ = AdManager::onReward().Subscribe([this](int id) {
+        if (id == AdManager::kHeadIcon) UnlockHeadIcon_Callback();
+    });
+}
 
 void HeadPanel::OnDestroy() {
+    if (rewardToken_) AdManager::onReward().Unsubscribe(rewardToken_);
+    rewardToken_ = 0;
     if (single == this) single = nullptr;
 }
 

@@ -47,6 +47,9 @@ public:
 
     static constexpr const char* kChoiceKey = "HeadIcon_ID";
     static constexpr const char* kUnlockPrefix = "UnlockHeadIcon_";
+
+private:
+    engine::HeldToken rewardToken_;
 };
 
 }  // namespace scopa

@@ -25,6 +25,14 @@ const char* ThemePanel::BackgroundName(int id) {
 
 const char* ThemePanel::DeckName(int id) { return id == 1 ? "English" : "Italian"; }
 
+void ThemePanel::Awake() {
+    single = this;
+    // From creation, closed or open: the reward may come while the panel is closed.
+    rewardToken_ = AdManager::onReward().Subscribe([this](int id) {
+        if (id == AdManager::kBackground) UnlockBG_Callback();
+    });
+}
+
 void ThemePanel::Start() {
     // The previews follow the table whenever its background changes.
     token_ = CardViewCtrl::onBackgroundChange().Subscribe([this] { OnBackgroundChange(); });
@@ -33,7 +41,9 @@ void ThemePanel::Start() {
 
 void ThemePanel::OnDestroy() {
     if (token_) CardViewCtrl::onBackgroundChange().Unsubscribe(token_);
+    if (rewardToken_) AdManager::onReward().Unsubscribe(rewardToken_);
     token_ = 0;
+    rewardToken_ = 0;
     if (single == this) single = nullptr;
 }
 

@@ -24,7 +24,7 @@ public:
     engine::Ref<Panel> panelBehaviour;
     engine::Ref<Panel> settingsPanel;  // underneath; its back key waits while this one is open
 
-    void Awake() override { single = this; }
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void Update() override;
@@ -44,6 +44,7 @@ public:
 private:
     void MarkBG(int id);
     engine::HeldToken token_;
+    engine::HeldToken rewardToken_;
 };
 
 }  // namespace scopa

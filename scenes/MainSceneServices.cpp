@@ -12,6 +12,7 @@
 #include "services/FlurryMsg.h"
 #include "services/RatePanel.h"
 #include "services/RewardCard.h"
+#include "tutorial/GuideCharTest.h"
 
 namespace scopa {
 
@@ -30,6 +31,9 @@ void BuildServices(Node* root) {
     n->AddComponent<AdManager>()->adm = controller;
     n->AddComponent<FlurryMsg>();
     n->AddComponent<FireBaseInit>();
+    // The guide-variant test counts the adverts watched to their end (once: both scenes build
+    // the services, and the table's copy gives way to the loading screen's).
+    if (AdManager::onWatchedToEnd().empty()) AdManager::onWatchedToEnd().Subscribe(GuideCharTest::Report_VideoAds);
 }
 
 RewardCard* BuildRewardCard(Node* canvas) {

@@ -9,12 +9,9 @@
 #include "platform/Platform.h"
 #include "presentation/HintObject.h"
 #include "presentation/Localization.h"
-#include "progression/HeadPanel.h"
-#include "progression/ThemePanel.h"
 #include "services/ADController.h"
 #include "services/FlurryMsg.h"
 #include "settings/PlayState.h"
-#include "tutorial/GuideCharTest.h"
 
 namespace scopa {
 
@@ -70,17 +67,21 @@ void AdManager::UserChoseToWatchAd(int id) {
     }
 }
 
-void AdManager::Grant() {
-    if (callbackID == kBackground) {
-        if (ThemePanel::single) ThemePanel::single->UnlockBG_Callback();
-    } else if (callbackID == kHeadIcon) {
-        if (HeadPanel::single) HeadPanel::single->UnlockHeadIcon_Callback();
-    }
+engine::Event<>& AdManager::onWatchedToEnd() {
+    static engine::Event<> e;
+    return e;
 }
+
+engine::Event<int>& AdManager::onReward() {
+    static engine::Event<int> e;
+    return e;
+}
+
+void AdManager::Grant() { onReward().Raise(callbackID); }
 
 void AdManager::RewardListener_OnFinishWithReward() {
     try {
-        GuideCharTest::Report_VideoAds();
+        onWatchedToEnd().Raise();
         if (callbackID == kBackground) {
             Grant();
             FlurryMsg::Report_VedioAds("Background");

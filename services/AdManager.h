@@ -2,8 +2,9 @@
 // AdManager: the front end of the rewarded adverts that the avatar and theme panels call.
 // It shows a loaded advert, or a short hint when none is ready; when the client reports an
 // advert watched to its reward (from the client's thread), the reward is handed over to the
-// game's thread and goes to the panel that asked last.
+// game's thread and goes to the panel that asked last, through onReward.
 #include "engine/Behaviour.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 
 namespace scopa {
@@ -32,7 +33,16 @@ public:
     // Desktop builds never run inside a development environment; an editor build would say so.
     static constexpr bool kInDevelopmentEnvironment = false;
 
-    static void ResetStatics() { single = nullptr; }
+    // An advert was watched to its end (raised before the reward), and the reward of an id is
+    // due: the panel that asks for that id unlocks what it remembered.
+    static engine::Event<>& onWatchedToEnd();
+    static engine::Event<int>& onReward();
+
+    static void ResetStatics() {
+        single = nullptr;
+        onWatchedToEnd().Clear();
+        onReward().Clear();
+    }
 
 private:
     void Grant();
