@@ -8,6 +8,7 @@
 #include "progression/HeadPanel.h"
 #include "progression/HistoryData.h"
 #include "progression/RankMenu.h"
+#include "progression/StartTheme.h"
 #include "platform/Platform.h"
 #include "progression/TargetPanel.h"
 #include "services/AdManager.h"
@@ -41,6 +42,7 @@ void ResetGameStatics() {
     PlayState::ResetStatics();
     Card::ResetStatics();
     PlayerInfo::ResetStatics();
+    StartTheme::ResetStatics();
     StoredOptions::ResetStatics();
 }
 

@@ -38,7 +38,10 @@ constexpr float kDealPause = 0.3f;        // between two dealt cards
 constexpr float kAfterHandShown = 0.4f;   // after the human's hand turns face up
 }  // namespace
 
-void Dealer::Awake() { single = this; }
+void Dealer::Awake() {
+    single = this;
+    PlayState::tableInPlay = [] { return single ? single->match().playerMode : std::string(); };
+}
 
 void Dealer::Start() {
     if (Profile::single) Profile::single->Init();
@@ -46,7 +49,9 @@ void Dealer::Start() {
 }
 
 void Dealer::OnDestroy() {
-    if (single == this) single = nullptr;
+    if (single != this) return;
+    single = nullptr;
+    PlayState::tableInPlay = nullptr;
 }
 
 void Dealer::ResetStatics() {

@@ -1,7 +1,6 @@
 #include "progression/HistoryData.h"
 
 #include "engine/Node.h"
-#include "match/Dealer.h"
 #include "rules/GameConstants.h"
 #include "presentation/AudioManager.h"
 #include "presentation/Localization.h"
@@ -145,7 +144,7 @@ void HistoryData::OnEnable() { OpenTab(listNum); }
 void HistoryData::Init() {
     LoadRecords();
     // The table being played, else the one the options hold for the next match.
-    std::string chosen = Dealer::single ? Dealer::single->match().playerMode : "";
+    std::string chosen = PlayState::tableInPlay ? PlayState::tableInPlay() : "";
     if (chosen.empty()) chosen = StoredOptions::playerCount() == 3 ? GameMode::Player3 : StoredOptions::playerCount() == 4 ? GameMode::Player4 : "";
     OpenTab(chosen == GameMode::Player3 ? 1 : chosen == GameMode::Player4 ? 2 : 0);
 }
@@ -176,7 +175,7 @@ void HistoryData::OpenTab(int tab) {
     for (size_t i = 0; i < tabTexts.size(); ++i)
         if (tabTexts[i] && tabTexts[i]->text)
             tabTexts[i]->text->color = static_cast<int>(i) == tab ? engine::Color::White() : SwitchBtn::kIdle;
-    bool playingHere = PlayState::state_gaming && Dealer::single && Dealer::single->match().playerMode == t.mode;
+    bool playingHere = PlayState::TableInPlay() == t.mode;
     StatsPage p = StatsPage::Of(record, playingHere);
     SetLabel(gamesWon_text, p.gamesWon);
     SetLabel(roundsComplete_text, p.roundsComplete);

@@ -5,7 +5,6 @@
 #include "presentation/CardViewCtrl.h"
 #include "progression/ViewSelection.h"
 #include "settings/PlayState.h"
-#include "tutorial/GuideManager.h"
 
 namespace scopa {
 
@@ -34,7 +33,12 @@ void StartTheme::Confirm() {
     AudioManager::PlayClick();
     CardViewCtrl::SetViewID(id);
     Close();
-    if (PlayState::waitSelect && GuideManager::single) GuideManager::single->CheckGuide();
+    if (PlayState::waitSelect) onConfirmed().Raise();
+}
+
+engine::Event<>& StartTheme::onConfirmed() {
+    static engine::Event<> e;
+    return e;
 }
 
 void StartTheme::Close() {

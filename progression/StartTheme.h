@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 
 namespace scopa {
@@ -27,6 +28,9 @@ public:
     void OnClickView(int deck);
     void Confirm();
     void Close();
+    // The first deck choice was confirmed while the first deal waits: the guide's offer follows.
+    static engine::Event<>& onConfirmed();
+    static void ResetStatics() { onConfirmed().Clear(); }
 };
 
 }  // namespace scopa

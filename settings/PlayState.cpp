@@ -23,6 +23,7 @@ void PlayState::ResetStatics() {
     pause = waitSelect = state_guide = state_gaming = TestMode = firstPlay = tripleSpeed = false;
     saving = true;
     away_ = gamePause_ = false;
+    tableInPlay = nullptr;
 }
 
 }  // namespace scopa

@@ -4,6 +4,9 @@
 // debug switches. It sits at the bottom so that the table, its widgets and the panels can read
 // what the components above them set; those components name the same variables as their own
 // (GameControl::pause, Dealer::state_guide, GameData::TestMode, ...).
+#include <functional>
+#include <string>
+
 namespace scopa {
 
 class PlayState {
@@ -22,6 +25,10 @@ public:
     static void SetPause(bool b);
     // The app went away (the window lost its focus, the phone went to the background) or came back.
     static void SetAway(bool away);
+    // The table size ("2Player", ...) of the match in progress, "" with none: the dealer says it.
+    static std::string TableInPlay() { return state_gaming && tableInPlay ? tableInPlay() : std::string(); }
+    static inline std::function<std::string()> tableInPlay;
+
     static void ResetStatics();
 
 private:

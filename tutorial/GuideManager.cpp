@@ -17,6 +17,7 @@
 #include "presentation/Panel.h"
 #include "presentation/CardViewCtrl.h"
 #include "progression/HistoryData.h"
+#include "progression/StartTheme.h"
 #include "services/FlurryMsg.h"
 #include "settings/GameSettings.h"
 #include "session/Option.h"
@@ -62,6 +63,7 @@ void GuideManager::Start() {
     viewToken_ = CardViewCtrl::AddViewChangeCallback([this] { OnViewChange(); });
     // A card the player taps takes the step's highlight away.
     tapToken_ = PlayerInfo::onCardTapped().Subscribe([this] { HideHighLight(true); });
+    deckToken_ = StartTheme::onConfirmed().Subscribe([this] { CheckGuide(); });
 }
 
 void GuideManager::Update() {
@@ -75,6 +77,8 @@ void GuideManager::OnDestroy() {
     if (languageToken_) GameSettings::onLanguageChange().Unsubscribe(languageToken_);
     if (viewToken_) CardViewCtrl::RemoveCallback(viewToken_);
     if (tapToken_) PlayerInfo::onCardTapped().Unsubscribe(tapToken_);
+    if (deckToken_) StartTheme::onConfirmed().Unsubscribe(deckToken_);
+    deckToken_ = 0;
     languageToken_ = 0;
     viewToken_ = 0;
     tapToken_ = 0;

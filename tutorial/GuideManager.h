@@ -98,6 +98,7 @@ private:
     engine::HeldToken languageToken_;
     engine::HeldToken viewToken_;
     engine::HeldToken tapToken_;
+    engine::HeldToken deckToken_;
 };
 
 }  // namespace scopa
