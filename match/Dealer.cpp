@@ -8,6 +8,7 @@
 #include "rules/CaculateCard.h"
 #include "rules/CardName.h"
 #include "match/ChoseBanner.h"
+#include "match/GuideSteps.h"
 #include "rules/GameConstants.h"
 #include "match/PlayerInfo.h"
 #include "match/TableCards.h"
@@ -25,8 +26,6 @@
 #include "match/TimeScript.h"
 #include "settings/PlayState.h"
 #include "settings/StoredOptions.h"
-#include "tutorial/Dealer_Guide.h"
-#include "tutorial/GuideManager.h"
 
 namespace scopa {
 
@@ -86,9 +85,9 @@ void Dealer::NewGame(int playerCount, const std::string& mode) {
     if (Option::single) isStandardMode = Option::single->isStandardMode;
     state_gaming = true;
     if (state_guide) {
-        roundSeed.reset();  // the scripted deal comes from no seed
+        // The guide deals its scripted match itself (Dealer_Guide), from no seed.
+        roundSeed.reset();
         RoundSeed::Clear();
-        if (Dealer_Guide) Dealer_Guide->NewGame();
         return;
     }
     HistoryData::AddGameStart(match().playerMode);
@@ -199,7 +198,7 @@ engine::Routine Dealer::SendCard() {
     while (PlayState::waitSelect) co_await NextFrame();
     if (state_guide) {
         r = 0;
-        if (GuideManager::single) GuideManager::single->Step1();
+        if (GuideSteps::current) GuideSteps::current->FirstTurn();
     }
     sendingcard = false;
     if (players.empty()) co_return;
@@ -256,10 +255,7 @@ void Dealer::NextDeal() {
             round.Sweep();
             t = f;
         } else {
-            if (state_guide && GuideManager::single && GuideManager::single->step == 7) {
-                GuideManager::single->Step8();
-                return;
-            }
+            if (state_guide && GuideSteps::current && GuideSteps::current->HoldsSweep()) return;
             EndCatchTableCards();
             t = 2 * f;
         }
@@ -267,10 +263,7 @@ void Dealer::NextDeal() {
         return;
     }
     if (round.phase() != Round::Phase::Dealing) return;
-    if (state_guide && GuideManager::single && GuideManager::single->step == 3) {
-        GuideManager::single->Step4();
-        return;
-    }
+    if (state_guide && GuideSteps::current && GuideSteps::current->HoldsDeal()) return;
     StartCoroutine(NewRoundDeal());
 }
 

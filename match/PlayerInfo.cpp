@@ -14,6 +14,7 @@
 #include "rules/MatchRules.h"
 #include "match/Dealer.h"
 #include "match/ExpertTurn.h"
+#include "match/GuideSteps.h"
 #include "rules/GameConstants.h"
 #include "match/TableCards.h"
 #include "presentation/AudioManager.h"
@@ -26,7 +27,6 @@
 #include "settings/MPlayerPrefs.h"
 #include "rules/PlayerSaveData.h"
 #include "settings/PlayState.h"
-#include "tutorial/GuideManager.h"
 
 namespace scopa {
 
@@ -321,14 +321,7 @@ bool PlayerInfo::Lenient() const {
 engine::Routine PlayerInfo::AutoProcess() {
     while (PlayState::pause) co_await engine::NextFrame();
     if (!isAi) {
-        if (Dealer::state_guide && GuideManager::single) {
-            GuideManager* g = GuideManager::single;
-            const auto& hand = state().cardlist;
-            if (Contains(hand, "c-4")) g->Step2();
-            else if (Contains(hand, "d-9")) g->Step3();
-            else if (Contains(hand, "d-7")) g->Step5();
-            else if (Contains(hand, "s-5")) g->Step6();
-        }
+        if (Dealer::state_guide && GuideSteps::current) GuideSteps::current->HumansTurn(state().cardlist);
         co_return;
     }
     if (!myTurn || HandCard.empty()) co_return;

@@ -1,5 +1,3 @@
-#include "settings/PlayState.h"
-#include "settings/StoredOptions.h"
 #include "tutorial/GuideManager.h"
 
 #include <algorithm>
@@ -21,6 +19,9 @@
 #include "services/FlurryMsg.h"
 #include "settings/GameSettings.h"
 #include "session/Option.h"
+#include "settings/PlayState.h"
+#include "settings/StoredOptions.h"
+#include "tutorial/Dealer_Guide.h"
 #include "tutorial/GuideBanner.h"
 #include "tutorial/GuideCharTest.h"
 
@@ -51,6 +52,7 @@ void PlaceOver(Node* copy, const Node* original) {
 
 void GuideManager::Awake() {
     single = this;
+    GuideSteps::current = this;
     GuideText.clear();
 }
 
@@ -82,6 +84,7 @@ void GuideManager::OnDestroy() {
     languageToken_ = 0;
     viewToken_ = 0;
     tapToken_ = 0;
+    if (GuideSteps::current == this) GuideSteps::current = nullptr;
     if (single == this) single = nullptr;
 }
 
@@ -192,7 +195,10 @@ void GuideManager::PrepareGuide() {
     StoredOptions::SetRebello(false);
     StoredOptions::SetNapola(false);
     StoredOptions::SetMode(GameMode::OneRound);
-    if (Dealer::single) Dealer::single->NewGame(2, GameMode::OneRound);
+    if (Dealer* d = Dealer::single) {
+        d->NewGame(2, GameMode::OneRound);
+        if (d->Dealer_Guide) d->Dealer_Guide->NewGame();
+    }
     PlayState::SetPause(true);
 }
 
@@ -236,6 +242,26 @@ void GuideManager::Run(engine::Routine routine) { StartCoroutine(std::move(routi
 void GuideManager::Done(int n) {
     step = n;
     running_ = 0;
+}
+
+void GuideManager::HumansTurn(const std::vector<CardId>& hand) {
+    auto holds = [&hand](CardId c) { return std::find(hand.begin(), hand.end(), c) != hand.end(); };
+    if (holds("c-4")) Step2();
+    else if (holds("d-9")) Step3();
+    else if (holds("d-7")) Step5();
+    else if (holds("s-5")) Step6();
+}
+
+bool GuideManager::HoldsDeal() {
+    if (step != 3) return false;
+    Step4();
+    return true;
+}
+
+bool GuideManager::HoldsSweep() {
+    if (step != 7) return false;
+    Step8();
+    return true;
 }
 
 // 1: a capture by equal value, the 6 in hand takes the 6 on the table.

@@ -5,8 +5,9 @@
 // shows the teacher's words on a banner; five steps also lift copies of the cards to play
 // and capture above a mask over the table, so that only the named card can be played.
 //
-// The match flow and the seat logic call Step1 … Step8 at their fixed points; a step whose
-// number does not follow the last one completed does nothing, so late calls are harmless.
+// The table reaches it as its GuideSteps: the steps run at the points of the match the table
+// names; a step whose number does not follow the last one completed does nothing, so late
+// calls are harmless.
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "match/GuideSteps.h"
 
 namespace scopa {
 
@@ -24,7 +26,7 @@ class Panel;
 class PlayerInfo;
 class TableCards;
 
-class GuideManager : public engine::Component<GuideManager> {
+class GuideManager : public engine::Component<GuideManager>, public GuideSteps {
 public:
     static inline GuideManager* single = nullptr;
     engine::Ref<engine::Node> mask;  // over the table; the highlight copies are its children
@@ -56,6 +58,13 @@ public:
     void PrepareGuide();  // deals the scripted match, held back by the pause
     void SetFirstGuide(bool b);
     void EndGuide();
+    // ----- GuideSteps -----
+    void FirstTurn() override { Step1(); }
+    // Steps 2, 3, 5 and 6, by the card of the hand each is about.
+    void HumansTurn(const std::vector<CardId>& hand) override;
+    bool HoldsDeal() override;   // step 4
+    bool HoldsSweep() override;  // step 8
+
     void Step1();
     void Step2();
     void Step3();
