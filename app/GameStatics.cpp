@@ -18,7 +18,6 @@
 #include "session/GameData.h"
 #include "settings/GameSettings.h"
 #include "settings/PlayState.h"
-#include "settings/StoredOptions.h"
 #include "tutorial/TestObj.h"
 
 namespace scopa {
@@ -43,7 +42,6 @@ void ResetGameStatics() {
     Card::ResetStatics();
     PlayerInfo::ResetStatics();
     StartTheme::ResetStatics();
-    StoredOptions::ResetStatics();
 }
 
 }  // namespace scopa

@@ -21,7 +21,7 @@
 #include "services/FlurryMsg.h"
 #include "session/GameControl.h"
 #include "settings/GameSettings.h"
-#include "session/Option.h"
+#include "settings/OptionsPanel.h"
 #include "match/RoundSeed.h"
 #include "match/TimeScript.h"
 #include "settings/PlayState.h"
@@ -82,7 +82,7 @@ void Dealer::NewGame(int playerCount, const std::string& mode) {
     // A match keeps the variants it started with, whatever the options say later.
     round.StartMatch(state_guide ? 2 : playerCount, mode, {StoredOptions::Asso_Pigliatutto(), StoredOptions::Rebello(), StoredOptions::Napola()});
     TimeScript::SetRoundTime(0);
-    if (Option::single) isStandardMode = Option::single->isStandardMode;
+    if (OptionsPanel::current) isStandardMode = OptionsPanel::current->StandardPresetInForce();
     state_gaming = true;
     if (state_guide) {
         // The guide deals its scripted match itself (Dealer_Guide), from no seed.

@@ -16,7 +16,7 @@
 #include "scoring/PlayerScoreUI.h"
 #include "scoring/WinAnim.h"
 #include "services/RatePanel.h"
-#include "session/Option.h"
+#include "settings/OptionsPanel.h"
 #include "rules/PlayerSaveData.h"
 
 namespace scopa {
@@ -240,7 +240,7 @@ void EndPanel::NextRound() {
 }
 
 void EndPanel::NewGame() {
-    if (Option::single) Option::single->StartGame();
+    if (OptionsPanel::current) OptionsPanel::current->StartGame();
     Close();
 }
 

@@ -63,10 +63,7 @@ void Option::TakeStoredPreset() {
 
 void Option::Awake() {
     single = this;
-    // The layers below read which preset is in force through the stored options.
-    engine::Ref<Option> self = this;
-    StoredOptions::customInForce = [self] { return self && self->isCustomMode; };
-    StoredOptions::standardInForce = [self] { return self && self->isStandardMode; };
+    OptionsPanel::current = this;
 }
 
 void Option::Start() {
@@ -82,10 +79,8 @@ void Option::Start() {
 void Option::OnEnable() { InitBtn(); }
 
 void Option::OnDestroy() {
-    if (single != this) return;
-    single = nullptr;
-    StoredOptions::customInForce = nullptr;
-    StoredOptions::standardInForce = nullptr;
+    if (OptionsPanel::current == this) OptionsPanel::current = nullptr;
+    if (single == this) single = nullptr;
 }
 
 // ----------------------------------------------------------------------------- presets

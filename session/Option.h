@@ -9,6 +9,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "settings/OptionsPanel.h"
 #include "settings/StoredOptions.h"
 
 namespace scopa {
@@ -16,7 +17,7 @@ namespace scopa {
 class Panel;
 class SwitchBtn;
 
-class Option : public engine::Component<Option> {
+class Option : public engine::Component<Option>, public OptionsPanel {
 public:
     static constexpr int kClassicalPlayers = 2;  // the classical preset: two players to 11, no variants
     static inline Option* single = nullptr;
@@ -63,19 +64,24 @@ public:
     // its own, custom when they are the remembered custom ones or not a single round, else quick.
     void TakeStoredPreset();
 
+    // ----- OptionsPanel -----
+    bool StandardPresetInForce() const override { return isStandardMode; }
+    bool CustomPresetInForce() const override { return isCustomMode; }
+    void LeaveStandardPreset() override { isStandardMode = false; }
+
     // ----- the panel -----
     void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDestroy() override;
     void Init();
-    void StandardMode();
+    void StandardMode() override;
     void CustomMode();
     void QuickMode();
     void GetCustomOption();
-    void ComfirmOption();
-    void StartGame();
-    void Open();
+    void ComfirmOption() override;
+    void StartGame() override;
+    void Open() override;
     void Close();
     void InitBtn();
     void UpdateBtn();

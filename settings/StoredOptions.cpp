@@ -1,6 +1,7 @@
 #include "settings/StoredOptions.h"
 
 #include "settings/MPlayerPrefs.h"
+#include "settings/OptionsPanel.h"
 
 namespace scopa {
 
@@ -16,14 +17,8 @@ void StoredOptions::SetRebello(bool b) { MPlayerPrefs::SetBool(kRebelloKey, b); 
 void StoredOptions::SetNapola(bool b) { MPlayerPrefs::SetBool(kNapolaKey, b); }
 
 bool StoredOptions::ExpertOpponent() {
-    return customInForce && customInForce() && MPlayerPrefs::GetString(kCustomOpponentKey) == kOpponentExpert;
-}
-
-bool StoredOptions::StandardPreset() { return standardInForce && standardInForce(); }
-
-void StoredOptions::ResetStatics() {
-    customInForce = nullptr;
-    standardInForce = nullptr;
+    const OptionsPanel* panel = OptionsPanel::current;
+    return panel && panel->CustomPresetInForce() && MPlayerPrefs::GetString(kCustomOpponentKey) == kOpponentExpert;
 }
 
 }  // namespace scopa

@@ -3,8 +3,7 @@
 // them (table size, match length, the three variants, the custom preset's opponent), read
 // on every call. The options panel (Option) stores them and answers under the same names;
 // the table, the results and the guide read them here. Which preset is in force is the
-// panel's to say: it installs the answer while it exists.
-#include <functional>
+// panel's to say (OptionsPanel).
 #include <string>
 
 namespace scopa {
@@ -23,13 +22,6 @@ public:
     static void SetNapola(bool b);
     // The computer seats play the expert: the custom preset is in force and chose it.
     static bool ExpertOpponent();
-    // The classical preset is in force.
-    static bool StandardPreset();
-
-    // The options panel's presets in force (unset without a panel: neither).
-    static inline std::function<bool()> customInForce;
-    static inline std::function<bool()> standardInForce;
-    static void ResetStatics();
 
     static constexpr const char* kPlayerCountKey = "GameMode_PlayerCount";
     static constexpr const char* kAssoKey = "GameMode_Asso_Pigliatutto";

@@ -18,7 +18,7 @@
 #include "progression/StartTheme.h"
 #include "services/FlurryMsg.h"
 #include "settings/GameSettings.h"
-#include "session/Option.h"
+#include "settings/OptionsPanel.h"
 #include "settings/PlayState.h"
 #include "settings/StoredOptions.h"
 #include "tutorial/Dealer_Guide.h"
@@ -160,9 +160,9 @@ void GuideManager::OnClickNo() {
             d->round.SetMode(GameMode::Point11);
             d->isStandardMode = true;
         }
-        if (Option::single) {
-            Option::single->StandardMode();
-            Option::single->ComfirmOption();
+        if (OptionsPanel* o = OptionsPanel::current) {
+            o->StandardMode();
+            o->ComfirmOption();
         }
         HistoryData::AddGameStart(d && !d->match().playerMode.empty() ? d->match().playerMode : GameMode::Player2);
     }
@@ -174,7 +174,7 @@ void GuideManager::OnClickNo() {
     EndGuide();
     Hide();
     if (Dealer::state_gaming) PlayState::SetPause(false);
-    else if (Option::single) Option::single->Open();
+    else if (OptionsPanel::current) OptionsPanel::current->Open();
     if (checkPanel && checkPanel->isOpen()) CloseCheckPanel();
     FlurryMsg::Report_GuidePlay("no");
 }
@@ -183,7 +183,7 @@ void GuideManager::OnClickNo() {
 
 void GuideManager::StartGuide() {
     Dealer::state_guide = true;
-    if (Option::single) Option::single->isStandardMode = false;
+    if (OptionsPanel::current) OptionsPanel::current->LeaveStandardPreset();
     step = 0;
     StopSteps();
     ClearHighLights();
@@ -215,9 +215,9 @@ void GuideManager::EndGuide() {
     StopSteps();
     ClearHighLights();
     if (firstGuide) {
-        if (Option::single) {
-            Option::single->StandardMode();
-            Option::single->ComfirmOption();
+        if (OptionsPanel* o = OptionsPanel::current) {
+            o->StandardMode();
+            o->ComfirmOption();
         }
         firstGuide = false;
     }
