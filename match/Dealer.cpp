@@ -19,7 +19,6 @@
 #include "progression/Profile.h"
 #include "scoring/EndPanel.h"
 #include "services/FlurryMsg.h"
-#include "session/GameControl.h"
 #include "settings/GameSettings.h"
 #include "settings/OptionsPanel.h"
 #include "match/RoundSeed.h"
@@ -53,7 +52,13 @@ void Dealer::OnDestroy() {
     PlayState::tableInPlay = nullptr;
 }
 
+engine::Event<const std::string&>& Dealer::onSave() {
+    static engine::Event<const std::string&> e;
+    return e;
+}
+
 void Dealer::ResetStatics() {
+    onSave().Clear();
     state_guide = false;
     state_gaming = false;
     afterPlay = nullptr;
@@ -210,7 +215,7 @@ void Dealer::GiveTurn(int seat) {
     PlayerInfo* p = players[static_cast<size_t>(seat)].get();
     p->SetMyTurn(true);
     p->AutoPlay();
-    if (seat == 0) GameControl::SaveData(GameState::PLAYER_TURN);
+    if (seat == 0) Save(GameState::PLAYER_TURN);
 }
 
 engine::Routine Dealer::NewRoundDeal() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "rules/MatchRules.h"
@@ -20,6 +21,7 @@
 
 namespace scopa {
 
+class BonusAnim;
 class Card;
 class CardBase;
 class CardCatcher;
@@ -51,6 +53,8 @@ public:
     static inline bool& state_gaming = PlayState::state_gaming;
     bool sendingcard = false;
     engine::Ref<FinishAnim> finishAnim;
+    // The pop-ups of a scopa and of the settebello (GameControl names them too).
+    engine::Ref<BonusAnim> scopaBanner, stebelloBanner;
 
     void Awake() override;
     void Start() override;
@@ -101,6 +105,11 @@ public:
     void PlayBanner(bool guide, int code, int expBefore, int expAfter);
     std::vector<int> WinJudge_OneRound() const;
     int WinJudge_PointMode() const;
+
+    // The match is to be saved in `gamestate` (at the human's turn, at a round's and a match's
+    // end): the game control, which keeps the saved match, listens.
+    static engine::Event<const std::string&>& onSave();
+    static void Save(const std::string& gamestate) { onSave().Raise(gamestate); }
 
     // Runs after every play and every chosen capture (the simulation checks the deck there).
     static inline std::function<void()> afterPlay;

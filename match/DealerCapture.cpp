@@ -11,7 +11,6 @@
 #include "presentation/BonusAnim.h"
 #include "presentation/Card.h"
 #include "match/CardCatcher.h"
-#include "session/GameControl.h"
 #include "settings/GameSettings.h"
 
 namespace scopa {
@@ -90,11 +89,11 @@ void Dealer::CatchChoseCard(Card* handCard, const std::vector<int>& choseIndex) 
 }
 
 void Dealer::Scopa(bool istebello) {
-    if (!istebello && GameControl::single && GameControl::single->scopa) GameControl::single->scopa->Show();
+    if (!istebello && scopaBanner) scopaBanner->Show();
 }
 
 void Dealer::StebelloAnim() {
-    if (GameControl::single && GameControl::single->stebello) GameControl::single->stebello->Show();
+    if (stebelloBanner) stebelloBanner->Show();
 }
 
 void Dealer::EndCatchTableCards() {

@@ -11,7 +11,6 @@
 #include "scoring/RoundRecorder.h"
 #include "rules/ScoreRules.h"
 #include "services/FlurryMsg.h"
-#include "session/GameControl.h"
 
 namespace scopa {
 
@@ -21,7 +20,7 @@ constexpr float kBannerOnly = 1.8f;
 }  // namespace
 
 void Dealer::EndGame() {
-    GameControl::SaveData(GameState::ROUND_END);
+    Save(GameState::ROUND_END);
     FlurryMsg::Report_GuideStep("Game_End");
     Finish();
 }

@@ -4,7 +4,6 @@
 #include "match/Dealer.h"
 #include "match/FairDealPanel.h"
 #include "presentation/Localization.h"
-#include "session/TopUI.h"
 #include "settings/GameSettings.h"
 #include "match/RoundSeed.h"
 
@@ -26,7 +25,7 @@ void FairDealBadge::Update() {
         shown_ = seed;
         Refresh();
     }
-    bool show = seed && (reveal || TopUI::Shown());
+    bool show = seed && (reveal || (barButton && barButton->activeSelf()));
     if (chip && chip->activeSelf() != show) chip->SetActive(show);
 }
 

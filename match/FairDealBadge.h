@@ -20,6 +20,7 @@ public:
     engine::Ref<engine::Node> chip;   // the part shown, which takes the tap
     engine::Ref<engine::Node> label;
     engine::Ref<FairDealPanel> panel;
+    engine::Ref<engine::Node> barButton;  // in the top bar: one of its buttons, shown when the bar is
     bool reveal = false;    // on the results panel: the seed, not the code
     std::string titleKey;   // the words before the seed on the results panel
 

@@ -255,6 +255,8 @@ void BuildMainScene(Node* root) {
     dealer->playerAI_up = seats[2];
     dealer->playerAI_left = seats[3];
     dealer->finishAnim = finish;
+    dealer->scopaBanner = scopaAnim;
+    dealer->stebelloBanner = stebelloAnim;
     auto* expert = dealerNode->AddComponent<ExpertTurn>();
     expert->dealer = dealer;
     hint->adviser = expert;

@@ -72,8 +72,8 @@ FairDealBadge* BuildBadge(Node* parent, const std::string& name, Vec2 at, float 
 
 void BuildFairDeal(Node* canvas, EndPanel* results) {
     FairDealPanel* panel = BuildPanel(canvas);
-    // Between the options and the settings buttons, above the top seat.
-    BuildBadge(canvas, "dealCode", {0, 604}, 236, panel);
+    // Between the options and the settings buttons, above the top seat, shown with them.
+    BuildBadge(canvas, "dealCode", {0, 604}, 236, panel)->barButton = canvas->Find("TopUI/OptionBtn");
     FairDealBadge* seed = BuildBadge(results->node(), "dealSeed", {0, -553}, 560, panel);
     seed->reveal = true;
     seed->titleKey = "DealSeedOfRound";

@@ -12,7 +12,6 @@
 #include "rules/ScoreRules.h"
 #include "scoring/PlayerScore.h"
 #include "services/FlurryMsg.h"
-#include "session/GameControl.h"
 #include "match/TimeScript.h"
 #include "tutorial/GuideCharTest.h"
 
@@ -57,9 +56,9 @@ void RoundRecorder::UpdatePlayerHistory(const PlayerScore& side, int playerWin, 
             word = "lose";
             break;
         case ScoreRules::kAnotherRound: return;
-        default: GameControl::SaveData(GameState::GAME_END); return;
+        default: Dealer::Save(GameState::GAME_END); return;
     }
-    GameControl::SaveData(GameState::GAME_END);
+    Dealer::Save(GameState::GAME_END);
     FlurryMsg::Report_Result(word);
     FlurryMsg::Report_Score(std::to_string(side.winPoint));
 }

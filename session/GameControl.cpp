@@ -23,6 +23,7 @@ namespace scopa {
 
 void GameControl::Awake() {
     single = this;
+    saveToken_ = Dealer::onSave().Subscribe([](const std::string& gamestate) { SaveData(gamestate); });
     appPauseToken_ = engine::Application::onPause.Subscribe(OnApplicationPause);
     OnApplicationPause(engine::Application::paused());
     if (Option::single) Option::single->Init();
@@ -30,6 +31,8 @@ void GameControl::Awake() {
 
 void GameControl::OnDestroy() {
     engine::Application::onPause.Unsubscribe(appPauseToken_);
+    if (saveToken_) Dealer::onSave().Unsubscribe(saveToken_);
+    saveToken_ = 0;
     if (single == this) single = nullptr;
 }
 

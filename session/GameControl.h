@@ -63,6 +63,7 @@ private:
     enum class Record { None, Usable, Unusable };
     static inline Record record_ = Record::None;
     engine::HeldToken appPauseToken_;
+    engine::HeldToken saveToken_;
 };
 
 }  // namespace scopa

@@ -5,7 +5,6 @@
 #include "match/Dealer.h"
 #include "rules/GameConstants.h"
 #include "match/PlayerInfo.h"
-#include "session/GameControl.h"
 
 namespace scopa {
 
@@ -31,7 +30,7 @@ void TestObj::Lose() { EndMatch(-1); }
 void TestObj::EndMatch(int result) {
     Dealer* d = Dealer::single;
     if (!Dealer::state_gaming || !d) return;
-    GameControl::SaveData(GameState::ROUND_END);
+    Dealer::Save(GameState::ROUND_END);
     // The seat to play next would otherwise go on under the results.
     d->CancelInvoke(Dealer::kNextPlayer);
     d->Finish(result);
