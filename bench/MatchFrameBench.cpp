@@ -22,7 +22,7 @@
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
 #include "scoring/EndPanel.h"
-#include "scoring/FinishAnim.h"
+#include "match/FinishAnim.h"
 #include "scoring/WinAnim.h"
 #include "services/RatePanel.h"
 

@@ -11,13 +11,13 @@
 #include "match/GuideSteps.h"
 #include "rules/GameConstants.h"
 #include "match/PlayerInfo.h"
+#include "match/RoundResults.h"
 #include "match/TableCards.h"
 #include "presentation/AudioManager.h"
 #include "presentation/CardBase.h"
 #include "match/CardCatcher.h"
 #include "progression/HistoryData.h"
 #include "progression/Profile.h"
-#include "scoring/EndPanel.h"
 #include "services/FlurryMsg.h"
 #include "settings/GameSettings.h"
 #include "settings/OptionsPanel.h"
@@ -151,7 +151,7 @@ void Dealer::InitPlayer(int playerCount) {
             seat->InitPlayer();
             seat->InitWinPoint();
         }
-    if (EndPanel::single) EndPanel::single->InitPlayerScore(players);
+    if (RoundResults::current) RoundResults::current->InitPlayerScore(players);
 }
 
 void Dealer::InitPlayer(const std::string& mode) {

@@ -4,11 +4,9 @@
 #include "match/Dealer.h"
 #include "rules/GameConstants.h"
 #include "match/PlayerInfo.h"
+#include "match/RoundResults.h"
 #include "settings/ProfileData.h"
-#include "scoring/EndPanel.h"
-#include "scoring/FinishAnim.h"
-#include "progression/RankUpAnim.h"
-#include "scoring/RoundRecorder.h"
+#include "match/FinishAnim.h"
 #include "rules/ScoreRules.h"
 #include "services/FlurryMsg.h"
 
@@ -29,37 +27,35 @@ Decision Dealer::ScoreRound() {
     round.Score();
     const Decision& decision = round.decision();
     if (decision.playerWin != ScoreRules::kAnotherRound) state_gaming = false;
-    if (EndPanel::single) EndPanel::single->GameResult(round.score(), decision, MatchRules::SeatScores(match()));
+    if (RoundResults::current) RoundResults::current->GameResult(round.score(), decision, MatchRules::SeatScores(match()));
     return decision;
 }
 
 void Dealer::Finish() {
-    EndPanel* panel = EndPanel::single;
-    if (!panel) return;
+    RoundResults* results = RoundResults::current;
+    if (!results) return;
     int before = ProfileData::exp();
     ScoreRound();
-    RecordRound(panel->playerWin);
+    RecordRound(results->Result());
     int after = ProfileData::exp();
     if (afterRound) afterRound();
-    PlayBanner(state_guide, panel->playerWin, before, after);
+    PlayBanner(state_guide, results->Result(), before, after);
 }
 
 void Dealer::Finish(int testdata) {
-    EndPanel* panel = EndPanel::single;
-    if (!panel) return;
+    RoundResults* results = RoundResults::current;
+    if (!results) return;
     int before = ProfileData::exp();
     round.EndHere();
     ScoreRound();
-    panel->ShowResult(testdata);  // the forced result's picture too, not the round's
+    results->ShowResult(testdata);  // the forced result's picture too, not the round's
     RecordRound(testdata);
     int after = ProfileData::exp();
     PlayBanner(false, testdata, before, after);
 }
 
 void Dealer::RecordRound(int playerWin) {
-    EndPanel* panel = EndPanel::single;
-    if (!panel || panel->Datalist.empty()) return;
-    RoundRecorder::UpdatePlayerHistory(panel->Datalist[0], playerWin, match(), isStandardMode, panel->rankupAnim.get());
+    if (RoundResults::current) RoundResults::current->Record(playerWin, match(), isStandardMode);
 }
 
 void Dealer::PlayBanner(bool guide, int code, int expBefore, int expAfter) {
@@ -87,12 +83,7 @@ void Dealer::PlayBanner(bool guide, int code, int expBefore, int expAfter) {
 void Dealer::ShowEndPanel() {
     for (auto* s : {player_main.get(), playerAI_up.get(), playerAI_left.get(), playerAI_right.get()})
         if (s) s->node()->SetActive(false);
-    EndPanel* panel = EndPanel::single;
-    if (!panel) return;
-    panel->Show();
-    panel->SetIcons(players);
-    panel->WinAnim();
-    panel->ShowAnim();
+    if (RoundResults::current) RoundResults::current->Open(players);
 }
 
 std::vector<int> Dealer::WinJudge_OneRound() const { return ScoreRules::WinJudgeOneRound(MatchRules::SeatScores(match())); }

@@ -2,14 +2,14 @@
 
 #include "engine/Node.h"
 #include "match/PlayerInfo.h"
-#include "scoring/EndPanel.h"
+#include "match/RoundResults.h"
 
 namespace scopa {
 
 void scopatext::Update() {
     if (!image) return;
     bool topShown = playerup && playerup->node()->activeInHierarchy();
-    bool results = EndPanel::single && EndPanel::single->node()->activeInHierarchy();
+    bool results = RoundResults::current && RoundResults::current->Showing();
     bool show = !topShown && !results;
     if (image->activeSelf() != show) image->SetActive(show);
 }

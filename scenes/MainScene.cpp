@@ -28,7 +28,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 #include "scoring/EndPanel.h"
-#include "scoring/FinishAnim.h"
+#include "match/FinishAnim.h"
 #include "session/GameControl.h"
 #include "session/GameData.h"
 #include "session/Option.h"

@@ -22,7 +22,7 @@
 #include "scenes/SceneKit.h"
 #include "scoring/EndPanel.h"
 #include "scoring/EndScoreTitle.h"
-#include "scoring/FinishAnim.h"
+#include "match/FinishAnim.h"
 #include "scoring/JiesuanShuoming.h"
 #include "scoring/PlayerScoreUI.h"
 #include "scoring/WinAnim.h"

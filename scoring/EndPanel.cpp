@@ -14,6 +14,7 @@
 #include "presentation/StackLayout.h"
 #include "scoring/EndScoreTitle.h"
 #include "scoring/PlayerScoreUI.h"
+#include "scoring/RoundRecorder.h"
 #include "scoring/WinAnim.h"
 #include "services/RatePanel.h"
 #include "settings/OptionsPanel.h"
@@ -36,6 +37,7 @@ constexpr float kColumnPitch = 125;
 
 void EndPanel::Awake() {
     single = this;
+    RoundResults::current = this;
     for (auto& n : followTitle)
         if (n) followBase_.push_back(n->localPosition.y);
     if (frame) {
@@ -68,7 +70,22 @@ void EndPanel::FollowTitleBlock() {
 }
 
 void EndPanel::OnDestroy() {
+    if (RoundResults::current == this) RoundResults::current = nullptr;
     if (single == this) single = nullptr;
+}
+
+void EndPanel::Record(int result, const MatchState& match, bool standardMode) {
+    if (Datalist.empty()) return;
+    RoundRecorder::UpdatePlayerHistory(Datalist[0], result, match, standardMode, rankupAnim.get());
+}
+
+bool EndPanel::Showing() const { return node()->activeInHierarchy(); }
+
+void EndPanel::Open(const std::vector<engine::Ref<PlayerInfo>>& players) {
+    Show();
+    SetIcons(players);
+    WinAnim();
+    ShowAnim();
 }
 
 float EndPanel::ColumnX(int side, int sides) {

@@ -7,6 +7,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "match/RoundResults.h"
 #include "rules/MatchRules.h"
 #include "scoring/PlayerScore.h"
 
@@ -19,7 +20,7 @@ class RankUpAnim;
 class WinAnim;
 struct PlayerSaveData;
 
-class EndPanel : public engine::Component<EndPanel> {
+class EndPanel : public engine::Component<EndPanel>, public RoundResults {
 public:
     static inline EndPanel* single = nullptr;
     engine::Ref<engine::Node> nextGame, nextRound;
@@ -42,13 +43,13 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    void InitPlayerScore(const std::vector<engine::Ref<PlayerInfo>>& players);
+    void InitPlayerScore(const std::vector<engine::Ref<PlayerInfo>>& players) override;
     void SetIcons(const std::vector<engine::Ref<PlayerInfo>>& players);
     // Draws a scored round; `sideTotals` are the match scores after it, side by side.
-    void GameResult(const RoundScore& score, const Decision& decision, const std::vector<int>& sideTotals);
+    void GameResult(const RoundScore& score, const Decision& decision, const std::vector<int>& sideTotals) override;
     void SetPanel(std::vector<PlayerScore>& playerDatas, const std::vector<SideAward>& awards, const Decision& decision);
     // The result code and what shows it: the heading of another round, or the loss or draw picture.
-    void ShowResult(int code);
+    void ShowResult(int code) override;
     void Show();
     void WinAnim();
     void ShowAnim();
@@ -59,6 +60,12 @@ public:
     void OpenShuoming();
     void CloseShuoming();
     void SetPreviousPoint(const std::vector<PlayerSaveData>& players);
+
+    // ----- RoundResults -----
+    int Result() const override { return playerWin; }
+    void Record(int playerWin, const MatchState& match, bool standardMode) override;
+    void Open(const std::vector<engine::Ref<PlayerInfo>>& players) override;
+    bool Showing() const override;
 
     // The side views' horizontal places for a number of sides (panel-local x).
     static float ColumnX(int side, int sides);

@@ -8,7 +8,7 @@
 #include "match/PlayerInfo.h"
 #include "presentation/CardViewCtrl.h"
 #include "scoring/EndPanel.h"
-#include "scoring/FinishAnim.h"
+#include "match/FinishAnim.h"
 #include "scoring/WinAnim.h"
 #include "services/FlurryNetwork.h"
 #include "settings/GameSettings.h"

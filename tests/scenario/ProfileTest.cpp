@@ -26,7 +26,7 @@
 #include "scenario/GameFixture.h"
 #include "scenario/PlayMatch.h"
 #include "scoring/EndPanel.h"
-#include "scoring/FinishAnim.h"
+#include "match/FinishAnim.h"
 #include "scoring/RoundRig.h"
 #include "services/RatePanel.h"
 #include "session/GameControl.h"

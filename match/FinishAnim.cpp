@@ -1,4 +1,4 @@
-#include "scoring/FinishAnim.h"
+#include "match/FinishAnim.h"
 
 #include "engine/Node.h"
 #include "engine/Time.h"
