@@ -16,38 +16,34 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kInk{0.24f, 0.16f, 0.08f, 1};  // dark brown text on the parchment panels
 constexpr Color kGold{1.0f, 0.86f, 0.35f, 1};
 constexpr float kChipHeight = 46;  // a tap target, with text of 24 units
 
 FairDealPanel* BuildPanel(Node* canvas) {
-    Node* n = kit::Make(canvas, "FairDealPanel", {0, 0}, {720, 1260});
-    kit::Mask(n, "shade", {0, 0, 0, 0.55f});
-    Node* body = kit::Make(n, "body", {0, 0}, {600, 820});
-    auto* behaviour = n->AddComponent<Panel>();
-    behaviour->panel = body;
-    auto* p = n->AddComponent<FairDealPanel>();
-    p->panelBehaviour = behaviour;
-    kit::Picture(body, "frame", "UI/panel", {0, 0}, {600, 820});
-    kit::Picture(body, "icon", "UI/icon_lock", {0, 340}, {56, 56})->color = kInk;
-    kit::KeyLabel(body, "title", "FairDealTitle", 38, {0, 282}, {520, 56}, kInk, true);
-    Node* text = kit::KeyLabel(body, "text", "FairDealText", 25, {0, 70}, {520, 360}, kInk);
+    kit::Modal m = kit::ModalPanel(canvas, "FairDealPanel",
+                                   {.size = {600, 820}, .titleKey = "FairDealTitle", .titleSize = 38, .titleY = 282,
+                                    .titleBox = {520, 56}});
+    Node* body = m.body;
+    auto* p = m.root->AddComponent<FairDealPanel>();
+    p->panelBehaviour = m.panel;
+    kit::Picture(body, "icon", "UI/icon_lock", {0, 340}, {56, 56})->color = kit::kInk;
+    Node* text = kit::KeyLabel(body, "text", "FairDealText", 25, {0, 70}, {520, 360}, kit::kInk);
     text->text->wrap = true;
     text->text->align = TextAlign::Left;
     // The code and the seed on a recess, as the results panel shows them.
     Node* plate = kit::Picture(body, "plate", "UI/rounded", {0, -190}, {520, 130});
     plate->color = {0.45f, 0.33f, 0.22f, 0.18f};
-    kit::KeyLabel(plate, "codeTitle", "DealCode", 26, {-120, 30}, {240, 40}, kInk, true)->text->align = TextAlign::Left;
-    p->code = kit::Label(plate, "code", "", 30, {120, 30}, {250, 40}, kInk, true);
+    kit::KeyLabel(plate, "codeTitle", "DealCode", 26, {-120, 30}, {240, 40}, kit::kInk, true)->text->align = TextAlign::Left;
+    p->code = kit::Label(plate, "code", "", 30, {120, 30}, {250, 40}, kit::kInk, true);
     p->code->text->align = TextAlign::Right;
-    kit::KeyLabel(plate, "seedTitle", "DealSeed", 26, {-120, -30}, {240, 40}, kInk, true)->text->align = TextAlign::Left;
-    p->seed = kit::Label(plate, "seed", "", 26, {95, -30}, {300, 40}, kInk);
+    kit::KeyLabel(plate, "seedTitle", "DealSeed", 26, {-120, -30}, {240, 40}, kit::kInk, true)->text->align = TextAlign::Left;
+    p->seed = kit::Label(plate, "seed", "", 26, {95, -30}, {300, 40}, kit::kInk);
     p->seed->text->align = TextAlign::Right;
     Ref<FairDealPanel> self = p;
     kit::LabelledButton(body, "close", "UI/btn_green", {0, -330}, {240, 80}, "Close", [self] {
         if (self) self->Close();
     });
-    n->SetActive(false);
+    m.root->SetActive(false);
     return p;
 }
 

@@ -18,7 +18,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kInk{0.24f, 0.16f, 0.08f, 1};
 constexpr Color kSpeechInk{0.16f, 0.16f, 0.2f, 1};
 // Over the top seat: clear of the table's cards and of the human's hand, which the steps lift.
 constexpr float kBannerY = 350;
@@ -65,7 +64,7 @@ GuideBanner* PlainBanner(Node* parent, Ref<GuideManager> guide) {
     Node* n = b->node();
     kit::Picture(n, "frame", "UI/panel", {0, 0}, {664, 224});
     kit::Picture(n, "emblem", "Guide/emblem", {-248, 6}, {124, 124});
-    b->text = Words(n, {66, 4}, {456, 180}, kInk);
+    b->text = Words(n, {66, 4}, {456, 180}, kit::kInk);
     b->buttons = Answers(n, {66, -112}, guide);
     return b;
 }
@@ -111,15 +110,12 @@ GuideManager* BuildGuide(Node* canvas, PlayerInfo* human, TableCards* table) {
 }
 
 void BuildGuideCheckPanel(Node* canvas, GuideManager* guide) {
-    Node* n = kit::Make(canvas, "GuideCheckPanel", {0, 0}, {720, 1260});
-    kit::Mask(n, "shade", {0, 0, 0, 0.55f});
-    Node* body = kit::Make(n, "body", {0, 0}, {600, 640});
-    auto* panel = n->AddComponent<Panel>();
-    panel->panel = body;
-    kit::Picture(body, "frame", "UI/panel", {0, 0}, {600, 640});
+    kit::Modal m = kit::ModalPanel(canvas, "GuideCheckPanel",
+                                   {.size = {600, 640}, .titleKey = "Guide_CheckTitle", .titleY = 70});
+    Node* body = m.body;
+    Panel* panel = m.panel;
     kit::Picture(body, "head", "Guide/teacher_head", {0, 200}, {170, 170});
-    kit::KeyLabel(body, "title", "Guide_CheckTitle", 40, {0, 70}, {520, 60}, kInk, true);
-    Node* text = kit::KeyLabel(body, "text", "Guide_CheckText", 25, {0, -45}, {520, 150}, kInk);
+    Node* text = kit::KeyLabel(body, "text", "Guide_CheckText", 25, {0, -45}, {520, 150}, kit::kInk);
     text->text->wrap = true;
     Ref<GuideManager> self = guide;
     kit::LabelledButton(body, "no", "UI/btn_orange", {-130, -225}, {220, 80}, "No", [self] {
@@ -128,7 +124,7 @@ void BuildGuideCheckPanel(Node* canvas, GuideManager* guide) {
     kit::LabelledButton(body, "yes", "UI/btn_green", {130, -225}, {220, 80}, "Yes", [self] {
         if (self) self->OnClickYes();
     });
-    n->SetActive(false);
+    m.root->SetActive(false);
     guide->checkPanel = panel;
 }
 

@@ -36,8 +36,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kInk{0.24f, 0.16f, 0.08f, 1};        // dark brown text on the parchment panels
-constexpr Color kCream{1.0f, 0.96f, 0.86f, 1};
 constexpr float kLine = 50;                            // one line of the results table
 constexpr float kAvatarRow = 130;  // the avatars, the crown above them and the "You" tag below
 // Low enough for the result picture above the crowns, high enough that with two lines hidden
@@ -100,9 +98,9 @@ PlayerScoreUI* BuildSideView(Node* panel, int index) {
     ui->text_rebello = cell("text_rebello");
     ui->text_napola = Row(list1, "text_napola", 110, 32, Color::White());
     Node* roundRow = kit::Make(list2, "roundPointRow", {0, 0}, {110, kLine});
-    ui->text_roundPoint = Row(roundRow, "text_roundPoint", 110, 32, kCream);
+    ui->text_roundPoint = Row(roundRow, "text_roundPoint", 110, 32, kit::kCream);
     Node* lastRow = kit::Make(list2, "lastPointRow", {0, 0}, {110, kLine});
-    ui->text_lastPoint = Row(lastRow, "text_lastPoint", 110, 32, kCream);
+    ui->text_lastPoint = Row(lastRow, "text_lastPoint", 110, 32, kit::kCream);
     ui->winPoint = Row(list2, "winPoint", 110, 38, {1, 0.85f, 0.35f, 1});
     return ui;
 }
@@ -127,7 +125,7 @@ EndScoreTitle* BuildTitleBlock(Node* panel, EndPanel* endPanel) {
     auto titled = [&](Node* list, const std::string& name, const std::string& key, Node** bg) {
         // The title is the line itself: hiding it takes the line out of the stack. A faint band
         // across the whole panel marks every line, so the columns read as a table.
-        Node* label = kit::KeyLabel(list, name, key, 28, {0, 0}, {240, kLine}, kCream, true);
+        Node* label = kit::KeyLabel(list, name, key, 28, {0, 0}, {240, kLine}, kit::kCream, true);
         Node* stripe = kit::Picture(label, "stripe", "UI/row", {182, 0}, {636, kLine - 6});
         stripe->color = {1, 1, 1, 0.06f};
         if (bg) *bg = stripe;
@@ -153,16 +151,14 @@ EndScoreTitle* BuildTitleBlock(Node* panel, EndPanel* endPanel) {
 }
 
 void BuildExplanation(Node* panel, EndPanel* endPanel) {
-    Node* box = kit::Make(panel, "shuoming", {0, 0}, {720, 1260});
-    kit::Mask(box, "mask", {0, 0, 0, 0.6f});
     // The frame reaches below the results panel's buttons, so that none shows under it.
-    Node* body = kit::Make(box, "body", {0, -120}, {640, 800});
-    auto* panelBehaviour = box->AddComponent<Panel>();
-    panelBehaviour->panel = body;
-    kit::Picture(body, "frame", "UI/panel", {0, 0}, {640, 800});
-    kit::KeyLabel(body, "title", "ScoringTitle", 40, {0, 335}, {560, 60}, kInk, true);
+    kit::Modal m = kit::ModalPanel(panel, "shuoming",
+                                   {.size = {640, 800}, .titleKey = "ScoringTitle", .titleY = 335, .titleBox = {560, 60},
+                                    .shade = 0.6f, .bodyAt = {0, -120}, .shadeName = "mask"});
+    Node* box = m.root;
+    Node* body = m.body;
     // One flowing text, so that the paragraphs are spaced alike whatever their length.
-    Node* text = kit::Label(body, "text", "", 25, {0, 10}, {560, 560}, kInk);
+    Node* text = kit::Label(body, "text", "", 25, {0, 10}, {560, 560}, kit::kInk);
     text->text->wrap = true;
     text->text->align = TextAlign::Left;
     box->AddComponent<JiesuanShuoming>()->text = text;
@@ -262,15 +258,13 @@ EndPanel* BuildResultsPanel(Node* canvas) {
 }
 
 Option* BuildOptionsPanel(Node* canvas) {
-    Node* n = kit::Make(canvas, "OptionPanel", {0, 0}, {720, 1260});
-    kit::Mask(n, "shade", {0, 0, 0, 0.55f});
-    Node* body = kit::Make(n, "body", {0, 0}, {640, 1040});
-    auto* panelBehaviour = n->AddComponent<Panel>();
-    panelBehaviour->panel = body;
+    kit::Modal m = kit::ModalPanel(canvas, "OptionPanel",
+                                   {.size = {640, 1040}, .titleKey = "GameOptions", .titleSize = 44, .titleY = 455,
+                                    .titleBox = {560, 64}});
+    Node* n = m.root;
+    Node* body = m.body;
     auto* o = n->AddComponent<Option>();
-    o->panelBehaviour = panelBehaviour;
-    kit::Picture(body, "frame", "UI/panel", {0, 0}, {640, 1040});
-    kit::KeyLabel(body, "title", "GameOptions", 44, {0, 455}, {560, 64}, kInk, true);
+    o->panelBehaviour = m.panel;
 
     Ref<Option> opt = o;
     auto call = [opt](void (Option::*f)()) {
@@ -285,16 +279,16 @@ Option* BuildOptionsPanel(Node* canvas) {
     };
     o->presetBtn = BuildSwitch(body, "presetBtn", {0, 365}, {"PresetQuick", "PresetClassical", "PresetCustom"}, 184,
                                {call(&Option::OnClickQuick), call(&Option::OnClickClassical), call(&Option::OnClickCustom)});
-    o->preset1 = kit::KeyLabel(body, "preset1", "PresetQuickNote", 22, {0, 305}, {580, 36}, kInk);
-    o->preset2 = kit::KeyLabel(body, "preset2", "PresetClassicalNote", 22, {0, 272}, {580, 36}, kInk);
+    o->preset1 = kit::KeyLabel(body, "preset1", "PresetQuickNote", 22, {0, 305}, {580, 36}, kit::kInk);
+    o->preset2 = kit::KeyLabel(body, "preset2", "PresetClassicalNote", 22, {0, 272}, {580, 36}, kit::kInk);
     // The custom preset's own note, where the other two stand.
-    o->presetCustom = kit::KeyLabel(body, "presetCustom", "PresetCustomNote", 22, {0, 288}, {560, 70}, kInk);
+    o->presetCustom = kit::KeyLabel(body, "presetCustom", "PresetCustomNote", 22, {0, 288}, {560, 70}, kit::kInk);
     o->presetCustom->text->wrap = true;
     o->presetCustom->SetActive(false);
 
     auto rowTitle = [&](const std::string& name, const std::string& key, float y, float width) {
         // The title stops short of the question mark or the switch; a longer translation is set smaller.
-        Node* l = kit::KeyLabel(body, name, key, 29, {-290 + width / 2, y}, {width, 60}, kInk, true);
+        Node* l = kit::KeyLabel(body, name, key, 29, {-290 + width / 2, y}, {width, 60}, kit::kInk, true);
         l->text->align = TextAlign::Left;
         return l;
     };
@@ -354,7 +348,7 @@ Option* BuildOptionsPanel(Node* canvas) {
         // Above its row, with the tail down at the "?" that opened it.
         Node* bubble = kit::Picture(body, "msgObj_" + std::to_string(i), "UI/bubble", {20, y + kBubbleLift}, {560, 160});
         kit::Picture(bubble, "tail", "UI/bubble_tail", {kQuestMarkX - 20, -80 + 4 - 16}, {40, 32});
-        Node* text = kit::Label(bubble, "text", "", 23, {0, 0}, {510, 140}, kInk);
+        Node* text = kit::Label(bubble, "text", "", 23, {0, 0}, {510, 140}, kit::kInk);
         text->text->wrap = true;
         bubble->raycastTarget = true;
         bubble->AddComponent<engine::Button>()->onClick.Subscribe(call(&Option::OnClickMask));
@@ -379,7 +373,7 @@ FinishAnim* BuildFinishBanner(Node* canvas) {
     fill->fillMethod = FillMethod::Horizontal;
     expBar->expProgress = fill;
     expBar->levelText = kit::Label(bar, "levelText", "", 26, {-130, 24}, {140, 36}, Color::White(), true);
-    expBar->expbarText = kit::Label(bar, "expbarText", "", 24, {120, 24}, {160, 36}, kCream);
+    expBar->expbarText = kit::Label(bar, "expbarText", "", 24, {120, 24}, {160, 36}, kit::kCream);
     f->expBar = expBar;
     Node* expText = kit::Label(n, "expText", "", 44, {0, 40}, {240, 60}, {1, 0.86f, 0.35f, 1}, true);
     expText->text->shadow = true;
@@ -413,7 +407,7 @@ void BuildToasts(Node* canvas) {
     toast->icon = kit::Picture(bg, "icon", "UI/Target/target_1_1", {-215, 0}, {96, 96});
     toast->title = kit::Label(bg, "title", "", 28, {40, 36}, {420, 40}, {1, 0.86f, 0.35f, 1}, true);
     toast->title->text->align = TextAlign::Left;
-    toast->shuoming = kit::Label(bg, "shuoming", "", 24, {40, 2}, {420, 34}, kCream);
+    toast->shuoming = kit::Label(bg, "shuoming", "", 24, {40, 2}, {420, 34}, kit::kCream);
     toast->shuoming->text->align = TextAlign::Left;
     kit::Picture(bg, "barFrame", "UI/bar_frame", {10, -36}, {320, 22});
     Node* fill = kit::Picture(bg, "progressImg", "UI/bar_fill", {10, -36}, {314, 16});
@@ -431,15 +425,13 @@ void BuildToasts(Node* canvas) {
 }
 
 SettingPanel* BuildSettingsPanel(Node* canvas) {
-    Node* n = kit::Make(canvas, "SettingPanel", {0, 0}, {720, 1260});
-    kit::Mask(n, "shade", {0, 0, 0, 0.55f});
-    Node* body = kit::Make(n, "body", {0, 0}, {600, 1000});
-    auto* panelBehaviour = n->AddComponent<Panel>();
-    panelBehaviour->panel = body;
+    kit::Modal m = kit::ModalPanel(canvas, "SettingPanel",
+                                   {.size = {600, 1000}, .titleKey = "Settings", .titleSize = 44, .titleY = 438,
+                                    .titleBox = {520, 64}});
+    Node* n = m.root;
+    Node* body = m.body;
     auto* s = n->AddComponent<SettingPanel>();
-    s->panelBehaviour = panelBehaviour;
-    kit::Picture(body, "frame", "UI/panel", {0, 0}, {600, 1000});
-    kit::KeyLabel(body, "title", "Settings", 44, {0, 438}, {520, 64}, kInk, true);
+    s->panelBehaviour = m.panel;
     Ref<SettingPanel> self = s;
     auto call = [self](void (SettingPanel::*f)()) {
         return [self, f] {
@@ -460,7 +452,7 @@ SettingPanel* BuildSettingsPanel(Node* canvas) {
                         {"cardSizeSwitch", "CardSize", {"CardsNormal", "CardsLarge"}, &SettingPanel::CardSize, &SettingPanel::cardSizeSwitch}};
     for (int i = 0; i < 5; ++i) {
         float y = 345.0f - 92.0f * static_cast<float>(i);
-        Node* title = kit::KeyLabel(body, std::string(rows[i].name) + "Title", rows[i].key, 30, {-155, y}, {220, 60}, kInk, true);
+        Node* title = kit::KeyLabel(body, std::string(rows[i].name) + "Title", rows[i].key, 30, {-155, y}, {220, 60}, kit::kInk, true);
         title->text->align = TextAlign::Left;
         s->*(rows[i].field) = BuildSwitch(body, rows[i].name, {120, y}, rows[i].choices, 150, {call(rows[i].click), call(rows[i].click)});
     }

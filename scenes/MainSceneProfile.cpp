@@ -30,9 +30,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kInk{0.24f, 0.16f, 0.08f, 1};
-constexpr Color kSoftInk{0.42f, 0.3f, 0.18f, 1};
-constexpr Color kGoldText{1, 0.86f, 0.35f, 1};
 constexpr int kTiers = RankRules::kTiers;
 constexpr float kRankPage = 230;   // canvas units between two badges of the rank list
 constexpr float kListBadge = 0.7f; // a badge of the rank list at rest; the one in view grows
@@ -84,13 +81,13 @@ RankIcon* MakeRankIcon(Node* parent, const std::string& name, Vec2 at, float sca
 // title and a close button. The profile's back-key handling closes it, not the panel itself.
 Node* SubPanel(Node* root, const std::string& name, const std::string& titleKey, Vec2 size, Profile* profile,
                Panel** panelOut) {
-    Node* n = kit::Make(root, name, {0, 0}, {720, 1260});
-    Node* body = kit::Make(n, "body", {0, -10}, size);
-    auto* panel = n->AddComponent<Panel>();
-    panel->panel = body;
+    kit::Modal m = kit::ModalPanel(root, name,
+                                   {.size = size, .titleKey = titleKey, .titleY = size.y / 2 - 58,
+                                    .titleBox = {size.x - 160, 60}, .shade = 0, .bodyAt = {0, -10}});
+    Node* n = m.root;
+    Node* body = m.body;
+    Panel* panel = m.panel;
     panel->quickClose = false;
-    kit::Picture(body, "frame", "UI/panel", {0, 0}, size);
-    kit::KeyLabel(body, "title", titleKey, 40, {0, size.y / 2 - 58}, {size.x - 160, 60}, kInk, true);
     Ref<Profile> p = profile;
     Node* close = kit::Button(body, "close", "UI/btn_round", {size.x / 2 - 52, size.y / 2 - 52}, {64, 64}, [p] {
         if (p) p->OnClickMask();
@@ -106,7 +103,7 @@ HistoryData* BuildStatsPage(Node* body) {
     auto* h = page->AddComponent<HistoryData>();
     kit::Picture(page, "well", "UI/rounded", {0, -40}, {610, 690})->color = {0.45f, 0.3f, 0.15f, 0.12f};
 
-    Node* players = kit::KeyLabel(page, "playersTitle", "Players", 29, {-200, 250}, {180, 60}, kInk, true);
+    Node* players = kit::KeyLabel(page, "playersTitle", "Players", 29, {-200, 250}, {180, 60}, kit::kInk, true);
     players->text->align = TextAlign::Left;
     Ref<HistoryData> self = h;
     auto tab = [self](void (HistoryData::*f)()) {
@@ -122,7 +119,7 @@ HistoryData* BuildStatsPage(Node* body) {
     h->B3P = tabs.buttons[1];
     h->B4P = tabs.buttons[2];
     for (Node* caption : tabs.captions) h->tabTexts.emplace_back(caption);
-    h->title = kit::Label(page, "title", "", 32, {0, 180}, {560, 50}, kInk, true);
+    h->title = kit::Label(page, "title", "", 32, {0, 180}, {560, 50}, kit::kInk, true);
 
     struct Line {
         const char* key;
@@ -138,9 +135,9 @@ HistoryData* BuildStatsPage(Node* body) {
         float y = 125 - 48.0f * static_cast<float>(i);
         Node* row = kit::Make(page, std::string("row_") + lines[i].key, {0, y}, {580, 44});
         if (i % 2 == 0) kit::Picture(row, "band", "UI/row", {0, 0}, {580, 44})->color = {1, 1, 1, 0.55f};
-        Node* caption = kit::KeyLabel(row, "caption", lines[i].key, 25, {-60, 0}, {440, 40}, kSoftInk, false);
+        Node* caption = kit::KeyLabel(row, "caption", lines[i].key, 25, {-60, 0}, {440, 40}, kit::kSoftInk, false);
         caption->text->align = TextAlign::Left;
-        Node* value = kit::Label(row, "value", "-", 27, {190, 0}, {180, 40}, kInk, true);
+        Node* value = kit::Label(row, "value", "-", 27, {190, 0}, {180, 40}, kit::kInk, true);
         value->text->align = TextAlign::Right;
         h->*(lines[i].field) = value;
     }
@@ -161,9 +158,9 @@ void BuildHeader(Node* body, Profile* profile) {
 
     Node* bar = kit::Make(header, "expBar", {60, 0}, {340, 140});
     auto* expBar = bar->AddComponent<ExpBar>();
-    expBar->levelText = kit::Label(bar, "levelText", "", 44, {0, 38}, {340, 56}, kInk, true);
+    expBar->levelText = kit::Label(bar, "levelText", "", 44, {0, 38}, {340, 56}, kit::kInk, true);
     expBar->levelText->text->align = TextAlign::Left;
-    profile->rankName = kit::Label(bar, "rankName", "", 26, {0, -2}, {340, 36}, kSoftInk, true);
+    profile->rankName = kit::Label(bar, "rankName", "", 26, {0, -2}, {340, 36}, kit::kSoftInk, true);
     profile->rankName->text->align = TextAlign::Left;
     kit::Picture(bar, "frame", "UI/bar_frame", {0, -44}, {340, 32});
     Node* fill = kit::Picture(bar, "expProgress", "UI/bar_fill", {0, -44}, {332, 24});
@@ -179,7 +176,7 @@ RankMenu* BuildRankList(Node* root, Profile* profile, const RankTemplates& templ
     Node* body = SubPanel(root, "rankMenu", "Ranks", {640, 860}, profile, &panel);
     auto* menu = panel->node()->AddComponent<RankMenu>();
     menu->panelBehaviour = panel;
-    menu->pointsText = kit::Label(body, "pointsText", "", 26, {0, 320}, {560, 40}, kSoftInk, true);
+    menu->pointsText = kit::Label(body, "pointsText", "", 26, {0, 320}, {560, 40}, kit::kSoftInk, true);
 
     Node* sliderNode = kit::Make(body, "slider", {0, 60}, {600, 420});
     sliderNode->raycastTarget = true;
@@ -194,8 +191,8 @@ RankMenu* BuildRankList(Node* root, Profile* profile, const RankTemplates& templ
         Node* page = kit::Make(content, "objs_" + std::to_string(t), {kRankPage * static_cast<float>(t), 20});
         slider->objs.emplace_back(page);
         menu->icons.emplace_back(MakeRankIcon(page, "icon", {0, 10}, kListBadge, templates));
-        menu->tierNames.emplace_back(kit::Label(page, "name", "", 18, {0, -68}, {190, 28}, kInk, true));
-        menu->tierDetails.emplace_back(kit::Label(page, "detail", "", 14, {0, -88}, {190, 24}, kSoftInk, false));
+        menu->tierNames.emplace_back(kit::Label(page, "name", "", 18, {0, -68}, {190, 28}, kit::kInk, true));
+        menu->tierDetails.emplace_back(kit::Label(page, "detail", "", 14, {0, -88}, {190, 24}, kit::kSoftInk, false));
     }
 
     // Page dots between two arrows.
@@ -221,7 +218,7 @@ RankMenu* BuildRankList(Node* root, Profile* profile, const RankTemplates& templ
     });
     kit::Picture(right, "icon", "UI/icon_arrow", {0, 0}, {32, 32});
 
-    Node* howTo = kit::KeyLabel(body, "howTo", "RankHowTo", 22, {0, -310}, {540, 110}, kSoftInk);
+    Node* howTo = kit::KeyLabel(body, "howTo", "RankHowTo", 22, {0, -310}, {540, 110}, kit::kSoftInk);
     howTo->text->wrap = true;
     return menu;
 }
@@ -249,15 +246,15 @@ TargetPanel* BuildTargets(Node* root, Profile* profile) {
         view->iconList = Sprites("UI/Target/target_" + std::to_string(tracks[i].type) + "_", 1, 4);
         view->icon = kit::Picture(row, "icon", "UI/Target/target_" + std::to_string(tracks[i].type) + "_1", {-212, 0},
                                   {132, 132});
-        view->title = kit::Label(row, "title", "", 28, {70, 42}, {400, 40}, kInk, true);
+        view->title = kit::Label(row, "title", "", 28, {70, 42}, {400, 40}, kit::kInk, true);
         view->title->text->align = TextAlign::Left;
-        view->shuoming = kit::Label(row, "shuoming", "", 21, {70, 4}, {400, 34}, kSoftInk);
+        view->shuoming = kit::Label(row, "shuoming", "", 21, {70, 4}, {400, 34}, kit::kSoftInk);
         view->shuoming->text->align = TextAlign::Left;
         kit::Picture(row, "barFrame", "UI/bar_frame", {15, -40}, {290, 28});
         Node* fill = kit::Picture(row, "progressImg", "UI/bar_fill", {15, -40}, {282, 20});
         fill->fillMethod = FillMethod::Horizontal;
         view->progressImg = fill;
-        view->jindu = kit::Label(row, "jindu", "", 22, {230, -40}, {110, 30}, kInk, true);
+        view->jindu = kit::Label(row, "jindu", "", 22, {230, -40}, {110, 30}, kit::kInk, true);
     }
     return targets;
 }
@@ -287,7 +284,7 @@ HeadPanel* BuildAvatars(Node* root, Profile* profile) {
         btn->adbtn = kit::Picture(btnNode, "adbtn", "UI/ad_badge", {40, -40}, {52, 52});
         heads->HeadBtns.emplace_back(btn);
     }
-    Node* hint = kit::KeyLabel(body, "hint", "AvatarHint", 22, {0, -270}, {540, 90}, kSoftInk);
+    Node* hint = kit::KeyLabel(body, "hint", "AvatarHint", 22, {0, -270}, {540, 90}, kit::kSoftInk);
     hint->text->wrap = true;
     return heads;
 }
@@ -303,15 +300,14 @@ void BuildRankTemplates(Node* canvas) {
 
 Profile* BuildProfilePanel(Node* canvas) {
     RankTemplates templates = FindRankTemplates(canvas);
-    Node* n = kit::Make(canvas, "ProfilePanel", {0, 0}, {720, 1260});
-    kit::Mask(n, "shade", {0, 0, 0, 0.55f});
-    Node* body = kit::Make(n, "body", {0, -10}, {660, 1170});
-    auto* panel = n->AddComponent<Panel>();
-    panel->panel = body;
+    kit::Modal m = kit::ModalPanel(canvas, "ProfilePanel",
+                                   {.size = {660, 1170}, .titleKey = "Profile", .titleSize = 44, .titleY = 530,
+                                    .titleBox = {500, 64}, .bodyAt = {0, -10}});
+    Node* n = m.root;
+    Node* body = m.body;
+    Panel* panel = m.panel;
     auto* profile = n->AddComponent<Profile>();
     profile->panelBehaviour = panel;
-    kit::Picture(body, "frame", "UI/panel", {0, 0}, {660, 1170});
-    kit::KeyLabel(body, "title", "Profile", 44, {0, 530}, {500, 64}, kInk, true);
     Ref<Profile> self = profile;
     auto call = [self](void (Profile::*f)()) {
         return [self, f] {
@@ -347,7 +343,7 @@ RankUpAnim* BuildRankUpAnim(Node* parent, Node* canvas) {
     kit::Picture(n, "light", "UI/back_light", {0, 20}, {440, 440})->color = {1, 0.9f, 0.5f, 0.55f};
     anim->icon_temp = MakeRankIcon(n, "icon_temp", {0, 0}, 1.3f, templates);
     anim->icon_up = MakeRankIcon(n, "icon_up", {0, 250}, 1.3f, templates);
-    anim->caption = kit::Label(n, "caption", "", 32, {0, -200}, {420, 50}, kGoldText, true);
+    anim->caption = kit::Label(n, "caption", "", 32, {0, -200}, {420, 50}, kit::kGoldText, true);
     anim->caption->text->shadow = true;
     n->SetActive(false);
     return anim;

@@ -18,12 +18,6 @@ namespace scopa {
 
 using namespace engine;
 
-namespace {
-constexpr Color kInk{0.24f, 0.16f, 0.08f, 1};
-constexpr Color kSoftInk{0.42f, 0.3f, 0.18f, 1};
-constexpr Color kCream{1.0f, 0.96f, 0.86f, 1};
-constexpr Color kGoldText{1, 0.86f, 0.35f, 1};
-}  // namespace
 
 void BuildServices(Node* root) {
     Node* n = kit::Make(root, "Services");
@@ -41,7 +35,7 @@ RewardCard* BuildRewardCard(Node* canvas) {
     kit::Mask(n, "mask", {0, 0, 0, 0.85f});
     auto* card = n->AddComponent<RewardCard>();
     Node* body = kit::Picture(n, "body", "UI/panel_dark", {0, 0}, {620, 900});
-    kit::KeyLabel(body, "title", "AdTitle", 40, {0, 370}, {480, 60}, kGoldText, true);
+    kit::KeyLabel(body, "title", "AdTitle", 40, {0, 370}, {480, 60}, kit::kGoldText, true);
     Ref<RewardCard> self = card;
     auto close = [self] {
         if (self) self->OnClickClose();
@@ -49,7 +43,7 @@ RewardCard* BuildRewardCard(Node* canvas) {
     Node* x = kit::Button(body, "close", "UI/btn_round", {250, 370}, {64, 64}, close);
     kit::Picture(x, "icon", "UI/icon_close", {0, 0}, {34, 34});
     kit::Picture(body, "emblem", "UI/logo", {0, 210}, {300, 173});
-    card->tip = kit::Label(body, "tip", "", 28, {0, 10}, {520, 200}, kCream);
+    card->tip = kit::Label(body, "tip", "", 28, {0, 10}, {520, 200}, kit::kCream);
     card->tip->text->wrap = true;
     Node* clock = kit::Picture(body, "clock", "UI/badge_circle", {0, -170}, {110, 110});
     clock->color = {0.18f, 0.22f, 0.3f, 1};
@@ -60,7 +54,7 @@ RewardCard* BuildRewardCard(Node* canvas) {
     Node* bar = kit::Picture(body, "ring", "UI/bar_fill", {0, -250}, {412, 18});
     bar->fillMethod = FillMethod::Horizontal;
     card->ring = bar;
-    card->note = kit::Label(body, "note", "", 24, {0, -305}, {540, 40}, kCream);
+    card->note = kit::Label(body, "note", "", 24, {0, -305}, {540, 40}, kit::kCream);
     kit::LabelledButton(body, "closeButton", "UI/btn_green", {0, -385}, {240, 80}, "Close", close);
     card->tipKeys = {"AdTip1", "AdTip2", "AdTip3", "AdTip4", "AdTip5", "AdTip6"};
     n->SetActive(false);
@@ -68,17 +62,14 @@ RewardCard* BuildRewardCard(Node* canvas) {
 }
 
 RatePanel* BuildRatePanel(Node* canvas) {
-    Node* n = kit::Make(canvas, "RatePanel", {0, 0}, {720, 1260});
-    kit::Mask(n, "shade", {0, 0, 0, 0.55f});
-    Node* body = kit::Make(n, "body", {0, 0}, {600, 560});
-    auto* panelBehaviour = n->AddComponent<Panel>();
-    panelBehaviour->panel = body;
+    kit::Modal m = kit::ModalPanel(canvas, "RatePanel",
+                                   {.size = {600, 560}, .titleKey = "RateTitle", .titleY = 210, .titleBox = {500, 60}});
+    Node* n = m.root;
+    Node* body = m.body;
     auto* rate = n->AddComponent<RatePanel>();
-    rate->panelBehaviour = panelBehaviour;
+    rate->panelBehaviour = m.panel;
     rate->panel = body;
-    kit::Picture(body, "frame", "UI/panel", {0, 0}, {600, 560});
-    kit::KeyLabel(body, "title", "RateTitle", 40, {0, 210}, {500, 60}, kInk, true);
-    Node* text = kit::KeyLabel(body, "text", "RateText", 24, {0, 135}, {520, 80}, kSoftInk);
+    Node* text = kit::KeyLabel(body, "text", "RateText", 24, {0, 135}, {520, 80}, kit::kSoftInk);
     text->text->wrap = true;
     Ref<RatePanel> self = rate;
     for (int i = 0; i < 5; ++i) {

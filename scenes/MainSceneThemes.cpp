@@ -20,8 +20,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kInk{0.24f, 0.16f, 0.08f, 1};
-constexpr Color kSoftInk{0.42f, 0.3f, 0.18f, 1};
 constexpr Vec2 kPreviewCard{84, 143};
 
 // Three cards of a deck fanned out, the settebello in front.
@@ -48,7 +46,7 @@ Node* SelectionFrame(Node* parent, Vec2 size) {
 }
 
 Node* Caption(Node* parent, const std::string& key, Vec2 at, float width, float size = 26) {
-    return kit::KeyLabel(parent, "caption", key, size, at, {width, 40}, kInk, true);
+    return kit::KeyLabel(parent, "caption", key, size, at, {width, 40}, kit::kInk, true);
 }
 
 const char* const kDeckKeys[] = {"ThemeItalian", "ThemeFrench"};
@@ -57,17 +55,16 @@ const char* const kBackgroundKeys[] = {"BgGreen", "BgBlue", "BgRed"};
 }  // namespace
 
 ThemePanel* BuildThemePanel(Node* canvas, SettingPanel* settings) {
-    Node* n = kit::Make(canvas, "ThemePanel", {0, 0}, {720, 1260});
-    kit::Mask(n, "shade", {0, 0, 0, 0.55f});
-    Node* body = kit::Make(n, "body", {0, 0}, {660, 1090});
-    auto* panel = n->AddComponent<Panel>();
-    panel->panel = body;
+    kit::Modal m = kit::ModalPanel(canvas, "ThemePanel",
+                                   {.size = {660, 1090}, .titleKey = "ChangeLook", .titleSize = 42, .titleY = 482,
+                                    .titleBox = {480, 60}});
+    Node* n = m.root;
+    Node* body = m.body;
+    Panel* panel = m.panel;
     panel->quickClose = false;  // the theme panel's own back key closes it and restores the settings'
     auto* theme = n->AddComponent<ThemePanel>();
     theme->panelBehaviour = panel;
     if (settings) theme->settingsPanel = settings->panelBehaviour;
-    kit::Picture(body, "frame", "UI/panel", {0, 0}, {660, 1090});
-    kit::KeyLabel(body, "title", "ChangeLook", 42, {0, 482}, {480, 60}, kInk, true);
     Ref<ThemePanel> self = theme;
     Node* close = kit::Button(body, "close", "UI/btn_round", {272, 482}, {64, 64}, [self] {
         if (self) self->Close();
@@ -75,7 +72,7 @@ ThemePanel* BuildThemePanel(Node* canvas, SettingPanel* settings) {
     kit::Picture(close, "icon", "UI/icon_close", {0, 0}, {34, 34});
 
     // The decks, shown on the table they will be played on.
-    Node* cards = kit::KeyLabel(body, "cardsTitle", "ThemeCards", 30, {-150, 405}, {300, 44}, kInk, true);
+    Node* cards = kit::KeyLabel(body, "cardsTitle", "ThemeCards", 30, {-150, 405}, {300, 44}, kit::kInk, true);
     cards->text->align = TextAlign::Left;
     Node* felt = kit::Picture(body, "BGs_0", "bg/底1", {0, 245}, {600, 270});
     theme->BGs.emplace_back(felt);
@@ -91,7 +88,7 @@ ThemePanel* BuildThemePanel(Node* canvas, SettingPanel* settings) {
     }
 
     // The tables.
-    Node* tables = kit::KeyLabel(body, "tablesTitle", "ThemeTable", 30, {-150, 70}, {300, 44}, kInk, true);
+    Node* tables = kit::KeyLabel(body, "tablesTitle", "ThemeTable", 30, {-150, 70}, {300, 44}, kit::kInk, true);
     tables->text->align = TextAlign::Left;
     const Vec2 thumb{160, 280};
     for (int bg = 0; bg < CardViewCtrl::kBackgroundCount; ++bg) {
@@ -108,7 +105,7 @@ ThemePanel* BuildThemePanel(Node* canvas, SettingPanel* settings) {
         theme->selectSfx.emplace_back(SelectionFrame(button, thumb + Vec2{16, 16}));
         Caption(button, kBackgroundKeys[bg], {0, -thumb.y / 2 - 28}, 180);
     }
-    Node* hint = kit::KeyLabel(body, "hint", "ThemeUnlockHint", 21, {0, -355}, {560, 40}, kSoftInk);
+    Node* hint = kit::KeyLabel(body, "hint", "ThemeUnlockHint", 21, {0, -355}, {560, 40}, kit::kSoftInk);
     hint->text->wrap = true;
     kit::LabelledButton(body, "done", "UI/btn_green", {0, -455}, {260, 84}, "Close", [self] {
         if (self) self->Close();
@@ -118,17 +115,16 @@ ThemePanel* BuildThemePanel(Node* canvas, SettingPanel* settings) {
 }
 
 StartTheme* BuildStartTheme(Node* canvas) {
-    Node* n = kit::Make(canvas, "StartTheme", {0, 0}, {720, 1260});
-    kit::Mask(n, "shade", {0, 0, 0, 0.6f});
-    Node* body = kit::Make(n, "body", {0, 0}, {660, 780});
-    auto* panel = n->AddComponent<Panel>();
-    panel->panel = body;
+    kit::Modal m = kit::ModalPanel(canvas, "StartTheme",
+                                   {.size = {660, 780}, .titleKey = "ChooseDeck", .titleSize = 42, .titleY = 322,
+                                    .titleBox = {560, 60}, .shade = 0.6f});
+    Node* n = m.root;
+    Node* body = m.body;
+    Panel* panel = m.panel;
     panel->quickClose = false;  // the first choice is made, not dismissed
     auto* start = n->AddComponent<StartTheme>();
     start->panelBehaviour = panel;
-    kit::Picture(body, "frame", "UI/panel", {0, 0}, {660, 780});
-    kit::KeyLabel(body, "title", "ChooseDeck", 42, {0, 322}, {560, 60}, kInk, true);
-    Node* note = kit::KeyLabel(body, "note", "ChooseDeckNote", 23, {0, 268}, {560, 40}, kSoftInk);
+    Node* note = kit::KeyLabel(body, "note", "ChooseDeckNote", 23, {0, 268}, {560, 40}, kit::kSoftInk);
     note->text->wrap = true;
     Ref<StartTheme> self = start;
     for (int deck = 0; deck < CardViewCtrl::kDeckCount; ++deck) {

@@ -5,6 +5,7 @@
 #include "engine/Resources.h"
 #include "presentation/ButtonAnim.h"
 #include "presentation/LocalizedLabel.h"
+#include "presentation/Panel.h"
 #include "presentation/SwitchBtn.h"
 
 namespace scopa::kit {
@@ -85,6 +86,19 @@ Node* Mask(Node* parent, const std::string& name, Color color) {
     n->color = color;
     n->raycastTarget = true;
     return n;
+}
+
+Modal ModalPanel(Node* parent, const std::string& name, const ModalLook& look) {
+    Modal m;
+    m.root = Make(parent, name, {0, 0}, {720, 1260});
+    if (look.shade > 0) Mask(m.root, look.shadeName, {0, 0, 0, look.shade});
+    m.body = Make(m.root, "body", look.bodyAt, look.size);
+    m.panel = m.root->AddComponent<Panel>();
+    m.panel->panel = m.body;
+    Picture(m.body, "frame", "UI/panel", {0, 0}, look.size);
+    if (!look.titleKey.empty())
+        KeyLabel(m.body, "title", look.titleKey, look.titleSize, {0, look.titleY}, look.titleBox, kInk, true);
+    return m;
 }
 
 }  // namespace scopa::kit
