@@ -11,8 +11,8 @@
 #include "rules/GameConstants.h"
 #include "rules/RoundPlayer.h"
 #include "rules/ScoreRules.h"
-#include "settings/MPlayerPrefs.h"
 #include "session/Option.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scopa {
 

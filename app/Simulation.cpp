@@ -15,16 +15,16 @@
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
 #include "platform/PrefStore.h"
-#include "scenes/Scenes.h"
-#include "scoring/EndPanel.h"
 #include "rules/DataSaver.h"
 #include "rules/GameConstants.h"
 #include "rules/ScoreRules.h"
+#include "scenes/Scenes.h"
+#include "scoring/EndPanel.h"
 #include "session/GameControl.h"
 #include "session/GameData.h"
+#include "session/Option.h"
 #include "settings/GameSettings.h"
 #include "settings/MPlayerPrefs.h"
-#include "session/Option.h"
 
 namespace scopa {
 

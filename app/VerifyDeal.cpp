@@ -1,7 +1,7 @@
 #include "app/VerifyDeal.h"
 
-#include "rules/MatchRules.h"
 #include "match/RoundSeed.h"
+#include "rules/MatchRules.h"
 
 namespace scopa {
 

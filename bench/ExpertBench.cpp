@@ -21,12 +21,12 @@
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
 #include "platform/PrefStore.h"
-#include "scenes/Scenes.h"
-#include "session/GameData.h"
-#include "settings/MPlayerPrefs.h"
 #include "rules/ExpertPlayer.h"
 #include "rules/MatchRules.h"
 #include "rules/Round.h"
+#include "scenes/Scenes.h"
+#include "session/GameData.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "match/Dealer.h"
+#include "match/FinishAnim.h"
 #include "match/PlayerInfo.h"
 #include "scoring/EndPanel.h"
-#include "match/FinishAnim.h"
 #include "scoring/WinAnim.h"
 #include "services/RatePanel.h"
 

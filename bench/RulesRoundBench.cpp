@@ -4,7 +4,6 @@
 // play as the simulation checks it. The second should stay within a few times the first.
 #include <benchmark/benchmark.h>
 
-
 #include "engine/Random.h"
 #include "rules/MatchRules.h"
 #include "rules/RoundPlayer.h"

@@ -25,17 +25,17 @@
 #include "engine/World.h"
 #include "match/ChoseBanner.h"
 #include "match/Dealer.h"
-#include "rules/GameConstants.h"
 #include "match/PlayerInfo.h"
 #include "platform/PrefStore.h"
 #include "presentation/Card.h"
+#include "rules/DataSaver.h"
+#include "rules/GameConstants.h"
 #include "scenes/Scenes.h"
 #include "scoring/EndPanel.h"
-#include "rules/DataSaver.h"
 #include "session/GameControl.h"
 #include "session/GameData.h"
-#include "settings/MPlayerPrefs.h"
 #include "session/Option.h"
+#include "settings/MPlayerPrefs.h"
 
 using namespace scopa;
 namespace fs = std::filesystem;

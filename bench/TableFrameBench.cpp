@@ -28,11 +28,11 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "match/CardCatcher.h"
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
 #include "match/TableCards.h"
 #include "presentation/CardBase.h"
-#include "match/CardCatcher.h"
 #include "presentation/ToastManager.h"
 #include "settings/GameSettings.h"
 

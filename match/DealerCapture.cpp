@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "engine/Node.h"
+#include "match/CardCatcher.h"
 #include "match/ChoseBanner.h"
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
 #include "match/TableCards.h"
 #include "presentation/BonusAnim.h"
 #include "presentation/Card.h"
-#include "match/CardCatcher.h"
 #include "settings/GameSettings.h"
 
 namespace scopa {

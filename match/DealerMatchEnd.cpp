@@ -2,13 +2,13 @@
 // banner plays and the results panel opens.
 #include "engine/Node.h"
 #include "match/Dealer.h"
-#include "rules/GameConstants.h"
+#include "match/FinishAnim.h"
 #include "match/PlayerInfo.h"
 #include "match/RoundResults.h"
-#include "settings/ProfileData.h"
-#include "match/FinishAnim.h"
+#include "rules/GameConstants.h"
 #include "rules/ScoreRules.h"
 #include "services/FlurryMsg.h"
+#include "settings/ProfileData.h"
 
 namespace scopa {
 

@@ -3,9 +3,9 @@
 #include "engine/Node.h"
 #include "match/Dealer.h"
 #include "match/FairDealPanel.h"
+#include "match/RoundSeed.h"
 #include "presentation/Localization.h"
 #include "settings/GameSettings.h"
-#include "match/RoundSeed.h"
 
 namespace scopa {
 

@@ -2,11 +2,11 @@
 
 #include "engine/Node.h"
 #include "match/Dealer.h"
+#include "match/RoundSeed.h"
 #include "presentation/AudioManager.h"
 #include "presentation/Localization.h"
 #include "presentation/Panel.h"
 #include "settings/GameSettings.h"
-#include "match/RoundSeed.h"
 #include "settings/PlayState.h"
 
 namespace scopa {

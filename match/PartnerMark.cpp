@@ -2,8 +2,8 @@
 
 #include "engine/Node.h"
 #include "match/Dealer.h"
-#include "rules/GameConstants.h"
 #include "match/PlayerInfo.h"
+#include "rules/GameConstants.h"
 
 namespace scopa {
 

@@ -4,8 +4,8 @@
 
 #include "engine/Node.h"
 #include "engine/Tween.h"
-#include "rules/CardName.h"
 #include "presentation/CardViewCtrl.h"
+#include "rules/CardName.h"
 #include "settings/GameSettings.h"
 
 namespace scopa {

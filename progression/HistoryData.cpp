@@ -1,17 +1,17 @@
 #include "progression/HistoryData.h"
 
 #include "engine/Node.h"
-#include "rules/GameConstants.h"
 #include "presentation/AudioManager.h"
 #include "presentation/Localization.h"
+#include "presentation/SwitchBtn.h"
 #include "progression/RankMenu.h"
 #include "progression/StatsPage.h"
-#include "settings/PlayState.h"
-#include "settings/StoredCount.h"
 #include "progression/TargetPanel.h"
+#include "rules/GameConstants.h"
 #include "services/AdjustEventReport.h"
 #include "services/FlurryMsg.h"
-#include "presentation/SwitchBtn.h"
+#include "settings/PlayState.h"
+#include "settings/StoredCount.h"
 #include "settings/StoredOptions.h"
 
 namespace scopa {

@@ -7,11 +7,11 @@
 #include "progression/ExpBar.h"
 #include "progression/HeadPanel.h"
 #include "progression/HistoryData.h"
+#include "progression/RankMenu.h"
+#include "progression/TargetPanel.h"
 #include "settings/PlayState.h"
 #include "settings/ProfileData.h"
-#include "progression/RankMenu.h"
 #include "settings/StoredCount.h"
-#include "progression/TargetPanel.h"
 
 namespace scopa {
 

@@ -5,11 +5,11 @@
 #include "engine/Node.h"
 #include "presentation/Localization.h"
 #include "presentation/Panel.h"
-#include "presentation/TextFormat.h"
 #include "presentation/SliderControl.h"
+#include "presentation/TextFormat.h"
 #include "progression/RankIcon.h"
-#include "settings/StoredCount.h"
 #include "settings/MPlayerPrefs.h"
+#include "settings/StoredCount.h"
 
 namespace scopa {
 

@@ -1,8 +1,8 @@
 #include "progression/StartTheme.h"
 
 #include "presentation/AudioManager.h"
-#include "presentation/Panel.h"
 #include "presentation/CardViewCtrl.h"
+#include "presentation/Panel.h"
 #include "progression/ViewSelection.h"
 #include "settings/PlayState.h"
 

@@ -4,8 +4,8 @@
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "presentation/AudioManager.h"
-#include "presentation/Panel.h"
 #include "presentation/CardViewCtrl.h"
+#include "presentation/Panel.h"
 #include "services/AdManager.h"
 #include "services/FlurryMsg.h"
 

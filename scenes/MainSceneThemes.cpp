@@ -5,8 +5,8 @@
 
 #include "engine/Node.h"
 #include "engine/Resources.h"
-#include "presentation/Panel.h"
 #include "presentation/CardViewCtrl.h"
+#include "presentation/Panel.h"
 #include "progression/StartTheme.h"
 #include "progression/ThemePanel.h"
 #include "progression/ViewSelection.h"

@@ -5,20 +5,20 @@
 #include "engine/Node.h"
 #include "engine/Tween.h"
 #include "match/Dealer.h"
-#include "rules/GameConstants.h"
 #include "match/PlayerInfo.h"
 #include "presentation/AudioManager.h"
 #include "presentation/LanguageSprite.h"
 #include "presentation/Panel.h"
-#include "progression/RankUpAnim.h"
 #include "presentation/StackLayout.h"
+#include "progression/RankUpAnim.h"
+#include "rules/GameConstants.h"
+#include "rules/PlayerSaveData.h"
 #include "scoring/EndScoreTitle.h"
 #include "scoring/PlayerScoreUI.h"
 #include "scoring/RoundRecorder.h"
 #include "scoring/WinAnim.h"
 #include "services/RatePanel.h"
 #include "settings/OptionsPanel.h"
-#include "rules/PlayerSaveData.h"
 
 namespace scopa {
 

@@ -2,9 +2,9 @@
 
 #include "engine/Node.h"
 #include "match/Dealer.h"
-#include "rules/GameConstants.h"
-#include "presentation/Localization.h"
 #include "presentation/CardViewCtrl.h"
+#include "presentation/Localization.h"
+#include "rules/GameConstants.h"
 #include "settings/StoredOptions.h"
 
 namespace scopa {

@@ -1,8 +1,8 @@
 #include "scoring/JiesuanShuoming.h"
 
 #include "engine/Node.h"
-#include "presentation/Localization.h"
 #include "presentation/CardViewCtrl.h"
+#include "presentation/Localization.h"
 
 namespace scopa {
 

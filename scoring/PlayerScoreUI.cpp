@@ -2,9 +2,9 @@
 
 #include "engine/Node.h"
 #include "match/Dealer.h"
-#include "rules/GameConstants.h"
 #include "match/PlayerInfo.h"
 #include "presentation/LocalizedLabel.h"
+#include "rules/GameConstants.h"
 #include "scoring/PlayerScore.h"
 #include "settings/StoredOptions.h"
 

@@ -3,16 +3,16 @@
 #include <string>
 
 #include "match/Dealer.h"
+#include "match/TimeScript.h"
 #include "progression/HistoryData.h"
 #include "progression/Profile.h"
-#include "settings/ProfileData.h"
 #include "progression/RankMenu.h"
 #include "progression/RankUpAnim.h"
 #include "rules/GameConstants.h"
 #include "rules/ScoreRules.h"
 #include "scoring/PlayerScore.h"
 #include "services/FlurryMsg.h"
-#include "match/TimeScript.h"
+#include "settings/ProfileData.h"
 #include "tutorial/GuideCharTest.h"
 
 namespace scopa {

@@ -3,10 +3,10 @@
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "platform/Platform.h"
-#include "settings/PlayState.h"
-#include "settings/ProfileData.h"
 #include "services/FireBaseInit.h"
 #include "settings/MPlayerPrefs.h"
+#include "settings/PlayState.h"
+#include "settings/ProfileData.h"
 
 namespace scopa {
 

@@ -8,10 +8,10 @@
 #include "platform/Platform.h"
 #include "presentation/AudioManager.h"
 #include "presentation/Panel.h"
-#include "settings/ProfileData.h"
 #include "services/FlurryMsg.h"
 #include "services/StoreListing.h"
 #include "settings/MPlayerPrefs.h"
+#include "settings/ProfileData.h"
 
 namespace scopa {
 

@@ -1,15 +1,15 @@
 #include "session/GameData.h"
 
 #include "engine/Log.h"
-#include "rules/RulesLog.h"
 #include "platform/DeviceLanguage.h"
-#include "presentation/Localization.h"
 #include "presentation/CardViewCtrl.h"
+#include "presentation/Localization.h"
 #include "progression/HeadPanel.h"
-#include "tutorial/GuideCharTest.h"
+#include "rules/RulesLog.h"
 #include "services/FlurryMsg.h"
 #include "settings/GameSettings.h"
 #include "settings/MPlayerPrefs.h"
+#include "tutorial/GuideCharTest.h"
 
 namespace scopa {
 

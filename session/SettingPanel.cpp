@@ -1,15 +1,15 @@
 #include "session/SettingPanel.h"
 
-#include "presentation/AudioManager.h"
 #include "match/Dealer.h"
 #include "platform/Platform.h"
+#include "presentation/AudioManager.h"
 #include "presentation/Panel.h"
+#include "presentation/SwitchBtn.h"
 #include "progression/ThemePanel.h"
 #include "services/FlurryMsg.h"
 #include "services/StoreListing.h"
 #include "session/GameControl.h"
 #include "settings/GameSettings.h"
-#include "presentation/SwitchBtn.h"
 #include "tutorial/GuideManager.h"
 
 namespace scopa {

@@ -6,8 +6,8 @@
 
 #include "engine/Log.h"
 #include "platform/PrefStore.h"
-#include "settings/StoredCount.h"
 #include "settings/MPlayerPrefs.h"
+#include "settings/StoredCount.h"
 
 namespace scopa {
 

@@ -1,10 +1,11 @@
-#include "settings/PlayState.h"
 #include "tutorial/TestObj.h"
+
+#include "settings/PlayState.h"
 
 #include "engine/Node.h"
 #include "match/Dealer.h"
-#include "rules/GameConstants.h"
 #include "match/PlayerInfo.h"
+#include "rules/GameConstants.h"
 
 namespace scopa {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/WorldFixture.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/TempResources.h"
+#include "engine/WorldFixture.h"
 #include "platform/PrefStore.h"
 #include "presentation/LanguageSprite.h"
 #include "presentation/LocalizedLabel.h"

@@ -6,7 +6,6 @@
 #include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
-#include "scenario/GameFixture.h"
 #include "presentation/BonusAnim.h"
 #include "presentation/ButtonAnim.h"
 #include "presentation/CanvasScale.h"
@@ -15,6 +14,7 @@
 #include "presentation/SliderControl.h"
 #include "presentation/Toast.h"
 #include "presentation/ToastManager.h"
+#include "scenario/GameFixture.h"
 #include "session/GameControl.h"
 #include "settings/GameSettings.h"
 

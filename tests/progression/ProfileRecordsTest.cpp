@@ -9,9 +9,9 @@
 #include "platform/PrefStore.h"
 #include "progression/HistoryData.h"
 #include "progression/Profile.h"
-#include "settings/ProfileData.h"
 #include "progression/RankMenu.h"
 #include "settings/MPlayerPrefs.h"
+#include "settings/ProfileData.h"
 
 namespace scopa {
 namespace {

@@ -6,9 +6,9 @@
 #include <deque>
 #include <map>
 
-#include "rules/MatchFixtures.h"
 #include "rules/DataSaver.h"
 #include "rules/GameConstants.h"
+#include "rules/MatchFixtures.h"
 #include "rules/MatchRules.h"
 
 using namespace scopa;

@@ -15,8 +15,8 @@
 #include "app/StateDump.h"
 #include "engine/SceneManager.h"
 #include "engine/sdl/SdlTextCache.h"
-#include "match/LargeCards.h"
 #include "match/FairDealPanel.h"
+#include "match/LargeCards.h"
 #include "presentation/ToastManager.h"
 #include "progression/Profile.h"
 #include "progression/ThemePanel.h"
@@ -25,9 +25,9 @@
 #include "services/RatePanel.h"
 #include "services/RewardCard.h"
 #include "session/GameData.h"
+#include "session/Option.h"
 #include "settings/GameSettings.h"
 #include "settings/MPlayerPrefs.h"
-#include "session/Option.h"
 #include "tutorial/GuideManager.h"
 
 using namespace scopa;

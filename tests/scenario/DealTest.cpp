@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "TableSetup.h"
-#include "rules/CaculateCard.h"
 #include "match/ChoseBanner.h"
 #include "presentation/Card.h"
+#include "rules/CaculateCard.h"
 #include "rules/GameConstants.h"
 #include "session/GameControl.h"
 #include "settings/GameSettings.h"

@@ -23,8 +23,8 @@
 #include "scenario/GameFixture.h"
 #include "scoring/RoundRig.h"
 #include "session/GameControl.h"
-#include "settings/MPlayerPrefs.h"
 #include "session/Option.h"
+#include "settings/MPlayerPrefs.h"
 #include "tutorial/GuideBanner.h"
 #include "tutorial/GuideManager.h"
 

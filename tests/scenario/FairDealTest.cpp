@@ -9,8 +9,9 @@
 #include <memory>
 
 #include "match/Dealer.h"
-#include "match/PlayerInfo.h"
 #include "match/FairDealPanel.h"
+#include "match/PlayerInfo.h"
+#include "match/RoundSeed.h"
 #include "rules/DataSaver.h"
 #include "rules/GameConstants.h"
 #include "rules/MatchRules.h"
@@ -18,9 +19,8 @@
 #include "scoring/EndPanel.h"
 #include "scoring/RoundRig.h"
 #include "session/GameControl.h"
-#include "settings/MPlayerPrefs.h"
 #include "session/Restart.h"
-#include "match/RoundSeed.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scopa {
 namespace {

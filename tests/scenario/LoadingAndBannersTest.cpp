@@ -5,14 +5,14 @@
 #include "GameFixture.h"
 #include "engine/ParticleEmitter.h"
 #include "match/Dealer.h"
+#include "match/FinishAnim.h"
 #include "match/PlayerInfo.h"
 #include "presentation/CardViewCtrl.h"
 #include "scoring/EndPanel.h"
-#include "match/FinishAnim.h"
 #include "scoring/WinAnim.h"
 #include "services/FlurryNetwork.h"
-#include "settings/GameSettings.h"
 #include "session/Loader.h"
+#include "settings/GameSettings.h"
 
 using namespace scopa;
 using engine::Time;

@@ -9,11 +9,11 @@
 #include "match/ChoseBanner.h"
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
-#include "settings/ProfileData.h"
+#include "rules/ScoreRules.h"
 #include "scenario/GameFixture.h"
 #include "scoring/EndPanel.h"
 #include "scoring/RoundRig.h"
-#include "rules/ScoreRules.h"
+#include "settings/ProfileData.h"
 
 namespace scenario {
 

@@ -7,8 +7,8 @@
 #include "match/CardGroup.h"
 #include "match/ChoseBanner.h"
 #include "presentation/Card.h"
-#include "settings/GameSettings.h"
 #include "session/Option.h"
+#include "settings/GameSettings.h"
 
 using namespace scopa;
 using scenario::Names;

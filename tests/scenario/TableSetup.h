@@ -10,12 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "rules/CardName.h"
+#include "match/CardCatcher.h"
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
 #include "match/TableCards.h"
 #include "presentation/CardBase.h"
-#include "match/CardCatcher.h"
+#include "rules/CardName.h"
 
 namespace scenario {
 

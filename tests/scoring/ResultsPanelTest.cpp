@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "scenario/GameFixture.h"
-#include "scenario/ScreenRect.h"
-#include "engine/Input.h"
-#include "engine/SceneManager.h"
 #include "engine/Audio.h"
+#include "engine/Input.h"
 #include "engine/Node.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
 #include "presentation/LanguageSprite.h"
 #include "presentation/Localization.h"
+#include "scenario/GameFixture.h"
+#include "scenario/ScreenRect.h"
 #include "scoring/EndPanel.h"
 #include "scoring/EndScoreTitle.h"
 #include "scoring/JiesuanShuoming.h"

@@ -21,8 +21,8 @@
 #include "scenario/GameFixture.h"
 #include "scoring/EndPanel.h"
 #include "services/RatePanel.h"
-#include "settings/MPlayerPrefs.h"
 #include "session/Option.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scenario {
 

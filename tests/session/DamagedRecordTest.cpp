@@ -14,11 +14,11 @@
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
 #include "platform/PrefStore.h"
+#include "rules/DataSaver.h"
 #include "scenario/GameFixture.h"
 #include "scoring/RoundRig.h"
-#include "rules/DataSaver.h"
-#include "settings/MPlayerPrefs.h"
 #include "session/Option.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scopa {
 namespace {

@@ -24,10 +24,10 @@
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
 #include "platform/PrefStore.h"
+#include "rules/DataSaver.h"
 #include "scenario/GameFixture.h"
 #include "scoring/EndPanel.h"
 #include "scoring/RoundRig.h"
-#include "rules/DataSaver.h"
 #include "settings/MPlayerPrefs.h"
 
 namespace scopa {

@@ -19,15 +19,15 @@
 #include "match/PlayerInfo.h"
 #include "presentation/Card.h"
 #include "presentation/Localization.h"
+#include "presentation/SwitchBtn.h"
 #include "scenario/GameFixture.h"
 #include "scenario/ScreenRect.h"
-#include "scoring/EndScoreTitle.h"
 #include "scoring/EndPanel.h"
+#include "scoring/EndScoreTitle.h"
 #include "scoring/RoundRig.h"
 #include "session/GameControl.h"
-#include "settings/MPlayerPrefs.h"
 #include "session/OptionBtn.h"
-#include "presentation/SwitchBtn.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scopa {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/SceneManager.h"
+#include "match/RoundSeed.h"
 #include "rules/DataSaver.h"
 #include "scenario/GameFixture.h"
 #include "settings/MPlayerPrefs.h"
-#include "match/RoundSeed.h"
 
 namespace scenario {
 

@@ -7,12 +7,12 @@
 #include <set>
 #include <sstream>
 
+#include "match/RoundSeed.h"
 #include "rules/CaculateCard.h"
 #include "rules/MatchRules.h"
 #include "rules/Pcg32.h"
 #include "scenario/GameFixture.h"
 #include "settings/MPlayerPrefs.h"
-#include "match/RoundSeed.h"
 
 namespace scopa {
 namespace {
