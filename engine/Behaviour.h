@@ -50,6 +50,15 @@ public:
     virtual void OnPointerUp(const PointerEvent&) {}
     virtual void OnPointerClick(const PointerEvent&) {}
     virtual void OnPointerExit(const PointerEvent&) {}
+    // Dragging: when the pressed node has a behaviour that returns true here and the pointer
+    // moves World::dragThreshold from where it went down, the press becomes a drag (no click
+    // follows): OnBeginDrag, then OnDrag at every move, then OnEndDrag at the release.
+    virtual bool HandlesDrag() const { return false; }
+    virtual void OnBeginDrag(const PointerEvent&) {}
+    virtual void OnDrag(const PointerEvent&) {}
+    virtual void OnEndDrag(const PointerEvent&) {}
+    // Whether the keyboard's focus may rest here: a pointer handler that is not switched off.
+    virtual bool AcceptsFocus() const { return HandlesPointer(); }
 
     virtual std::unique_ptr<Behaviour> Clone() const = 0;
     // The same copy, built in `storage`: memory a behaviour of the same class occupied (the

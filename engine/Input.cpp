@@ -6,13 +6,19 @@ std::deque<Input::RawEvent> Input::queue_;
 std::vector<Touch> Input::touches_;
 bool Input::held_ = false;
 Vec2 Input::position_;
-bool Input::anyKeyDown_ = false, Input::backKeyDown_ = false;
-bool Input::pendingAnyKey_ = false, Input::pendingBack_ = false;
+bool Input::anyKeyDown_ = false, Input::pendingAnyKey_ = false;
+uint32_t Input::keysDown_ = 0, Input::pendingKeys_ = 0;
+static_assert(kKeyCount <= 32, "a key is a bit of a 32-bit mask");
+
+namespace {
+uint32_t Bit(Key k) { return uint32_t{1} << static_cast<int>(k); }
+}  // namespace
 
 int Input::touchCount() { return static_cast<int>(touches_.size()); }
 Touch Input::GetTouch(int i) { return touches_.at(static_cast<size_t>(i)); }
 bool Input::AnyKeyDown() { return anyKeyDown_; }
-bool Input::BackKeyDown() { return backKeyDown_; }
+bool Input::BackKeyDown() { return GetKeyDown(Key::Back); }
+bool Input::GetKeyDown(Key k) { return (keysDown_ & Bit(k)) != 0; }
 bool Input::PointerHeld() { return held_; }
 Vec2 Input::PointerPosition() { return position_; }
 
@@ -21,13 +27,14 @@ void Input::PointerMove(Vec2 p) { queue_.push_back({RawEvent::Move, p}); }
 void Input::PointerUp(Vec2 p) { queue_.push_back({RawEvent::Up, p}); }
 void Input::KeyDown(Key k) {
     pendingAnyKey_ = true;
-    if (k == Key::Back) pendingBack_ = true;
+    pendingKeys_ |= Bit(k);
 }
 
 void Input::BeginFrame() {
     anyKeyDown_ = pendingAnyKey_;
-    backKeyDown_ = pendingBack_;
-    pendingAnyKey_ = pendingBack_ = false;
+    keysDown_ = pendingKeys_;
+    pendingAnyKey_ = false;
+    pendingKeys_ = 0;
 
     bool wasEnded = !touches_.empty() && touches_[0].phase == TouchPhase::Ended;
     touches_.clear();
@@ -71,7 +78,8 @@ void Input::Reset() {
     touches_.clear();
     held_ = false;
     position_ = {};
-    anyKeyDown_ = backKeyDown_ = pendingAnyKey_ = pendingBack_ = false;
+    anyKeyDown_ = pendingAnyKey_ = false;
+    keysDown_ = pendingKeys_ = 0;
 }
 
 }  // namespace engine

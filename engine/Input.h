@@ -2,6 +2,7 @@
 // This frame's input: touches (the pointer is touch 0) with their phases, and keys.
 // A backend feeds raw events between frames; BeginFrame turns them into this frame's state,
 // so that a press and release between two frames still gives a Began and then an Ended frame.
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -17,7 +18,10 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Back, Other };
+// The keys the game reads; Back is Escape or the Android back key, BackTab is Shift+Tab.
+enum class Key { Back, Other, Left, Right, Up, Down, Tab, BackTab, Enter, Space, Digit1, Digit2, Digit3, Digit4,
+                 Digit5, Digit6, Digit7, Digit8, Digit9, H };
+inline constexpr int kKeyCount = static_cast<int>(Key::H) + 1;
 
 class Input {
 public:
@@ -26,6 +30,7 @@ public:
     static Touch GetTouch(int i);
     static bool AnyKeyDown();   // a key, button or touch went down this frame
     static bool BackKeyDown();  // Escape, or the Android back key
+    static bool GetKeyDown(Key k);  // went down this frame
     static bool PointerHeld();
     static Vec2 PointerPosition();
 
@@ -48,8 +53,8 @@ private:
     static std::vector<Touch> touches_;
     static bool held_;
     static Vec2 position_;
-    static bool anyKeyDown_, backKeyDown_;
-    static bool pendingAnyKey_, pendingBack_;
+    static bool anyKeyDown_, pendingAnyKey_;
+    static uint32_t keysDown_, pendingKeys_;  // one bit a Key
 };
 
 }  // namespace engine

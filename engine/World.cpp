@@ -217,19 +217,32 @@ Node* HandlerOf(Node* hit) {
 }
 
 template <class F>
-void ForHandlers(Node* n, F f) {
+void ForHandlers(Node* n, F f, bool (Behaviour::*handles)() const = &Behaviour::HandlesPointer) {
     // Copy first: a handler may change the node's behaviours.
     std::vector<Ref<Behaviour>> targets;
     for (auto& b : n->behaviours())
-        if (b->enabled() && b->HandlesPointer()) targets.emplace_back(b.get());
+        if (b->enabled() && ((*b).*handles)()) targets.emplace_back(b.get());
     for (auto& t : targets)
         if (t) f(*t);
 }
+
+bool HandlesDrag(Node* n) {
+    for (auto& b : n->behaviours())
+        if (b->enabled() && b->HandlesDrag()) return true;
+    return false;
+}
+
+float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 }  // namespace
 
 Node* World::HitTest(Vec2 p) const {
     if (Node* h = HitIn(persistentRoot_.get(), p)) return h;
     return HitIn(sceneRoot_.get(), p);
+}
+
+Node* World::PressTargetAt(Vec2 p) const {
+    Node* hit = HitTest(p);
+    return hit ? HandlerOf(hit) : nullptr;
 }
 
 void World::DispatchPointer() {
@@ -238,18 +251,29 @@ void World::DispatchPointer() {
     PointerEvent ev{t.position, 0};
     switch (t.phase) {
         case TouchPhase::Began: {
-            Node* hit = HitTest(t.position);
-            Node* handler = hit ? HandlerOf(hit) : nullptr;
+            Node* handler = PressTargetAt(t.position);
             pressTarget_ = handler;
             pressExited_ = false;
+            pressStart_ = t.position;
+            dragging_ = false;
             if (handler) ForHandlers(handler, [&](Behaviour& b) { b.OnPointerDown(ev); });
             break;
         }
         case TouchPhase::Moved: {
             Node* target = pressTarget_.get();
-            if (!target || pressExited_) break;
-            Node* hit = HitTest(t.position);
-            if ((hit ? HandlerOf(hit) : nullptr) != target) {
+            if (!target) break;
+            if (dragging_) {
+                ForHandlers(target, [&](Behaviour& b) { b.OnDrag(ev); }, &Behaviour::HandlesDrag);
+                break;
+            }
+            if (pressExited_) break;
+            if (Distance(t.position, pressStart_) >= dragThreshold && HandlesDrag(target)) {
+                dragging_ = true;
+                ForHandlers(target, [&](Behaviour& b) { b.OnBeginDrag(ev); }, &Behaviour::HandlesDrag);
+                ForHandlers(target, [&](Behaviour& b) { b.OnDrag(ev); }, &Behaviour::HandlesDrag);
+                break;
+            }
+            if (PressTargetAt(t.position) != target) {
                 pressExited_ = true;
                 ForHandlers(target, [&](Behaviour& b) { b.OnPointerExit(ev); });
             }
@@ -259,10 +283,15 @@ void World::DispatchPointer() {
         case TouchPhase::Ended: {
             Node* target = pressTarget_.get();
             pressTarget_ = nullptr;
+            bool dragged = dragging_;
+            dragging_ = false;
             if (!target) break;
             ForHandlers(target, [&](Behaviour& b) { b.OnPointerUp(ev); });
-            Node* hit = HitTest(t.position);
-            if (target->activeInHierarchy() && hit && HandlerOf(hit) == target)
+            if (dragged) {
+                ForHandlers(target, [&](Behaviour& b) { b.OnEndDrag(ev); }, &Behaviour::HandlesDrag);
+                break;
+            }
+            if (target->activeInHierarchy() && PressTargetAt(t.position) == target)
                 ForHandlers(target, [&](Behaviour& b) { b.OnPointerClick(ev); });
             break;
         }

@@ -42,6 +42,12 @@ public:
 
     // The topmost active raycast target under a canvas point, or null.
     Node* HitTest(Vec2 p) const;
+    // The node whose behaviours a press at a canvas point goes to (the nearest handling
+    // ancestor of the hit), or null.
+    Node* PressTargetAt(Vec2 p) const;
+    // How far, in canvas units, a press must move before it is a drag rather than a tap.
+    float dragThreshold = 12;
+    bool dragging() const { return dragging_; }
     // Nodes matching a "/"-separated path from the scene root; "*" matches one level, "**" any.
     std::vector<Node*> FindNodes(const std::string& pattern) const;
     Node* FindNode(const std::string& pattern) const;
@@ -125,6 +131,8 @@ private:
 
     Ref<Node> pressTarget_;
     bool pressExited_ = false;
+    Vec2 pressStart_;
+    bool dragging_ = false;
     World* previous_ = nullptr;
     bool inFrame_ = false;
 };

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -19,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlKeys.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlTextCache.h"
 
@@ -357,13 +359,11 @@ void SdlBackend::Handle(const SDL_Event& e) {
             break;
         }
         case SDL_KEYDOWN: {
-            if (e.key.repeat) break;
             const SDL_Keysym& k = e.key.keysym;
+            std::optional<Key> key = GameKey(k);
+            if (e.key.repeat && !(key && KeyRepeats(*key))) break;
             if (IsFullscreenKey(k)) ToggleFullscreen();  // a window key, not one the game sees
-            else if (k.scancode == SDL_SCANCODE_ESCAPE || k.scancode == SDL_SCANCODE_AC_BACK || k.sym == SDLK_AC_BACK)
-                Input::KeyDown(Key::Back);
-            else
-                Input::KeyDown(Key::Other);
+            else Input::KeyDown(key.value_or(Key::Other));
             break;
         }
         default: break;

@@ -2,6 +2,7 @@
 // tap shorter than a frame is still seen as a press and then a release.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -103,12 +104,19 @@ TEST(InputKeys, AKeyOrPressIsDownForExactlyOneFrame) {
     struct Case {
         const char* name;
         std::function<void()> feed;
-        bool back;
+        std::vector<Key> down;  // the keys GetKeyDown reports in the frame after
     };
     const Case cases[] = {
-        {"back key", [] { Input::KeyDown(Key::Back); }, true},
-        {"other key", [] { Input::KeyDown(Key::Other); }, false},
-        {"pointer press", [] { Input::PointerDown({0, 0}); }, false},
+        {"back key", [] { Input::KeyDown(Key::Back); }, {Key::Back}},
+        {"other key", [] { Input::KeyDown(Key::Other); }, {Key::Other}},
+        {"pointer press", [] { Input::PointerDown({0, 0}); }, {}},
+        {"two keys between frames",
+         [] {
+             Input::KeyDown(Key::Digit3);
+             Input::KeyDown(Key::BackTab);
+         },
+         {Key::Digit3, Key::BackTab}},
+        {"the same key twice", [] { Input::KeyDown(Key::Left), Input::KeyDown(Key::Left); }, {Key::Left}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,10 +126,14 @@ TEST(InputKeys, AKeyOrPressIsDownForExactlyOneFrame) {
         c.feed();
         w.Step();
         EXPECT_TRUE(Input::AnyKeyDown());
-        EXPECT_EQ(Input::BackKeyDown(), c.back);
+        for (int k = 0; k < kKeyCount; ++k) {
+            bool expected = std::find(c.down.begin(), c.down.end(), static_cast<Key>(k)) != c.down.end();
+            EXPECT_EQ(Input::GetKeyDown(static_cast<Key>(k)), expected) << "key " << k;
+        }
+        EXPECT_EQ(Input::BackKeyDown(), Input::GetKeyDown(Key::Back));
         w.Step();
         EXPECT_FALSE(Input::AnyKeyDown());
-        EXPECT_FALSE(Input::BackKeyDown());
+        for (int k = 0; k < kKeyCount; ++k) EXPECT_FALSE(Input::GetKeyDown(static_cast<Key>(k))) << "key " << k;
     }
 }
 

@@ -26,6 +26,23 @@ public:
     void OnPointerExit(const PointerEvent&) override { log->push_back(node()->name + ":exit"); }
 };
 
+// A handler that may also be dragged, logging the drag's points.
+class Drags : public Component<Drags> {
+public:
+    std::vector<std::string>* log = nullptr;
+    bool HandlesPointer() const override { return true; }
+    bool HandlesDrag() const override { return true; }
+    void OnPointerUp(const PointerEvent&) override { log->push_back("up"); }
+    void OnPointerClick(const PointerEvent&) override { log->push_back("click"); }
+    void OnPointerExit(const PointerEvent&) override { log->push_back("exit"); }
+    void OnBeginDrag(const PointerEvent& e) override { log->push_back("begin@" + At(e)); }
+    void OnDrag(const PointerEvent& e) override { log->push_back("drag@" + At(e)); }
+    void OnEndDrag(const PointerEvent& e) override { log->push_back("end@" + At(e)); }
+
+private:
+    static std::string At(const PointerEvent& e) { return std::to_string(static_cast<int>(e.position.x)); }
+};
+
 Node* Target(Node* parent, const std::string& name, Vec2 at, Vec2 size, std::vector<std::string>* log) {
     Node* n = parent->AddChild(name);
     n->localPosition = at;
@@ -86,6 +103,46 @@ TEST(HitTest, PressGoesToTheNearestHandlingAncestorAndClickNeedsTheSameTarget) {
     Input::PointerUp({300, 0});
     w.Step();
     EXPECT_EQ(log, (std::vector<std::string>{"button:down", "button:exit", "button:up"}));
+}
+
+// A press that moves the drag threshold from where it went down becomes a drag, wherever the
+// pointer then goes; a shorter move stays a tap; a handler that does not drag keeps today's
+// exit and click.
+TEST(HitTest, APressMovedTwelveUnitsIsADragAndNoClick) {
+    struct Case {
+        const char* name;
+        std::vector<float> moves;  // x of each move after the press at 0, one frame each
+        bool draggable;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"a move under the threshold", {11}, true, {"up", "click"}},
+        {"past it, out of the node and back", {12, 300, 20}, true, {"begin@12", "drag@12", "drag@300", "drag@20", "up", "end@20"}},
+        {"a handler that does not drag", {12, 300}, false, {"exit", "up"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enginetest::WorldFixture w;
+        std::vector<std::string> log;
+        Node* n = Target(w.root(), "card", {0, 0}, {100, 100}, nullptr);
+        if (c.draggable) n->AddComponent<Drags>()->log = &log;
+        else n->AddComponent<Clicks>()->log = &log;
+        Target(w.root(), "other", {300, 0}, {100, 100}, nullptr);
+        Input::PointerDown({0, 0});
+        w.Step();
+        for (float x : c.moves) {
+            Input::PointerMove({x, 0});
+            w.Step();
+            EXPECT_EQ(World::current->dragging(), c.draggable && x >= 12) << x;
+        }
+        Input::PointerUp({c.moves.back(), 0});
+        w.Step();
+        std::erase(log, n->name + ":down");
+        if (!c.draggable)
+            for (auto& line : log) line = line.substr(line.find(':') + 1);
+        EXPECT_EQ(log, c.log);
+        EXPECT_FALSE(World::current->dragging());
+    }
 }
 
 class Lifecycle : public Component<Lifecycle> {
