@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "presentation/Card.h"
 #include "presentation/CardViewCtrl.h"
+#include "presentation/FocusScope.h"
 #include "presentation/Localization.h"
 #include "progression/HeadPanel.h"
 #include "progression/HistoryData.h"
@@ -40,6 +41,7 @@ void ResetGameStatics() {
     GameControl::ResetStatics();
     PlayState::ResetStatics();
     Card::ResetStatics();
+    FocusScope::ResetStatics();
     PlayerInfo::ResetStatics();
     StartTheme::ResetStatics();
 }

@@ -71,7 +71,7 @@ ScriptRunner::Step ScriptRunner::BeforeFrame(engine::World& world, engine::Backe
             if (!started_) {
                 started_ = true;
                 if (c.verb == "key") {
-                    Input::KeyDown(c.args[0] == "back" ? engine::Key::Back : engine::Key::Other);
+                    Input::KeyDown(*KeyNamed(c.args[0]));
                     framesLeft_ = 1;
                 } else {
                     engine::Vec2 p;

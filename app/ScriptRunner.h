@@ -1,7 +1,9 @@
 #pragma once
 // ScriptRunner: drives the game from a script, one command a line ('#' starts a comment):
 //   wait S | until PATH [active|inactive] [timeout S] | tap PATH | tap-at X Y
-//   key back|any | drag X1 Y1 X2 Y2 [S] | dump FILE | screenshot FILE | quit
+//   key NAME | drag X1 Y1 X2 Y2 [S] | dump FILE | screenshot FILE | quit
+// where a key NAME is back (or escape), any, left, right, up, down, tab, shift+tab, enter,
+// space, 1 to 9 or h.
 // A PATH is a node path from the scene root; '*' matches one level and '**' any number.
 // Called before every frame, it runs commands until one needs frames to pass. The text side
 // (loading, checking, writing back) lives in ScriptRunnerText.cpp.
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Input.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -37,6 +40,9 @@ public:
     Step BeforeFrame(engine::World& world, engine::Backend& backend);
     const std::string& error() const { return error_; }
     bool finished() const { return pc_ >= commands_.size(); }
+
+    // The key a `key` command names, if it names one.
+    static std::optional<engine::Key> KeyNamed(const std::string& name);
 
     static constexpr double kDefaultUntilTimeout = 60.0;
     // Bounds on outside input: a script far longer than any written by hand, a wait or timeout

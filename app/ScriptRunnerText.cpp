@@ -62,6 +62,21 @@ std::optional<ScriptRunner> ScriptRunner::Load(const std::string& file, std::str
     return FromText(*text, error);
 }
 
+std::optional<engine::Key> ScriptRunner::KeyNamed(const std::string& name) {
+    using engine::Key;
+    static const std::map<std::string, Key> kKeys = {
+        {"back", Key::Back},   {"escape", Key::Back}, {"any", Key::Other},     {"left", Key::Left},
+        {"right", Key::Right}, {"up", Key::Up},       {"down", Key::Down},     {"tab", Key::Tab},
+        {"shift+tab", Key::BackTab}, {"enter", Key::Enter}, {"space", Key::Space}, {"h", Key::H},
+        {"1", Key::Digit1},    {"2", Key::Digit2},    {"3", Key::Digit3},      {"4", Key::Digit4},
+        {"5", Key::Digit5},    {"6", Key::Digit6},    {"7", Key::Digit7},      {"8", Key::Digit8},
+        {"9", Key::Digit9},
+    };
+    auto it = kKeys.find(name);
+    if (it == kKeys.end()) return std::nullopt;
+    return it->second;
+}
+
 std::optional<ScriptRunner> ScriptRunner::FromText(const std::string& text, std::string& error) {
     ScriptRunner r;
     std::istringstream in(text);
@@ -96,7 +111,7 @@ std::optional<ScriptRunner> ScriptRunner::FromText(const std::string& text, std:
             for (size_t i = 0; i < 4; ++i) numbersOk = numbersOk && ToNumber(c.args[i], d);
             if (c.args.size() > 4) numbersOk = numbersOk && seconds(c.args[4]);
         }
-        if (c.verb == "key") numbersOk = c.args[0] == "back" || c.args[0] == "any";
+        if (c.verb == "key") numbersOk = KeyNamed(c.args[0]).has_value();
         if (c.verb == "until") {
             for (size_t i = 1; i < c.args.size(); ++i) {
                 if (c.args[i] == "active" || c.args[i] == "inactive") continue;

@@ -8,6 +8,7 @@
 #include "match/PlayerInfo.h"
 #include "match/TableCards.h"
 #include "platform/PrefStore.h"
+#include "presentation/KeyboardFocus.h"
 #include "scoring/EndPanel.h"
 #include "session/GameControl.h"
 
@@ -92,6 +93,8 @@ ordered_json StateDump::Build(engine::World& world) {
     for (auto* root : {world.sceneRoot(), world.persistentRoot()})
         for (auto& c : root->children()) DumpNode(*c, nodes);
     d["nodes"] = std::move(nodes);
+    engine::Node* focus = KeyboardFocus::single ? KeyboardFocus::single->focused() : nullptr;
+    d["focus"] = focus ? ordered_json(focus->Path()) : ordered_json(nullptr);
     ordered_json invokes = ordered_json::array();
     for (auto& inv : world.scheduler().PendingInvokes()) invokes.push_back({{"name", inv.name}, {"due", inv.due}});
     d["invokes"] = std::move(invokes);

@@ -157,6 +157,10 @@ void PlayerInfo::SetCardPositon(Card* card, int i) {
     Tween::Rotate(card->node(), {0, 0, angle}, kEnterHand * f);
 }
 
+void PlayerInfo::HandPlace(int i, float& x, float& y, float& angle) const {
+    HandLayout(toward, i, static_cast<int>(HandCard.size()), handSpread * TemplateWidth(), x, y, angle);
+}
+
 void PlayerInfo::UpdatePosition() {
     float f = GameSettings::sec();
     int n = static_cast<int>(HandCard.size());
@@ -164,7 +168,7 @@ void PlayerInfo::UpdatePosition() {
         Card* card = HandCard[static_cast<size_t>(i)].get();
         if (!card) continue;
         float x, y, angle;
-        HandLayout(toward, i, n, handSpread * TemplateWidth(), x, y, angle);
+        HandPlace(i, x, y, angle);
         Tween::MoveLocal(card->node(), {x, y, 0}, kRelayHand * f);
         Tween::Rotate(card->node(), {0, 0, angle}, kRelayHand * f);
         card->index = i;
@@ -299,8 +303,13 @@ engine::Event<>& PlayerInfo::onCardTapped() {
     return e;
 }
 
+bool PlayerInfo::TakesTap(const Card& card) const { return card.belongs.get() == this && myTurn && !isAi; }
+
 void PlayerInfo::OnTapped(Card& card) {
-    if (card.belongs.get() != this || !myTurn || isAi) return;
+    if (TakesTap(card)) PlayTapped(card);
+}
+
+void PlayerInfo::PlayTapped(Card& card) {
     PlayCard(card.index);
     onCardTapped().Raise();
 }

@@ -97,6 +97,12 @@ public:
     void OnDestroy() override;
     // The human played a card of its hand by tapping it.
     static engine::Event<>& onCardTapped();
+    // Whether a tap on the card plays it now: a card of this seat's hand, the human's, in its
+    // turn. PlayTapped plays it as the tap does (a drag released over the table).
+    bool TakesTap(const Card& card) const;
+    void PlayTapped(Card& card);
+    // Where card i of the hand rests now: local position and angle.
+    void HandPlace(int i, float& x, float& y, float& angle) const;
     static void ResetStatics() { onCardTapped().Clear(); }
 
     // The hand's target place for card i of n, `pitch` apart: local position and angle about

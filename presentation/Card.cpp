@@ -129,6 +129,11 @@ engine::Event<Card&>& Card::onTapped() {
     return e;
 }
 
+engine::Event<Card&, Card::DragPhase, engine::Vec2>& Card::onDragged() {
+    static engine::Event<Card&, DragPhase, engine::Vec2> e;
+    return e;
+}
+
 void Card::OnClick() { onTapped().Raise(*this); }
 
 void Card::OnPointerClick(const engine::PointerEvent&) {

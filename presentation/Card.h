@@ -48,12 +48,24 @@ public:
     void OnViewChange();
     // Raised by a tap on an interactable card: the seat it belongs to decides what it means.
     static engine::Event<Card&>& onTapped();
-    static void ResetStatics() { onTapped().Clear(); }
+    // Raised as an interactable card is dragged (at the pointer's canvas point): the table
+    // decides whether it moves and what its release means.
+    enum class DragPhase { Begin, Move, End };
+    static engine::Event<Card&, DragPhase, engine::Vec2>& onDragged();
+    static void ResetStatics() {
+        onTapped().Clear();
+        onDragged().Clear();
+    }
 
     // Taps reach OnClick while the card is interactable (a card leaving a hand stops reacting).
     bool interactable = true;
     bool HandlesPointer() const override { return true; }
     void OnPointerClick(const engine::PointerEvent&) override;
+    bool HandlesDrag() const override { return interactable; }
+    void OnBeginDrag(const engine::PointerEvent& e) override { onDragged().Raise(*this, DragPhase::Begin, e.position); }
+    void OnDrag(const engine::PointerEvent& e) override { onDragged().Raise(*this, DragPhase::Move, e.position); }
+    void OnEndDrag(const engine::PointerEvent& e) override { onDragged().Raise(*this, DragPhase::End, e.position); }
+    bool AcceptsFocus() const override { return interactable; }
     void OnDestroy() override;
 
     // The picture's laid-out width and height (the size the card is drawn at, unscaled).

@@ -11,6 +11,7 @@
 #include "match/ExpertHint.h"
 #include "match/ExpertTurn.h"
 #include "match/FinishAnim.h"
+#include "match/HandDrag.h"
 #include "match/LargeCards.h"
 #include "match/PartnerMark.h"
 #include "match/PlayerInfo.h"
@@ -23,6 +24,8 @@
 #include "presentation/CanvasScale.h"
 #include "presentation/Card.h"
 #include "presentation/CardBase.h"
+#include "presentation/FocusScope.h"
+#include "presentation/KeyboardFocus.h"
 #include "presentation/LanguageSprite.h"
 #include "progression/Background.h"
 #include "progression/HeadIcon.h"
@@ -126,6 +129,58 @@ PlayerInfo* BuildSeat(Node* canvas, const SeatPlace& place, Node* cardPref, Vec2
     return seat;
 }
 
+// The keyboard: the table's scope (its buttons and, in the human's turn, the hand), the
+// capture choice's, and the focus that moves through whichever is on top, with its ring.
+void BuildKeyboard(Node* canvas, Node* keysNode, PlayerInfo* human, ChoseBanner* banner) {
+    auto* table = keysNode->AddComponent<FocusScope>();
+    std::vector<Ref<Node>> buttons;
+    for (const char* path : {"TopUI/OptionBtn", "dealCode/chip", "TopUI/settingBtn", "hint_expert/hintBtn"})
+        if (Node* n = canvas->Find(path)) buttons.emplace_back(n);
+    buttons.emplace_back(human->head.get());
+    Ref<PlayerInfo> seat = human;
+    auto hand = [seat] {
+        std::vector<Node*> out;
+        if (seat)
+            for (auto& c : seat->HandCard)
+                if (c) out.push_back(c->node());
+        return out;
+    };
+    table->items = [buttons, hand, seat] {
+        std::vector<Node*> out = seat && seat->myTurn ? hand() : std::vector<Node*>{};
+        for (auto& b : buttons)
+            if (b) out.push_back(b.get());
+        return out;
+    };
+    table->numbered = hand;
+    table->rowsApart = true;
+    table->parkWhenLost = true;
+    if (Node* hint = canvas->Find("hint_expert/hintBtn")) table->shortcuts.push_back({Key::H, hint});
+    // The human's turn brings the focus to the hand.
+    table->claim = [seat, hand, was = false]() mutable -> Node* {
+        bool turn = seat && seat->myTurn && !seat->isAi;
+        bool began = turn && !was;
+        was = turn;
+        std::vector<Node*> cards = began ? hand() : std::vector<Node*>{};
+        return cards.empty() ? nullptr : cards.front();
+    };
+
+    auto* choice = banner->node()->AddComponent<FocusScope>();
+    Ref<ChoseBanner> chose = banner;
+    choice->numbered = [chose] {
+        std::vector<Node*> out;
+        if (chose)
+            for (auto& g : chose->groupList)
+                if (g) out.push_back(g->node());
+        return out;
+    };
+    choice->items = choice->numbered;
+
+    Node* ring = kit::Picture(canvas, "focusRing", "UI/focus_ring", {0, 0}, {100, 100});
+    ring->SetActive(false);
+    auto* focus = kit::Make(canvas, "keyboard")->AddComponent<KeyboardFocus>();
+    focus->ring = ring;
+}
+
 }  // namespace
 
 void BuildMainScene(Node* root) {
@@ -179,6 +234,8 @@ void BuildMainScene(Node* root) {
     // Seats after the table: cards in hands and piles are drawn over it.
     PlayerInfo* seats[4];
     for (int i = 0; i < 4; ++i) seats[i] = BuildSeat(canvas, kSeats[i], cardPref->node(), kPileCardSize);
+    // The table's keys, under the capture choice, the guide and the panels.
+    Node* keysNode = kit::Make(canvas, "tableKeys");
 
     // With large cards the scopa counts step clear of the larger hand and table.
     auto* large = kit::Make(canvas, "largeCards")->AddComponent<LargeCards>();
@@ -264,6 +321,11 @@ void BuildMainScene(Node* root) {
     auto* control = kit::Make(logic, "GameControl")->AddComponent<GameControl>();
     control->scopa = scopaAnim;
     control->stebello = stebelloAnim;
+
+    BuildKeyboard(canvas, keysNode, seats[0], banner);
+    auto* drag = kit::Make(logic, "HandDrag")->AddComponent<HandDrag>();
+    drag->human = seats[0];
+    drag->layer = canvas;
 }
 
 }  // namespace scopa

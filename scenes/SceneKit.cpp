@@ -4,6 +4,7 @@
 #include "engine/Button.h"
 #include "engine/Resources.h"
 #include "presentation/ButtonAnim.h"
+#include "presentation/FocusScope.h"
 #include "presentation/LocalizedLabel.h"
 #include "presentation/Panel.h"
 #include "presentation/SwitchBtn.h"
@@ -95,6 +96,7 @@ Modal ModalPanel(Node* parent, const std::string& name, const ModalLook& look) {
     m.body = Make(m.root, "body", look.bodyAt, look.size);
     m.panel = m.root->AddComponent<Panel>();
     m.panel->panel = m.body;
+    m.keys = m.root->AddComponent<FocusScope>();
     Picture(m.body, "frame", "UI/panel", {0, 0}, look.size);
     if (!look.titleKey.empty())
         KeyLabel(m.body, "title", look.titleKey, look.titleSize, {0, look.titleY}, look.titleBox, kInk, true);

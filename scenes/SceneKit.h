@@ -8,6 +8,7 @@
 #include "engine/Node.h"
 
 namespace scopa {
+class FocusScope;
 class Panel;
 }
 
@@ -51,10 +52,13 @@ engine::Node* Mask(engine::Node* parent, const std::string& name, engine::Color 
 // A modal panel: a full-screen node `name` with a shade that takes every press under it (none
 // when `shade` is 0), its "body" (which the Panel behaviour opens and closes) on a parchment
 // "frame" of the body's size, and the "title" in the body's top part when a key is given.
+// The panel is a scope of the keyboard's focus; a builder names its main button as the
+// scope's primary.
 struct Modal {
     engine::Node* root = nullptr;
     engine::Node* body = nullptr;
     Panel* panel = nullptr;
+    FocusScope* keys = nullptr;
 };
 struct ModalLook {
     engine::Vec2 size;                 // the body's, and its frame's

@@ -311,10 +311,11 @@ TEST_F(ProgramTest, TheExitDumpHoldsTheDocumentedStateInTreeOrder) {
     std::vector<std::string> keys;
     for (auto& [k, v] : d.items()) keys.push_back(k);
     EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()),
-              (std::set<std::string>{"time", "frame", "scene", "nodes", "invokes", "match", "prefs"}));
+              (std::set<std::string>{"time", "frame", "scene", "nodes", "focus", "invokes", "match", "prefs"}));
     EXPECT_NEAR(d["time"].get<double>(), 3.0, 1e-6);
     EXPECT_EQ(d["frame"], 180);
     EXPECT_EQ(d["scene"], "Main");
+    EXPECT_TRUE(d["focus"].is_null() || d["focus"].is_string()) << d["focus"];
 
     // Every node, parents before children, each child right after its previous sibling's subtree.
     const std::set<std::string> nodeKeys = {"path", "name", "active", "activeInHierarchy", "position", "localPosition",

@@ -44,7 +44,9 @@ TEST(ScriptLoad, ABadLineIsRefusedWithItsNumber) {
         {"tap\n", "script line 1: wrong number of arguments for tap"},
         {"tap-at 10\n", "script line 1: wrong number of arguments for tap-at"},
         {"tap-at 10 y\n", "script line 1: bad arguments for tap-at"},
-        {"key enter\n", "script line 1: bad arguments for key"},
+        {"key f1\n", "script line 1: bad arguments for key"},
+        {"key 0\n", "script line 1: bad arguments for key"},
+        {"key Enter\n", "script line 1: bad arguments for key"},
         {"drag 1 2 3\n", "script line 1: wrong number of arguments for drag"},
         {"drag 1 2 3 4 fast\n", "script line 1: bad arguments for drag"},
         {"until a timeout\n", "script line 1: bad arguments for until"},
@@ -232,20 +234,24 @@ TEST_F(ScriptRun, ATapOnAPathMatchingNothingStopsWithTheLine) {
 }
 
 TEST_F(ScriptRun, KeysAreDownInTheNextFrame) {
+    using engine::Key;
     struct Case {
         const char* script;
-        bool back;
+        Key key;
     };
-    for (const Case& c : {Case{"key back\n", true}, Case{"key any\n", false}}) {
+    const Case cases[] = {{"key back\n", Key::Back},     {"key escape\n", Key::Back}, {"key any\n", Key::Other},
+                          {"key shift+tab\n", Key::BackTab}, {"key 7\n", Key::Digit7},  {"key h\n", Key::H},
+                          {"key space\n", Key::Space}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        std::vector<std::pair<bool, bool>> seen;  // (any, back) after each frame
+        std::vector<std::pair<bool, bool>> seen;  // (any, the key) after each frame
         world.Frame(1.0 / 60.0);
-        Outcome o = Run(c.script, [&] { seen.emplace_back(Input::AnyKeyDown(), Input::BackKeyDown()); });
+        Outcome o = Run(c.script, [&] { seen.emplace_back(Input::AnyKeyDown(), Input::GetKeyDown(c.key)); });
         world.Frame(1.0 / 60.0);
-        seen.emplace_back(Input::AnyKeyDown(), Input::BackKeyDown());
+        seen.emplace_back(Input::AnyKeyDown(), Input::GetKeyDown(c.key));
         EXPECT_EQ(o.step, ScriptRunner::Step::Quit);
         ASSERT_GE(seen.size(), 2u);
-        EXPECT_EQ(seen[seen.size() - 2], std::make_pair(true, c.back)) << "down in the frame after the command";
+        EXPECT_EQ(seen[seen.size() - 2], std::make_pair(true, true)) << "down in the frame after the command";
         EXPECT_EQ(seen.back(), std::make_pair(false, false)) << "and only in that frame";
     }
 }

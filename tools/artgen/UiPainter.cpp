@@ -373,6 +373,21 @@ void SelectFrame(cairo_t* cr, int s) {
     Stroke(cr, Hex(0xC8F7D2), 1.5);
 }
 
+// The keyboard's focus: a white ring between two dark ones, so that it reads by lightness alone
+// on the felt, on the parchment panels and on a card's face, whatever colours an eye sees.
+void FocusRing(cairo_t* cr, int s) {
+    Canvas shadow(s, s);
+    RoundedRect(shadow.cr(), 9, 9, s - 18, s - 18, 22);
+    Stroke(shadow.cr(), Hex(0x000000, 0.55), 14);
+    Blur(shadow.surface(), 3);
+    cairo_set_source_surface(cr, shadow.surface(), 0, 0);
+    cairo_paint(cr);
+    RoundedRect(cr, 9, 9, s - 18, s - 18, 22);
+    Stroke(cr, Hex(0x14181E), 11);
+    RoundedRect(cr, 9, 9, s - 18, s - 18, 22);
+    Stroke(cr, Hex(0xFFFFFF), 5);
+}
+
 void CheckBadge(cairo_t* cr, int s) {
     const double m = s / 2.0;
     SoftShadow(cr, s, s, 0, 2, 3, Hex(0x000000, 0.4), [m](cairo_t* cc) { Circle(cc, m, m, m - 4); });
@@ -656,6 +671,7 @@ void UiPainter::Add(Pictures& out) {
     Add(out, "UI/frame_orange", 128, 128, [](cairo_t* c) { AvatarFrame(c, 128, Hex(0xF08A24)); });
     Add(out, "UI/ad_badge", 64, 64, [](cairo_t* c) { AdBadge(c, 64); });
     Add(out, "UI/select_frame", 96, 96, [](cairo_t* c) { SelectFrame(c, 96); }, Border{34, 34, 34, 34});
+    Add(out, "UI/focus_ring", 96, 96, [](cairo_t* c) { FocusRing(c, 96); }, Border{36, 36, 36, 36});
     Add(out, "UI/check_badge", 56, 56, [](cairo_t* c) { CheckBadge(c, 56); });
     Add(out, "UI/crown", 120, 100, [](cairo_t* c) { Crown(c, 120, 100); });
     Add(out, "UI/star_on", 72, 72, [](cairo_t* c) { Star(c, 72, true); });
