@@ -14,6 +14,7 @@ public:
 
     void Awake() override;
     bool HandlesPointer() const override { return true; }
+    bool AcceptsFocus() const override { return false; }  // the button it animates takes the focus
     void OnPointerDown(const engine::PointerEvent&) override;
     void OnPointerUp(const engine::PointerEvent&) override;
     void OnPointerExit(const engine::PointerEvent&) override;

@@ -136,6 +136,12 @@ engine::Event<Card&, Card::DragPhase, engine::Vec2>& Card::onDragged() {
 
 void Card::OnClick() { onTapped().Raise(*this); }
 
+bool Card::AcceptsFocus() const {
+    // The seat is only named here: whether the handle still points at one is enough.
+    const engine::HandleRef& seat = belongs.RawHandle();
+    return interactable && seat && seat->target;
+}
+
 void Card::OnPointerClick(const engine::PointerEvent&) {
     if (interactable) OnClick();
 }

@@ -65,7 +65,8 @@ public:
     void OnBeginDrag(const engine::PointerEvent& e) override { onDragged().Raise(*this, DragPhase::Begin, e.position); }
     void OnDrag(const engine::PointerEvent& e) override { onDragged().Raise(*this, DragPhase::Move, e.position); }
     void OnEndDrag(const engine::PointerEvent& e) override { onDragged().Raise(*this, DragPhase::End, e.position); }
-    bool AcceptsFocus() const override { return interactable; }
+    // A card of a hand (a table card is taken, never played).
+    bool AcceptsFocus() const override;
     void OnDestroy() override;
 
     // The picture's laid-out width and height (the size the card is drawn at, unscaled).

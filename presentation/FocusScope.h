@@ -19,9 +19,13 @@ public:
 
     // The nodes the focus may rest on; by default the scope's descendants that take a tap.
     Nodes items;
-    // Where the focus starts when the scope comes on top (a panel's main button); by default
-    // the first numbered node, else the first item in reading order.
-    engine::Ref<engine::Node> primary;
+    // Where the focus starts when the scope comes on top: the first of these that a press
+    // reaches (a panel's main button); by default the first numbered node, else the first
+    // item in reading order.
+    std::vector<engine::Ref<engine::Node>> primary;
+    // Whether the scope is showing (a scope over the whole table that is only sometimes
+    // there); by default, while its node is active.
+    std::function<bool()> open;
     // The nodes that the digits 1 to 9 tap by their place (the hand, the capture groups).
     Nodes numbered;
     // Keys that tap a node while the scope is on top (H, the hint).

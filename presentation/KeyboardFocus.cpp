@@ -85,7 +85,7 @@ FocusScope* KeyboardFocus::TopScope() const {
     FocusScope* top = nullptr;
     std::vector<int> topPlace;
     for (FocusScope* s : FocusScope::Active()) {
-        if (!s->isActiveAndEnabled()) continue;
+        if (!s->isActiveAndEnabled() || (s->open && !s->open())) continue;
         std::vector<int> place = placeOf(s->node());
         if (!top || place > topPlace) {
             top = s;
@@ -96,7 +96,8 @@ FocusScope* KeyboardFocus::TopScope() const {
 }
 
 Node* KeyboardFocus::StartOf(FocusScope& scope) const {
-    if (scope.primary && Reachable(scope.primary.get())) return scope.primary.get();
+    for (auto& p : scope.primary)
+        if (Reachable(p.get())) return p.get();
     if (scope.numbered)
         for (Node* n : scope.numbered())
             if (Reachable(n)) return n;
@@ -105,8 +106,9 @@ Node* KeyboardFocus::StartOf(FocusScope& scope) const {
 }
 
 void KeyboardFocus::ChangeTop(FocusScope* top) {
-    std::erase_if(saved_, [](const Saved& s) { return !s.scope || !s.scope->isActiveAndEnabled(); });
-    if (FocusScope* below = top_.get(); below && below->isActiveAndEnabled()) {
+    auto showing = [](const FocusScope* s) { return s && s->isActiveAndEnabled() && (!s->open || s->open()); };
+    std::erase_if(saved_, [&](const Saved& s) { return !showing(s.scope.get()); });
+    if (FocusScope* below = top_.get(); showing(below)) {
         std::erase_if(saved_, [below](const Saved& s) { return s.scope.get() == below; });
         saved_.push_back({below, focus_});
     }

@@ -40,6 +40,7 @@ public:
 
     // Dragging on the slider moves the value with the pointer.
     bool HandlesPointer() const override { return true; }
+    bool AcceptsFocus() const override { return false; }  // the keyboard turns the pages by their buttons
     void OnPointerDown(const engine::PointerEvent& e) override;
     void OnPointerUp(const engine::PointerEvent& e) override;
 

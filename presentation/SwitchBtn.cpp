@@ -1,5 +1,6 @@
 #include "presentation/SwitchBtn.h"
 
+#include "engine/Button.h"
 #include "engine/Node.h"
 
 namespace scopa {
@@ -30,6 +31,9 @@ void SwitchBtn::SetButtonOn(int trigger) {
 
 void SwitchBtn::SetActive(bool b) {
     active = b;
+    // A locked switch keeps taking taps (they change nothing), but the keyboard passes it by.
+    for (auto& btn : btns)
+        if (auto* button = btn ? btn->GetComponent<engine::Button>() : nullptr) button->navigable = b;
     Paint();
 }
 

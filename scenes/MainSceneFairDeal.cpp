@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "match/FairDealBadge.h"
 #include "match/FairDealPanel.h"
+#include "presentation/FocusScope.h"
 #include "presentation/Panel.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
@@ -40,9 +41,9 @@ FairDealPanel* BuildPanel(Node* canvas) {
     p->seed = kit::Label(plate, "seed", "", 26, {95, -30}, {300, 40}, kit::kInk);
     p->seed->text->align = TextAlign::Right;
     Ref<FairDealPanel> self = p;
-    kit::LabelledButton(body, "close", "UI/btn_green", {0, -330}, {240, 80}, "Close", [self] {
+    m.keys->primary = {kit::LabelledButton(body, "close", "UI/btn_green", {0, -330}, {240, 80}, "Close", [self] {
         if (self) self->Close();
-    });
+    })};
     m.root->SetActive(false);
     return p;
 }

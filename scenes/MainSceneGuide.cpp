@@ -1,10 +1,14 @@
 // The guided first game on the table scene: the mask over the table, the teacher's three
 // banners, the check panel that offers the guide again, and the debug panel of the test mode.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/Node.h"
 #include "match/PlayerInfo.h"
 #include "match/TableCards.h"
+#include "presentation/Card.h"
+#include "presentation/FocusScope.h"
 #include "presentation/Panel.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
@@ -106,6 +110,22 @@ GuideManager* BuildGuide(Node* canvas, PlayerInfo* human, TableCards* table) {
     guide->guideBanner_3d = FigureBanner(n, self);
     guide->guideBanner_head = HeadBanner(n, self);
     guide->guideBanner = guide->guideBanner_def;
+    // The keys in the guide: its answers, the copy of the card a step names, and the digits
+    // at the hand's places (the mask refuses those it does not name).
+    auto* keys = n->AddComponent<FocusScope>();
+    std::vector<Ref<Node>> shown = {mask, guide->guideBanner_def->node(), guide->guideBanner_3d->node(),
+                                    guide->guideBanner_head->node()};
+    keys->open = [shown] {
+        return std::any_of(shown.begin(), shown.end(), [](const Ref<Node>& s) { return s && s->activeSelf(); });
+    };
+    Ref<PlayerInfo> seat = human;
+    keys->numbered = [seat] {
+        std::vector<Node*> out;
+        if (seat)
+            for (auto& c : seat->HandCard)
+                if (c) out.push_back(c->node());
+        return out;
+    };
     return guide;
 }
 
@@ -121,9 +141,9 @@ void BuildGuideCheckPanel(Node* canvas, GuideManager* guide) {
     kit::LabelledButton(body, "no", "UI/btn_orange", {-130, -225}, {220, 80}, "No", [self] {
         if (self) self->OnClickNo();
     });
-    kit::LabelledButton(body, "yes", "UI/btn_green", {130, -225}, {220, 80}, "Yes", [self] {
+    m.keys->primary = {kit::LabelledButton(body, "yes", "UI/btn_green", {130, -225}, {220, 80}, "Yes", [self] {
         if (self) self->OnClickYes();
-    });
+    })};
     m.root->SetActive(false);
     guide->checkPanel = panel;
 }

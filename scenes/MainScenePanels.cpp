@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "match/FinishAnim.h"
 #include "presentation/ButtonAnim.h"
+#include "presentation/FocusScope.h"
 #include "presentation/HintObject.h"
 #include "presentation/LanguageSprite.h"
 #include "presentation/Panel.h"
@@ -163,9 +164,10 @@ void BuildExplanation(Node* panel, EndPanel* endPanel) {
     text->text->align = TextAlign::Left;
     box->AddComponent<JiesuanShuoming>()->text = text;
     Ref<EndPanel> panelRef = endPanel;
-    kit::LabelledButton(body, "close", "UI/btn_orange", {0, -330}, {220, 72}, "Close", [panelRef] {
+    Node* close = kit::LabelledButton(body, "close", "UI/btn_orange", {0, -330}, {220, 72}, "Close", [panelRef] {
         if (panelRef) panelRef->CloseShuoming();
     });
+    m.keys->primary = {close};
     box->SetActive(false);
 }
 
@@ -251,6 +253,7 @@ EndPanel* BuildResultsPanel(Node* canvas) {
     panel->nextGame = kit::LabelledButton(n, "nextGame", "UI/btn_green", {0, -470}, {300, 84}, "NewGame", [self] {
         if (self) self->NewGame();
     });
+    n->AddComponent<FocusScope>()->primary = {panel->nextGame, panel->nextRound};
     BuildExplanation(n, panel);
     panel->shuoming = n->Find("shuoming");
     n->SetActive(false);
@@ -336,7 +339,7 @@ Option* BuildOptionsPanel(Node* canvas) {
                                     {callInt(&Option::OnClickOpponent, 0), callInt(&Option::OnClickOpponent, 1)});
 
     kit::LabelledButton(body, "back", "UI/btn_orange", {-135, -430}, {220, 80}, "Back", call(&Option::OnClickBack));
-    kit::LabelledButton(body, "done", "UI/btn_green", {135, -430}, {220, 80}, "Done", call(&Option::OnClickDone));
+    m.keys->primary = {kit::LabelledButton(body, "done", "UI/btn_green", {135, -430}, {220, 80}, "Done", call(&Option::OnClickDone))};
 
     // Help bubbles over a mask that closes them.
     Node* mask = kit::Mask(body, "mask", {0, 0, 0, 0.25f});
@@ -461,7 +464,7 @@ SettingPanel* BuildSettingsPanel(Node* canvas) {
     // The privacy page is a quiet link, not a call to action.
     Node* privacy = kit::Button(body, "privacy", "", {0, -303}, {400, 56}, call(&SettingPanel::Policy));
     kit::KeyLabel(privacy, "label", "Privacy", 26, {0, 0}, {400, 50}, {0.2f, 0.35f, 0.62f, 1}, true);
-    kit::LabelledButton(body, "done", "UI/btn_green", {0, -400}, {240, 80}, "Close", call(&SettingPanel::OnClickDone));
+    m.keys->primary = {kit::LabelledButton(body, "done", "UI/btn_green", {0, -400}, {240, 80}, "Close", call(&SettingPanel::OnClickDone))};
     n->SetActive(false);
     return s;
 }

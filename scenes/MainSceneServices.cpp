@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Node.h"
+#include "presentation/FocusScope.h"
 #include "presentation/Panel.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneKit.h"
@@ -55,7 +56,7 @@ RewardCard* BuildRewardCard(Node* canvas) {
     bar->fillMethod = FillMethod::Horizontal;
     card->ring = bar;
     card->note = kit::Label(body, "note", "", 24, {0, -305}, {540, 40}, kit::kCream);
-    kit::LabelledButton(body, "closeButton", "UI/btn_green", {0, -385}, {240, 80}, "Close", close);
+    n->AddComponent<FocusScope>()->primary = {kit::LabelledButton(body, "closeButton", "UI/btn_green", {0, -385}, {240, 80}, "Close", close)};
     card->tipKeys = {"AdTip1", "AdTip2", "AdTip3", "AdTip4", "AdTip5", "AdTip6"};
     n->SetActive(false);
     return card;
@@ -87,6 +88,7 @@ RatePanel* BuildRatePanel(Node* canvas) {
     rate->rateBtn = kit::LabelledButton(body, "rateBtn", "UI/btn_green", {135, -170}, {240, 84}, "RateNow", [self] {
         if (self) self->OnRateBtnClick();
     });
+    m.keys->primary = {rate->rateBtn};
     Node* close = kit::Button(body, "close", "UI/btn_round", {248, 228}, {60, 60}, [self] {
         if (self) self->CloseRatePanel();
     });

@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "presentation/CardViewCtrl.h"
+#include "presentation/FocusScope.h"
 #include "presentation/Panel.h"
 #include "progression/StartTheme.h"
 #include "progression/ThemePanel.h"
@@ -107,9 +108,9 @@ ThemePanel* BuildThemePanel(Node* canvas, SettingPanel* settings) {
     }
     Node* hint = kit::KeyLabel(body, "hint", "ThemeUnlockHint", 21, {0, -355}, {560, 40}, kit::kSoftInk);
     hint->text->wrap = true;
-    kit::LabelledButton(body, "done", "UI/btn_green", {0, -455}, {260, 84}, "Close", [self] {
+    m.keys->primary = {kit::LabelledButton(body, "done", "UI/btn_green", {0, -455}, {260, 84}, "Close", [self] {
         if (self) self->Close();
-    });
+    })};
     n->SetActive(false);
     return theme;
 }
@@ -140,9 +141,9 @@ StartTheme* BuildStartTheme(Node* canvas) {
         selection->frame = SelectionFrame(button, {296, 346});
         start->selections.emplace_back(selection);
     }
-    kit::LabelledButton(body, "confirm", "UI/btn_green", {0, -290}, {300, 90}, "Confirm", [self] {
+    m.keys->primary = {kit::LabelledButton(body, "confirm", "UI/btn_green", {0, -290}, {300, 90}, "Confirm", [self] {
         if (self) self->Confirm();
-    });
+    })};
     n->SetActive(false);
     return start;
 }

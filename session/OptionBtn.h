@@ -12,6 +12,7 @@ public:
     void OnClick();
     bool HandlesPointer() const override { return true; }
     void OnPointerClick(const engine::PointerEvent&) override { OnClick(); }
+    bool AcceptsFocus() const override { return !Locked(); }
 
     static bool Locked();
     // The sideways offset of the shake at a fraction t of it: a few swings that die away.
