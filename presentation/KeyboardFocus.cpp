@@ -114,12 +114,14 @@ void KeyboardFocus::ChangeTop(FocusScope* top) {
     }
     top_ = top;
     focus_ = nullptr;
+    moved_ = false;
     if (!top) return;
     auto it = std::find_if(saved_.begin(), saved_.end(), [top](const Saved& s) { return s.scope.get() == top; });
     if (it != saved_.end()) {
         // The scope above closed: back to where the focus was.
         if (FocusScope::TakesFocus(it->focus.get())) focus_ = it->focus;
         saved_.erase(it);
+        moved_ = true;
         if (focus_ || top->parkWhenLost) return;
     }
     if (!top->parkWhenLost) focus_ = StartOf(*top);
@@ -128,6 +130,14 @@ void KeyboardFocus::ChangeTop(FocusScope* top) {
 void KeyboardFocus::Keep(FocusScope& top) {
     if (top.claim)
         if (Node* n = top.claim()) focus_ = n;
+    // A main button that shows after its panel (the results' buttons come last) takes the
+    // focus, until a key has moved it.
+    if (!moved_)
+        for (auto& p : top.primary)
+            if (p.get() != focus_.get() && Reachable(p.get())) {
+                focus_ = p;
+                break;
+            }
     if (focus_) {
         std::vector<Node*> items = top.Items();
         if (std::find(items.begin(), items.end(), focus_.get()) == items.end()) focus_ = nullptr;
@@ -183,6 +193,7 @@ void KeyboardFocus::ReadKeys(FocusScope& top) {
     for (Key k : kMoves)
         if (engine::Input::GetKeyDown(k)) {
             keyboard_ = true;
+            moved_ = true;
             Move(top, k);
         }
     if (engine::Input::GetKeyDown(Key::Enter) || engine::Input::GetKeyDown(Key::Space)) {

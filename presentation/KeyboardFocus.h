@@ -54,6 +54,7 @@ private:
     engine::Ref<engine::Node> focus_;
     std::vector<Saved> saved_;  // the focus of each scope under the top one
     bool keyboard_ = false;     // a key was used since the pointer last went down
+    bool moved_ = false;        // a key moved the focus since its scope came on top
     int ownPresses_ = 0;        // presses queued by keys, which leave the keyboard in use
 };
 

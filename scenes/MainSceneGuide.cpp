@@ -118,6 +118,8 @@ GuideManager* BuildGuide(Node* canvas, PlayerInfo* human, TableCards* table) {
     keys->open = [shown] {
         return std::any_of(shown.begin(), shown.end(), [](const Ref<Node>& s) { return s && s->activeSelf(); });
     };
+    for (GuideBanner* b : {guide->guideBanner_def.get(), guide->guideBanner_3d.get(), guide->guideBanner_head.get()})
+        keys->primary.emplace_back(b->buttons->Find("yes"));
     Ref<PlayerInfo> seat = human;
     keys->numbered = [seat] {
         std::vector<Node*> out;
