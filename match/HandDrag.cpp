@@ -9,6 +9,7 @@
 
 namespace scopa {
 
+using engine::Node;
 using engine::Tween;
 using engine::Vec2;
 
@@ -63,10 +64,12 @@ void HandDrag::Begin(Card& card, Vec2 at) {
 
 bool HandDrag::AboveTheHand(Vec2 at) const {
     Card* hand = card_ ? HandCardOf(*card_) : nullptr;
-    if (!hand || !hand->node()->parent()) return true;
+    // The hand's place: where the dragged card came from, or the card the guide's copy shows.
+    Node* parent = hand == card_.get() ? home_.get() : (hand ? hand->node()->parent() : nullptr);
+    if (!hand || !parent) return true;
     float x, y, angle;
     human->HandPlace(hand->index, x, y, angle);
-    engine::Affine m = hand->node()->parent()->WorldMatrix();
+    engine::Affine m = parent->WorldMatrix();
     float top = m.Apply({x, y}).y + std::abs(m.ScaleY()) * hand->node()->size.y / 2;
     return at.y > top;
 }
@@ -76,13 +79,12 @@ void HandDrag::End(Vec2 at) {
     Card* hand = HandCardOf(*dragged);
     bool play = AboveTheHand(at) && human->TakesTap(*dragged);
     card_ = nullptr;
-    engine::Node* n = dragged->node();
+    Node* n = dragged->node();
     Tween::KillAll(n);
     if (home_) {
         n->SetParent(home_.get(), true);
         n->SetSiblingIndex(homeIndex_);
     }
-    Tween::Scale(n, homeScale_.x, kSlideBack);
     if (play) {
         // The guide's copy of a card is let go where it is, and the card itself goes on from there.
         if (hand && hand != dragged) {
@@ -91,21 +93,24 @@ void HandDrag::End(Vec2 at) {
         }
         human->PlayTapped(*dragged);
     }
-    if (!hand) return;
     auto& cards = human->HandCard;
-    if (std::none_of(cards.begin(), cards.end(), [hand](auto& c) { return c.get() == hand; })) return;
-    // Still in the hand (back from the drag, or waiting for its capture): to its place.
-    float x, y, angle;
-    human->HandPlace(hand->index, x, y, angle);
-    ChoseBanner* banner = ChoseBanner::single;
-    if (banner && banner->isOpen() && banner->targetCard.get() == hand) y += ChoseBanner::kLift;
-    Tween::KillAll(hand->node());
-    Tween::MoveLocal(hand->node(), {x, y, 0}, kSlideBack);
-    Tween::Rotate(hand->node(), {0, 0, angle}, kSlideBack);
-    if (hand != dragged) {
-        Tween::Move(n, hand->node()->parent()->WorldMatrix().Apply({x, y}), kSlideBack);
-        Tween::Rotate(n, {0, 0, angle}, kSlideBack);
+    bool inHand = hand && std::any_of(cards.begin(), cards.end(), [hand](auto& c) { return c.get() == hand; });
+    if (inHand) {
+        // Still in the hand (back from the drag, or waiting for its capture): to its place.
+        float x, y, angle;
+        human->HandPlace(hand->index, x, y, angle);
+        ChoseBanner* banner = ChoseBanner::single;
+        if (banner && banner->isOpen() && banner->targetCard.get() == hand) y += ChoseBanner::kLift;
+        Tween::KillAll(hand->node());
+        Tween::MoveLocal(hand->node(), {x, y, 0}, kSlideBack);
+        Tween::Rotate(hand->node(), {0, 0, angle}, kSlideBack);
+        if (hand != dragged) {
+            Tween::Move(n, hand->node()->parent()->WorldMatrix().Apply({x, y}), kSlideBack);
+            Tween::Rotate(n, {0, 0, angle}, kSlideBack);
+        }
     }
+    // Back to its size, unless the play took it off to a pile or the table, which size it.
+    if (inHand || !play) Tween::Scale(n, homeScale_.x, kSlideBack);
 }
 
 }  // namespace scopa
