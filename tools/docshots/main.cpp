@@ -77,11 +77,28 @@ struct Shots {
     bool RunUntil(const std::function<bool()>& f, double limit = 300) {
         double end = engine::Time::time + limit;
         while (!f() && engine::Time::time < end) Frame();
+        if (!f()) std::fprintf(stderr, "docshots: a wait ran out at %.1f s\n", engine::Time::time);
         return f();
     }
     void Tap(engine::Node* n) {
+        if (!n) {
+            std::fprintf(stderr, "docshots: nothing to tap at %.1f s\n", engine::Time::time);
+            return;
+        }
         engine::Input::PointerDown(n->position().xy());
         engine::Input::PointerUp(n->position().xy());
+        Frame();
+        Frame();
+    }
+    // A press on the felt, where nothing takes it.
+    void TapFelt() {
+        engine::Input::PointerDown({-200, 260});
+        engine::Input::PointerUp({-200, 260});
+        Frame();
+    }
+    // A key, and the frame after it, in which the ring has moved.
+    void Key(engine::Key k) {
+        engine::Input::KeyDown(k);
         Frame();
         Frame();
     }
@@ -189,17 +206,22 @@ int main(int argc, char** argv) {
     // A four-player match to 11, some plays in.
     d->player_main->isAi = true;
     d->NewGame(4, "Point11");
-    s.RunUntil([&] { return d->match().baseCard.size() <= 12 && d->match().turn == 2 && d->GetTableCardCount() >= 3; }, 60);
+    s.RunUntil([&] { return d->match().baseCard.size() <= 12 && d->GetTableCardCount() >= 3; }, 60);
     d->player_main->isAi = false;
     s.RunUntil([&] { return d->player_main->myTurn; });
     s.RunFor(0.6);
     s.Save("table.png");
+    // The keyboard's focus on the hand, one card to the right of where the turn put it.
+    s.Key(engine::Key::Right);
+    s.RunFor(0.2);
+    s.Save("keys_hand.png");
+    s.TapFelt();  // the pointer hides the ring again
 
     // Large cards at three players, some plays in.
     GameSettings::SetLargeCards(true);
     d->player_main->isAi = true;
     d->NewGame(3, "Point11");
-    s.RunUntil([&] { return d->match().baseCard.size() <= 18 && d->GetTableCardCount() >= 5; }, 60);
+    s.RunUntil([&] { return d->match().baseCard.size() <= 18 && d->GetTableCardCount() >= 4; }, 60);
     d->player_main->isAi = false;
     s.RunUntil([&] { return d->player_main->myTurn; });
     s.RunFor(0.8);
@@ -223,6 +245,10 @@ int main(int argc, char** argv) {
     s.Tap(s.Find("Canvas/player_main/handTrans/h5"));
     s.RunFor(0.6);
     s.Save("choice.png");
+    s.Key(engine::Key::Right);
+    s.RunFor(0.2);
+    s.Save("keys_choice.png");
+    s.TapFelt();
     s.Tap(s.Find("Canvas/choseBanner/layout/group_0"));
 
     // A round played out to the results.
@@ -246,6 +272,12 @@ int main(int argc, char** argv) {
     Option::single->Open();
     s.RunFor(0.6);
     s.Save("options.png");
+    // The focus starts on Play; Up goes to the row above it.
+    s.Key(engine::Key::Up);
+    s.Key(engine::Key::Up);
+    s.RunFor(0.2);
+    s.Save("keys_options.png");
+    s.TapFelt();
 
     // The profile from the avatar, and its sub-panels.
     Option::single->Close();
