@@ -157,6 +157,13 @@ void PlayerInfo::SetCardPositon(Card* card, int i) {
     Tween::Rotate(card->node(), {0, 0, angle}, kEnterHand * f);
 }
 
+std::vector<engine::Node*> PlayerInfo::HandNodes() const {
+    std::vector<engine::Node*> out;
+    for (auto& c : HandCard)
+        if (c) out.push_back(c->node());
+    return out;
+}
+
 void PlayerInfo::HandPlace(int i, float& x, float& y, float& angle) const {
     HandLayout(toward, i, static_cast<int>(HandCard.size()), handSpread * TemplateWidth(), x, y, angle);
 }

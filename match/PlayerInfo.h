@@ -101,6 +101,8 @@ public:
     // turn. PlayTapped plays it as the tap does (a drag released over the table).
     bool TakesTap(const Card& card) const;
     void PlayTapped(Card& card);
+    // The nodes of the hand's cards, left to right.
+    std::vector<engine::Node*> HandNodes() const;
     // Where card i of the hand rests now: local position and angle.
     void HandPlace(int i, float& x, float& y, float& angle) const;
     static void ResetStatics() { onCardTapped().Clear(); }

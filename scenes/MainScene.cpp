@@ -138,13 +138,7 @@ void BuildKeyboard(Node* canvas, Node* keysNode, PlayerInfo* human, ChoseBanner*
         if (Node* n = canvas->Find(path)) buttons.emplace_back(n);
     buttons.emplace_back(human->head.get());
     Ref<PlayerInfo> seat = human;
-    auto hand = [seat] {
-        std::vector<Node*> out;
-        if (seat)
-            for (auto& c : seat->HandCard)
-                if (c) out.push_back(c->node());
-        return out;
-    };
+    auto hand = [seat] { return seat ? seat->HandNodes() : std::vector<Node*>{}; };
     table->items = [buttons, hand, seat] {
         std::vector<Node*> out = seat && seat->myTurn ? hand() : std::vector<Node*>{};
         for (auto& b : buttons)

@@ -121,13 +121,7 @@ GuideManager* BuildGuide(Node* canvas, PlayerInfo* human, TableCards* table) {
     for (GuideBanner* b : {guide->guideBanner_def.get(), guide->guideBanner_3d.get(), guide->guideBanner_head.get()})
         keys->primary.emplace_back(b->buttons->Find("yes"));
     Ref<PlayerInfo> seat = human;
-    keys->numbered = [seat] {
-        std::vector<Node*> out;
-        if (seat)
-            for (auto& c : seat->HandCard)
-                if (c) out.push_back(c->node());
-        return out;
-    };
+    keys->numbered = [seat] { return seat ? seat->HandNodes() : std::vector<Node*>{}; };
     return guide;
 }
 

@@ -359,14 +359,19 @@ void AvatarFrame(cairo_t* cr, int s, Colour c) {
     Stroke(cr, Hex(0xFFFFFF, 0.55), 3);
 }
 
+// A rounded outline INSET from the edges of an S-square, blurred: a glow or a soft shadow.
+void BlurredOutline(cairo_t* cr, int s, double inset, double radius, Colour color, double width, int blur) {
+    Canvas layer(s, s);
+    RoundedRect(layer.cr(), inset, inset, s - 2 * inset, s - 2 * inset, radius);
+    Stroke(layer.cr(), color, width);
+    Blur(layer.surface(), blur);
+    cairo_set_source_surface(cr, layer.surface(), 0, 0);
+    cairo_paint(cr);
+}
+
 // The frame around the chosen deck or table: a green outline with a soft outer glow.
 void SelectFrame(cairo_t* cr, int s) {
-    Canvas glow(s, s);
-    RoundedRect(glow.cr(), 8, 8, s - 16, s - 16, 20);
-    Stroke(glow.cr(), Hex(0x7CF29A, 0.9), 8);
-    Blur(glow.surface(), 5);
-    cairo_set_source_surface(cr, glow.surface(), 0, 0);
-    cairo_paint(cr);
+    BlurredOutline(cr, s, 8, 20, Hex(0x7CF29A, 0.9), 8, 5);
     RoundedRect(cr, 8, 8, s - 16, s - 16, 20);
     Stroke(cr, Hex(0x2E9E4C), 6);
     RoundedRect(cr, 8, 8, s - 16, s - 16, 20);
@@ -376,12 +381,7 @@ void SelectFrame(cairo_t* cr, int s) {
 // The keyboard's focus: a white ring between two dark ones, so that it reads by lightness alone
 // on the felt, on the parchment panels and on a card's face, whatever colours an eye sees.
 void FocusRing(cairo_t* cr, int s) {
-    Canvas shadow(s, s);
-    RoundedRect(shadow.cr(), 9, 9, s - 18, s - 18, 22);
-    Stroke(shadow.cr(), Hex(0x000000, 0.55), 14);
-    Blur(shadow.surface(), 3);
-    cairo_set_source_surface(cr, shadow.surface(), 0, 0);
-    cairo_paint(cr);
+    BlurredOutline(cr, s, 9, 22, Hex(0x000000, 0.55), 14, 3);
     RoundedRect(cr, 9, 9, s - 18, s - 18, 22);
     Stroke(cr, Hex(0x14181E), 11);
     RoundedRect(cr, 9, 9, s - 18, s - 18, 22);

@@ -145,6 +145,8 @@ async function shot(page, name) {
   await page.screenshot({ path: path.join(out, name + ".png") });
 }
 
+const handCards = (s) => s.match.seats[0].cardlist.map((c) => c.replace("-", ""));
+
 function humansTurn(s) {
   const m = s.match;
   if (!m || !m.seats || !m.seats[0].myTurn || m.sendingcard || m.pause || m.waitSelect) return false;
@@ -183,6 +185,55 @@ async function play(page, done, quiet = [], seconds = 300) {
     }
     await new Promise((r) => setTimeout(r, 200));
   }
+}
+
+// Waits until `card` has left the human's hand; a capture choice on the way is answered by
+// the key 1, its first group.
+async function played(page, card, how) {
+  const { s } = await waitFor(page, `the card ${how} played`, (s) =>
+    !handCards(s).includes(card) || find(s, "Canvas/choseBanner/layout/group_0"));
+  if (handCards(s).includes(card)) {
+    await page.keyboard.press("1");
+    await waitFor(page, `the capture chosen by the key 1 after ${how}`, (s) => !handCards(s).includes(card));
+  }
+}
+
+// A desktop browser: Tab and the arrows move the game's focus (the page keeps them), Enter
+// plays the card it is on; at the next turn a card dragged with the mouse to the table plays.
+async function keysAndDrag(page) {
+  // A turn with two cards or more, so that the arrows have somewhere to go.
+  let s = await play(page, (s) => humansTurn(s) && handCards(s).length >= 2);
+  const onHand = (s) => s.focus && s.focus.startsWith("Canvas/player_main/handTrans/");
+  const start = s.focus;
+  await page.keyboard.press("Tab");
+  s = (await waitFor(page, "Tab to move the focus", (s) => s.focus && s.focus !== start)).s;
+  const tabbed = await page.evaluate(() => document.activeElement && document.activeElement.id);
+  if (tabbed && tabbed !== "canvas") problems.push(`Tab took the page's focus to #${tabbed}`);
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("Tab");
+  await page.keyboard.up("Shift");
+  s = (await waitFor(page, "Shift+Tab to move the focus back", (s) => s.focus === start)).s;
+  // The focus may rest on the settings button that last closed: down to the hand.
+  for (let i = 0; i < 4 && !onHand(s); ++i) {
+    await page.keyboard.press("ArrowDown");
+    s = (await waitFor(page, "ArrowDown to move the focus", (t) => t.frame > s.frame + 1)).s;
+  }
+  const first = s.focus;
+  await page.keyboard.press("ArrowRight");
+  s = (await waitFor(page, "ArrowRight to move along the hand", (s) => onHand(s) && s.focus !== first)).s;
+  const byKeys = s.focus.split("/").pop();
+  await page.keyboard.press("Enter");
+  await played(page, byKeys, "by Enter");
+
+  s = (await waitFor(page, "the human's next turn", humansTurn)).s;
+  const card = find(s, "Canvas/player_main/handTrans/" + handCards(s)[0]);
+  const from = await toPage(page, card.position[0], card.position[1]);
+  const to = await toPage(page, 0, 40);
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  await page.mouse.move(to.x, to.y, { steps: 12 });
+  await page.mouse.up();
+  await played(page, handCards(s)[0], "by a drag");
 }
 
 // ------------------------------------------------------------------ figures
@@ -287,6 +338,9 @@ async function main() {
     await page.keyboard.press("Escape");
     await waitFor(page, "the settings to close", (s) => !find(s, "**/privacy") && humansTurn(s));
     step("the privacy page opened in a new tab");
+
+    await keysAndDrag(page);
+    step("a card played by the keys and one by a mouse drag");
 
     // The rest of the round, by taps, to its results.
     const quiet = [];
