@@ -15,6 +15,7 @@
 #include "scoring/EndPanel.h"
 #include "session/GameData.h"
 #include "session/Option.h"
+#include "settings/KeptOptions.h"
 #include "settings/MPlayerPrefs.h"
 #include "settings/PlayState.h"
 #include "tutorial/GuideManager.h"
@@ -94,6 +95,13 @@ void GameControl::InitSaveData() {
 }
 
 void GameControl::ContinueSaveGame() {
+    // A guide cut short by quitting: its round is not the player's match, the options it set
+    // aside are.
+    if (KeptOptions::Held()) {
+        KeptOptions::PutBack();
+        StartStoredMatch();
+        return;
+    }
     if (record_ == Record::None) {
         StartClassicalMatch();
         return;
@@ -112,9 +120,9 @@ void GameControl::StartFirstGame() {
     // The scripted match is dealt at once and waits for the deck choice and the guide's offer.
     waitSelect = true;
     if (GuideManager* guide = GuideManager::single) {
+        guide->SetFirstGuide(true);  // first: the first start has no options of the player's to keep
         guide->StartGuide();
         guide->PrepareGuide();
-        guide->SetFirstGuide(true);
     }
     if (StartTheme::single) StartTheme::single->Open();
 }

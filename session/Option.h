@@ -68,6 +68,10 @@ public:
     bool StandardPresetInForce() const override { return isStandardMode; }
     bool CustomPresetInForce() const override { return isCustomMode; }
     void LeaveStandardPreset() override { isStandardMode = false; }
+    void TakePreset(bool standard, bool custom) override {
+        isStandardMode = standard;
+        isCustomMode = custom;
+    }
 
     // ----- the panel -----
     void Awake() override;

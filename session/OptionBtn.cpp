@@ -17,7 +17,7 @@ namespace {
 constexpr float kSwings = 3;
 }
 
-bool OptionBtn::Locked() { return Dealer::single && Dealer::single->sendingcard; }
+bool OptionBtn::Locked() { return Dealer::state_guide || (Dealer::single && Dealer::single->sendingcard); }
 
 float OptionBtn::ShakeOffset(float t) {
     t = std::clamp(t, 0.0f, 1.0f);
@@ -26,20 +26,24 @@ float OptionBtn::ShakeOffset(float t) {
 
 void OptionBtn::Awake() { restX_ = node()->localPosition.x; }
 
-void OptionBtn::Update() {
-    float target = Locked() ? kLockedAlpha : 1.0f;
+void OptionBtn::Dim(engine::Node* n, bool locked) {
+    float target = locked ? kLockedAlpha : 1.0f;
     float step = engine::Time::deltaTime * (1 - kLockedAlpha) / kDimTime;
-    float& a = node()->alpha;
+    float& a = n->alpha;
     a = a < target ? std::min(target, a + step) : std::max(target, a - step);
 }
 
+void OptionBtn::Shake(engine::Node* n, float restX) {
+    // A second tap mid-shake starts another; both end at the rest place.
+    engine::Tween::Float(n, 0, 1, kShakeTime, [n, restX](float t) { n->localPosition.x = restX + ShakeOffset(t); })
+        .Ease(engine::Ease::Linear);
+}
+
+void OptionBtn::Update() { Dim(node(), Locked()); }
+
 void OptionBtn::OnClick() {
     if (Locked()) {
-        engine::Node* n = node();
-        float rest = restX_;
-        // A second tap mid-shake starts another; both end at the rest place.
-        engine::Tween::Float(n, 0, 1, kShakeTime, [n, rest](float t) { n->localPosition.x = rest + ShakeOffset(t); })
-            .Ease(engine::Ease::Linear);
+        Shake(node(), restX_);
         return;
     }
     AudioManager::PlayClick();

@@ -17,6 +17,8 @@ public:
     virtual bool CustomPresetInForce() const = 0;
     // The guide plays no preset.
     virtual void LeaveStandardPreset() = 0;
+    // The presets in force become these (the player's, given back after the guide).
+    virtual void TakePreset(bool standard, bool custom) = 0;
 
     static inline OptionsPanel* current = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "rules/GameConstants.h"
 #include "services/FlurryMsg.h"
 #include "settings/GameSettings.h"
+#include "settings/KeptOptions.h"
 #include "settings/OptionsPanel.h"
 #include "settings/PlayState.h"
 #include "settings/StoredOptions.h"
@@ -191,6 +192,8 @@ void GuideManager::StartGuide() {
 
 void GuideManager::PrepareGuide() {
     prepared = true;
+    // The guide's single round with no variants is not the player's choice: it comes back after.
+    if (!firstGuide) KeptOptions::Keep();
     StoredOptions::SetAsso(false);
     StoredOptions::SetRebello(false);
     StoredOptions::SetNapola(false);
@@ -210,6 +213,7 @@ void GuideManager::SetFirstGuide(bool b) {
 void GuideManager::EndGuide() {
     Dealer::state_guide = false;
     prepared = false;
+    KeptOptions::PutBack();
     // A step cut short must not leave its mask over the next game.
     if (running_) Hide();
     StopSteps();

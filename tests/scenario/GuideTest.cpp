@@ -32,7 +32,9 @@
 #include "session/GameData.h"
 #include "session/Option.h"
 #include "settings/GameSettings.h"
+#include "settings/KeptOptions.h"
 #include "settings/MPlayerPrefs.h"
+#include "settings/StoredOptions.h"
 #include "tutorial/GuideBanner.h"
 #include "tutorial/GuideCharTest.h"
 #include "tutorial/GuideManager.h"
@@ -321,6 +323,67 @@ TEST_F(FirstStart, ACutShortFirstRunRepeatsTheSetUpAndDuplicatesNothing) {
     EXPECT_TRUE(StartTheme::single->node()->activeSelf());
     g_->RunFor(3);
     EXPECT_EQ(Snapshot(), uninterrupted);
+}
+
+// The player's own options: three players to 21 with napola, the custom preset. The guide
+// plays its single round with no variants, and gives them back when it ends, also when it is
+// cut short by quitting; meanwhile the top bar's buttons do nothing.
+TEST_F(FirstStart, TheGuideGivesThePlayersOptionsBack) {
+    auto mine = [] {
+        EXPECT_EQ(StoredOptions::playerCount(), 3);
+        EXPECT_EQ(StoredOptions::Mode(), "Point21");
+        EXPECT_TRUE(StoredOptions::Napola());
+        EXPECT_FALSE(StoredOptions::Asso_Pigliatutto());
+        EXPECT_TRUE(Option::single->CustomPresetInForce());
+        EXPECT_FALSE(MPlayerPrefs::HasKey(KeptOptions::kKey));
+    };
+    auto startGuide = [this] {
+        Guide()->OpenCheckPanel();
+        g_->RunFor(0.4);
+        g_->Tap(g_->Find("Canvas/GuideCheckPanel/body/yes"));
+        WaitForStep(*g_, 1);
+        EXPECT_EQ(StoredOptions::Mode(), "OneRound");
+        EXPECT_FALSE(StoredOptions::Napola());
+    };
+    Start([] { scenario::SeedReturningPlayer(); });
+    for (const char* key : {"GameModeCustom_PlayerCount", "GameMode_PlayerCount"}) MPlayerPrefs::SetInt(key, 3);
+    for (const char* key : {"GameModeCustom_Mode", "GameMode_Mode"}) MPlayerPrefs::SetString(key, "Point21");
+    for (const char* key : {"GameModeCustom_Napola", "GameMode_Napola"}) MPlayerPrefs::SetBool(key, true);
+    Option::single->TakeStoredPreset();
+    Option::single->StartGame();
+    ASSERT_TRUE(scenario::WaitForHumansTurn(*g_));
+    mine();
+
+    startGuide();
+    PlayLifted(*g_, "d6");
+    g_->RunFor(0.3);
+    for (const char* button : {"Canvas/TopUI/OptionBtn", "Canvas/TopUI/settingBtn"}) {
+        g_->Tap(g_->Find(button));
+        g_->RunFor(0.5);
+        EXPECT_FALSE(Option::single->node()->activeSelf()) << button;
+        EXPECT_FALSE(g_->Find("Canvas/SettingPanel")->activeSelf()) << button;
+        EXPECT_LT(g_->Find(button)->alpha, 0.5f) << button << " shows it is off";
+    }
+    // Ended as the results' new game ends it: the new match is the player's.
+    Option::single->StartGame();
+    mine();
+    EXPECT_EQ(D()->players.size(), 3u);
+    ASSERT_TRUE(scenario::WaitForHumansTurn(*g_));
+    EXPECT_FLOAT_EQ(g_->Find("Canvas/TopUI/OptionBtn")->alpha, 1);
+
+    // Cut short by quitting: the next start gives them back and deals the player's match.
+    startGuide();
+    Start();
+    g_->RunFor(0.2);
+    mine();
+    EXPECT_FALSE(Dealer::state_guide);
+    EXPECT_EQ(D()->players.size(), 3u);
+    EXPECT_EQ(D()->match().Mode, "Point21");
+
+    // A kept value the store has damaged changes nothing and is dropped.
+    MPlayerPrefs::SetString(KeptOptions::kKey, "Point99 1 x");
+    KeptOptions::PutBack();
+    mine();
 }
 
 TEST(FirstStartDeclined, TheDealtMatchGoesOnToElevenUnguided) {
