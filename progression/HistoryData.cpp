@@ -169,14 +169,16 @@ void HistoryData::OnClick4P() {
 void HistoryData::OpenTab(int tab) {
     const Tab& t = TabOf(tab);
     const ProfileData& record = *RecordFor(t.mode);
-    SetLabel(title, Localization::instance().GetStringByKey(t.titleKey));
+    auto& loc = Localization::instance();
+    SetLabel(title, loc.GetStringByKey(t.titleKey));
     for (int i = 0; i < 3; ++i)
         if (const auto& b = this->*TabOf(i).button) b->color = i == tab ? engine::Color::White() : engine::Color{1, 1, 1, 0};
     for (size_t i = 0; i < tabTexts.size(); ++i)
         if (tabTexts[i] && tabTexts[i]->text)
             tabTexts[i]->text->color = static_cast<int>(i) == tab ? engine::Color::White() : SwitchBtn::kIdle;
     bool playingHere = PlayState::TableInPlay() == t.mode;
-    StatsPage p = StatsPage::Of(record, playingHere);
+    StatsPage p =
+        StatsPage::Of(record, playingHere, {loc.GetStringByKey("StatLastWon"), loc.GetStringByKey("StatLastLost")});
     SetLabel(gamesWon_text, p.gamesWon);
     SetLabel(roundsComplete_text, p.roundsComplete);
     SetLabel(avePoint_text, p.avePoint);

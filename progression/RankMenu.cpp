@@ -77,7 +77,7 @@ void RankMenu::Init(int R, int M) {
         } else {
             icon->Lock();
             icon->HideGem();
-            detail = Text("RankLocked");
+            detail = FormatText(Text("RankLocked"), {std::to_string(RankRules::TierReachedAt(a))});
         }
         size_t i = static_cast<size_t>(a);
         if (i < tierNames.size() && tierNames[i])

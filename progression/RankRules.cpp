@@ -1,5 +1,6 @@
 #include "progression/RankRules.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace scopa {
@@ -45,6 +46,14 @@ int RankRules::GetNowTargetPoint(int lev) {
         for (int points : levels)
             if (global++ == lev) return points;
     return lev < 0 ? rankTarget()[0][0] : rankTarget()[5].back();
+}
+
+int RankRules::TierReachedAt(int tier) {
+    if (tier <= 0) return 0;
+    int sum = 0;
+    for (int t = 0; t < std::min(tier, kTiers - 1); ++t)
+        for (int points : rankTarget()[static_cast<std::size_t>(t)]) sum += points;
+    return sum + 1;
 }
 
 }  // namespace scopa

@@ -23,6 +23,9 @@ public:
     static int GetMinPoint(int M);    // the running total where the level starts; 70 above 70
     static int GetLevelPoint(int R, int M) { return R - GetMinPoint(M); }
     static int GetNowTargetPoint(int lev);  // the points level `lev` needs; 6 above 12
+    // The best total that first reaches `tier`: one point past every level before it
+    // (0 for the first tier, which a fresh player holds; the last tier's for any above it).
+    static int TierReachedAt(int tier);
     static bool IsTopRank(int M) { return M > maxTarget; }
 };
 

@@ -41,7 +41,7 @@ std::string StatsPage::AverageText(float average) {
     return s;
 }
 
-StatsPage StatsPage::Of(const ProfileData& r, bool matchInProgressHere) {
+StatsPage StatsPage::Of(const ProfileData& r, bool matchInProgressHere, const ResultWords& words) {
     StatsPage p;
     p.avePoint = r.roundsCompleted <= 0 ? kNone : AverageText(r.avePoint());
     if (r.gamesStart <= 0) {
@@ -56,7 +56,8 @@ StatsPage StatsPage::Of(const ProfileData& r, bool matchInProgressHere) {
     p.stebello = std::to_string(r.stebello);
     p.rebello = std::to_string(r.rebello);
     p.napola = std::to_string(r.napola);
-    p.lastWin = r.GetLastWin();
+    // The stored result is -1, 0 or 1; anything else (a hand-edited store) reads as none yet.
+    p.lastWin = r.lastWin == 1 ? words.won : r.lastWin == 0 ? words.lost : kNone;
     p.lastWinCount = std::to_string(r.lastWinCount);
     p.maxWinCount = std::to_string(r.maxWinCount);
     return p;

@@ -1,6 +1,7 @@
 #pragma once
 // StatsPage: the texts of the statistics page for one table-size record. Pure formatting,
-// no scene: HistoryData puts these strings on its labels.
+// no scene: HistoryData puts these strings on its labels, with the words of the player's
+// language for the last result.
 #include <string>
 
 #include "settings/ProfileData.h"
@@ -11,9 +12,14 @@ struct StatsPage {
     std::string gamesWon, roundsComplete, avePoint, maxPoint, scopa, stebello, rebello, napola;
     std::string lastWin, lastWinCount, maxWinCount;
 
+    // What the last result reads as ("StatLastWon", "StatLastLost" in the text tables).
+    struct ResultWords {
+        std::string won, lost;
+    };
+
     // `matchInProgressHere`: a match at this table size is being played, so the match it
     // started is left out of the won percentage.
-    static StatsPage Of(const ProfileData& record, bool matchInProgressHere);
+    static StatsPage Of(const ProfileData& record, bool matchInProgressHere, const ResultWords& words);
 
     // "3(37.5%)": the won matches and their share of `finished`; "-" when none finished.
     static std::string WonText(int won, int finished);

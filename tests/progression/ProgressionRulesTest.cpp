@@ -86,6 +86,17 @@ TEST(Ranks, LevelOfEveryBestTotal) {
     EXPECT_EQ(RankRules::GetLevelPoint(6, 8), 2);
 }
 
+// The best total a locked badge of the rank list names: the first that reaches its tier, so
+// one point less still belongs to the tier before.
+TEST(Ranks, TheBestTotalThatReachesEachTier) {
+    const int reachedAt[RankRules::kTiers] = {0, 2, 5, 11, 23, 41};
+    for (int tier = 0; tier < RankRules::kTiers; ++tier) {
+        EXPECT_EQ(RankRules::TierReachedAt(tier), reachedAt[tier]) << tier;
+        EXPECT_EQ(RankRules::GetIconType(reachedAt[tier]), tier) << tier;
+        if (tier > 0) EXPECT_EQ(RankRules::GetIconType(reachedAt[tier] - 1), tier - 1) << tier;
+    }
+}
+
 // ----------------------------------------------------------------------------- targets
 
 TEST(Targets, LevelFunctionsAtTheGoals) {
@@ -145,9 +156,11 @@ TEST(StatsPage, WonShareAndAverage) {
     for (const Average& a : averages) EXPECT_EQ(StatsPage::AverageText(a.value), a.text) << a.value;
 }
 
+const StatsPage::ResultWords kWords{"Vinta", "Persa"};
+
 TEST(StatsPage, DashesForAFreshRecordAndTheMatchBeingPlayed) {
     ProfileData fresh;
-    StatsPage p = StatsPage::Of(fresh, false);
+    StatsPage p = StatsPage::Of(fresh, false, kWords);
     for (const std::string* s : {&p.gamesWon, &p.roundsComplete, &p.avePoint, &p.maxPoint, &p.scopa, &p.stebello,
                                  &p.rebello, &p.napola, &p.lastWin, &p.lastWinCount, &p.maxWinCount})
         EXPECT_EQ(*s, "-");
@@ -155,16 +168,32 @@ TEST(StatsPage, DashesForAFreshRecordAndTheMatchBeingPlayed) {
     // The first match is being played: one started, none finished.
     ProfileData first;
     first.gamesStart = 1;
-    EXPECT_EQ(StatsPage::Of(first, true).gamesWon, "-");
-    EXPECT_EQ(StatsPage::Of(first, true).roundsComplete, "0");
-    EXPECT_EQ(StatsPage::Of(first, true).avePoint, "-");
+    EXPECT_EQ(StatsPage::Of(first, true, kWords).gamesWon, "-");
+    EXPECT_EQ(StatsPage::Of(first, true, kWords).roundsComplete, "0");
+    EXPECT_EQ(StatsPage::Of(first, true, kWords).avePoint, "-");
     first.gamesWon = 1;
     first.roundsCompleted = 3;
     first.totalPoint = 11;
     first.lastWin = 1;
-    EXPECT_EQ(StatsPage::Of(first, false).gamesWon, "1(100.0%)");
-    EXPECT_EQ(StatsPage::Of(first, false).avePoint, "3.66");
-    EXPECT_EQ(StatsPage::Of(first, false).lastWin, "win");
+    EXPECT_EQ(StatsPage::Of(first, false, kWords).gamesWon, "1(100.0%)");
+    EXPECT_EQ(StatsPage::Of(first, false, kWords).avePoint, "3.66");
+    EXPECT_EQ(StatsPage::Of(first, false, kWords).lastWin, "Vinta");
+}
+
+// The last result in the words it is given; the stored -1 (none yet) stays a dash, and so does
+// a value no match leaves.
+TEST(StatsPage, TheLastResultInTheGivenWords) {
+    struct Case {
+        int lastWin;
+        const char* text;
+    };
+    const Case cases[] = {{1, "Vinta"}, {0, "Persa"}, {-1, "-"}, {7, "-"}};
+    for (const Case& c : cases) {
+        ProfileData r;
+        r.gamesStart = 4;
+        r.lastWin = c.lastWin;
+        EXPECT_EQ(StatsPage::Of(r, false, kWords).lastWin, c.text) << c.lastWin;
+    }
 }
 
 TEST(StatsPage, AHandEditedRecordStaysReadable) {
@@ -174,7 +203,7 @@ TEST(StatsPage, AHandEditedRecordStaysReadable) {
     odd.gamesWon = 9;                  // more wins than matches
     odd.roundsCompleted = 1;
     odd.totalPoint = INT_MAX;          // an average that would overflow a cast to int
-    StatsPage p = StatsPage::Of(odd, false);
+    StatsPage p = StatsPage::Of(odd, false, kWords);
     EXPECT_EQ(p.gamesWon, "9(100.0%)");
     EXPECT_TRUE(engine::Log::Contains("shown as 100%", engine::LogLevel::Warning));
     EXPECT_EQ(p.avePoint.find("nan"), std::string::npos);

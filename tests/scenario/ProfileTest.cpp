@@ -10,6 +10,7 @@
 
 #include "engine/Input.h"
 #include "engine/Node.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "match/ChoseBanner.h"
 #include "match/Dealer.h"
@@ -115,7 +116,7 @@ TEST(ProfileScenario, AFirstMatchToElevenFeedsTheProfile) {
     EXPECT_EQ(StatValue(g, "StatGamesWon"), won ? "1(100.0%)" : "0(0.0%)");
     EXPECT_EQ(StatValue(g, "StatRounds"), std::to_string(rounds.size()));
     EXPECT_EQ(StatValue(g, "StatBestRound"), std::to_string(best));
-    EXPECT_EQ(StatValue(g, "StatLastResult"), won ? "win" : "lose");
+    EXPECT_EQ(StatValue(g, "StatLastResult"), won ? "Won" : "Lost");
     EXPECT_EQ(StatValue(g, "StatBestRun"), won ? "1" : "0");
     const std::string header = "Canvas/ProfilePanel/body/header/expBar/";
     EXPECT_EQ(TextOf(g, header + "levelText"), "Lv " + std::to_string(level.level));
@@ -138,7 +139,42 @@ TEST(ProfileScenario, AFirstMatchToElevenFeedsTheProfile) {
     g.RunFor(0.5);
     EXPECT_EQ(TextOf(g, kStats + "title"), "2 giocatori");
     EXPECT_EQ(TextOf(g, kStats + "row_StatGamesWon/caption"), "Partite vinte");
+    EXPECT_EQ(StatValue(g, "StatLastResult"), won ? "Vinta" : "Persa");
+    EXPECT_EQ(Stored("2Player_LastWin"), won ? 1 : 0) << "only its words change";
     EXPECT_EQ(TextOf(g, "Canvas/ProfilePanel/body/title"), "Profilo");
+}
+
+// The last result of every table size reads in the player's language, "-" before the first
+// finished match; what is stored stays the number the results wrote.
+TEST(ProfileScenario, TheLastResultOfEveryTabReadsInThePlayersLanguage) {
+    struct Tab {
+        const char* mode;
+        int lastWin;  // as the results store it: 1 won, 0 lost, -1 none yet
+    };
+    const Tab tabs[] = {{"2Player", 1}, {"3Player", 0}, {"4Player", -1}};
+    struct Language {
+        const char* name;
+        const char* shown[3];  // by tab
+    };
+    const Language languages[] = {{"English", {"Won", "Lost", "-"}}, {"Italian", {"Vinta", "Persa", "-"}}};
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.name);
+        scenario::GameFixture g(2, false);
+        MPlayerPrefs::SetString("Language", language.name);
+        for (const Tab& t : tabs) {
+            MPlayerPrefs::SetInt(std::string(t.mode) + "_GamesStart", 3);
+            MPlayerPrefs::SetInt(std::string(t.mode) + "_LastWin", t.lastWin);
+        }
+        engine::SceneManager::LoadScene("Main");
+        g.Step(2);
+        Profile::single->Open();
+        g.RunFor(0.5);
+        for (int i = 0; i < 3; ++i) {
+            g.Tap(g.Find(kStats + "tabs/B_" + std::to_string(i)));
+            EXPECT_EQ(StatValue(g, "StatLastResult"), language.shown[i]) << tabs[i].mode;
+            EXPECT_EQ(Stored(std::string(tabs[i].mode) + "_LastWin"), tabs[i].lastWin) << tabs[i].mode;
+        }
+    }
 }
 
 // ----------------------------------------------------------------------------- rank list
@@ -198,6 +234,11 @@ TEST_P(RankListTest, BadgesSpotsAndGems) {
     }
     EXPECT_EQ(gems, c.gemsShown);
     EXPECT_EQ(gemsLit, c.gemsLit);
+    // A locked badge names the best total that reaches it.
+    const char* reachedAt[] = {"0", "2", "5", "11", "23", "41"};
+    for (int t = c.tier + 1; t < RankRules::kTiers; ++t)
+        EXPECT_EQ(menu->tierDetails[static_cast<size_t>(t)]->text->text, std::string("Unlocks at ") + reachedAt[t] + " points")
+            << "tier " << t;
     // The list scrolls to the current tier.
     EXPECT_EQ(menu->slider->page, c.tier + 1);
     EXPECT_NEAR(menu->slider->value, static_cast<float>(c.tier) / (RankRules::kTiers - 1), 1e-3);
@@ -216,6 +257,24 @@ const BadgeCase kBadges[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Ranks, RankListTest, ::testing::ValuesIn(kBadges),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RankList, TheLockedBadgesInItalian) {
+    scenario::GameFixture g(2, false);
+    MPlayerPrefs::SetString("Language", "Italian");
+    MPlayerPrefs::SetInt("RankingPoint", 3);
+    MPlayerPrefs::SetInt("MaxRankingPoint", 4);  // Silver, its 3 points held at best
+    engine::SceneManager::LoadScene("Main");
+    g.Step(2);
+    Profile::single->Open();
+    g.RunFor(0.4);
+    g.Tap(g.Find("Canvas/ProfilePanel/body/rankBtn"));
+    g.RunFor(1.5);
+    const RankMenu* menu = Profile::single->rankMenu.get();
+    ASSERT_TRUE(menu->isOpen());
+    const std::vector<std::string> details = {"Raggiunto",           "2/3 punti",            "Si sblocca a 5 punti",
+                                              "Si sblocca a 11 punti", "Si sblocca a 23 punti", "Si sblocca a 41 punti"};
+    for (size_t t = 0; t < details.size(); ++t) EXPECT_EQ(menu->tierDetails[t]->text->text, details[t]) << "tier " << t;
+}
 
 // ----------------------------------------------------------------------------- rank animation
 
