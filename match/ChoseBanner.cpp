@@ -7,6 +7,7 @@
 #include "match/CardGroup.h"
 #include "match/Dealer.h"
 #include "presentation/Card.h"
+#include "presentation/CardCopy.h"
 
 namespace scopa {
 
@@ -15,8 +16,18 @@ void ChoseBanner::Open(Card* target, const std::vector<engine::Ref<Card>>& table
     node()->SetActive(true);
     SetGroups(tableGroup, groupIndex);
     targetCard = target;
-    // Lift the card waiting for its capture, so the player sees which one is played.
-    if (target) engine::Tween::MoveLocalY(target->node(), target->node()->localPosition.y + kLift, 0.15f);
+    // Lift the card waiting for its capture, so the player sees which one is played; the
+    // shade would dim it with the rest of the hand, so a copy shows it above the shade.
+    if (target) {
+        engine::Tween::MoveLocalY(target->node(), target->node()->localPosition.y + kLift, 0.15f);
+        if (playedCopy) engine::Destroy(playedCopy.get());
+        playedCopy = CopyCardInto(target, node(), false);
+        playedCopy->name = "played";
+    }
+}
+
+void ChoseBanner::Update() {
+    if (playedCopy && targetCard) PlaceOver(playedCopy.get(), targetCard->node());
 }
 
 void ChoseBanner::SetGroups(const std::vector<engine::Ref<Card>>& tableGroup, const std::vector<CaptureSet>& groupIndex) {
@@ -55,6 +66,8 @@ void ChoseBanner::Close() {
     for (auto& g : groupList)
         if (g) engine::Destroy(g->node());
     groupList.clear();
+    if (playedCopy) engine::Destroy(playedCopy.get());
+    playedCopy = nullptr;
     node()->SetActive(false);
 }
 

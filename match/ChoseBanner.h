@@ -21,6 +21,7 @@ public:
     std::vector<engine::Ref<CardGroup>> groupList;
     engine::Ref<engine::Node> layout;
     engine::Ref<engine::Node> ribbon;  // the banner's background; it grows with the rows of groups
+    engine::Ref<engine::Node> playedCopy;  // the card played, kept in sight above the shade
 
     void Awake() override { single = this; }
     void OnDestroy() override {
@@ -32,6 +33,7 @@ public:
     void OnClickCard(const std::vector<int>& targetIndex);
     void Close();
     bool isOpen() const;
+    void Update() override;  // the copy follows the card (lifted, or carried back by a drag)
 
     static constexpr float kGroupSpacing = 236;  // canvas units between group centres
     static constexpr int kGroupsPerRow = 3;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Backend.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
@@ -339,7 +340,9 @@ RankUpAnim* BuildRankUpAnim(Node* parent, Node* canvas) {
     RankTemplates templates = FindRankTemplates(canvas);
     Node* n = kit::Make(parent, "rankupAnim", {0, 40}, {460, 560});
     auto* anim = n->AddComponent<RankUpAnim>();
-    kit::Picture(n, "backdrop", "UI/panel_dark", {0, 0}, {460, 560});
+    // The results go on under it: a veil dims them and the panel hides what it covers.
+    kit::Picture(n, "veil", "UI/white", {0, -40}, {engine::kCanvasWidth * 2.0f, engine::kCanvasHeight * 2.0f})->color = {0, 0, 0, 0.55f};
+    kit::Picture(n, "backdrop", "UI/panel_solid", {0, 0}, {460, 560});
     kit::Picture(n, "light", "UI/back_light", {0, 20}, {440, 440})->color = {1, 0.9f, 0.5f, 0.55f};
     anim->icon_temp = MakeRankIcon(n, "icon_temp", {0, 0}, 1.3f, templates);
     anim->icon_up = MakeRankIcon(n, "icon_up", {0, 250}, 1.3f, templates);

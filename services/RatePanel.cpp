@@ -27,6 +27,15 @@ void RatePanel::OnEnable() {
     RatePoint(0);
     if (rateBtn) rateBtn->SetActive(true);
     if (laterBtn) laterBtn->SetActive(true);
+    PlaceButtons();
+}
+
+void RatePanel::PlaceButtons() {
+    std::vector<engine::Node*> shown;
+    for (auto* b : {laterBtn.get(), rateBtn.get()})
+        if (b && b->activeSelf()) shown.push_back(b);
+    const float first = -kButtonPitch * static_cast<float>(shown.size() - 1) / 2;
+    for (size_t i = 0; i < shown.size(); ++i) shown[i]->localPosition.x = first + kButtonPitch * static_cast<float>(i);
 }
 
 void RatePanel::Open() {
@@ -60,6 +69,7 @@ void RatePanel::OnClickStar(int n) {
     RatePoint(n);
     if (rateBtn) rateBtn->SetActive(n > 0);
     if (laterBtn) laterBtn->SetActive(n <= 0);
+    PlaceButtons();
 }
 
 void RatePanel::OnRateBtnClick() {

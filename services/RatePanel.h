@@ -31,9 +31,12 @@ public:
     void OnRateBtnClick();
     void CloseRatePanel();
     void RatePoint(int n);
+    // The buttons shown, side by side and centred under the stars.
+    void PlaceButtons();
 
     static constexpr const char* kAlreadyRateKey = "AlreadyRate";
     static constexpr float kGrow = 0.15f;
+    static constexpr float kButtonPitch = 270;  // from one button's centre to the next
     static constexpr float kShake = 0.2f;
     static constexpr float kShakeWidth = 5;
     static constexpr float kShakeHalfPeriod = 0.05f;

@@ -10,6 +10,7 @@
 #include "match/TableCards.h"
 #include "presentation/AudioManager.h"
 #include "presentation/Card.h"
+#include "presentation/CardCopy.h"
 #include "presentation/CardViewCtrl.h"
 #include "presentation/Localization.h"
 #include "presentation/Panel.h"
@@ -38,15 +39,6 @@ constexpr int kStep5 = 4;  // the entry of the step that names the coins suit
 constexpr float kBeforeCaptureEnds = 0.05f;  // step 7 appears just before the scopa lands
 
 std::string Text(const std::string& key) { return Localization::instance().GetStringByKey(key); }
-
-// Lays a highlight copy exactly over the card it shows.
-void PlaceOver(Node* copy, const Node* original) {
-    copy->SetPosition(original->position());
-    const Node* parent = copy->parent();
-    copy->localEulerAngles.z = original->worldRotationZ() - (parent ? parent->worldRotationZ() : 0);
-    engine::Vec3 s = original->lossyScale(), p = parent ? parent->lossyScale() : engine::Vec3{1, 1, 1};
-    copy->localScale = {p.x != 0 ? s.x / p.x : 0, p.y != 0 ? s.y / p.y : 0, 1};
-}
 }  // namespace
 
 // ----------------------------------------------------------------------------- lifecycle
@@ -392,10 +384,7 @@ void GuideManager::Hide() {
 void GuideManager::HighLightCard(Card* card) {
     if (!card || !mask) return;
     Show();
-    Node* copy = engine::Instantiate(*card->node(), mask.get());
-    copy->SetActive(true);
-    PlaceOver(copy, card->node());
-    if (auto* c = copy->GetComponent<Card>()) c->front_state();
+    Node* copy = CopyCardInto(card, mask.get(), true);
     highlightTarget.emplace_back(copy);
     originals_.emplace_back(card->node());
 }

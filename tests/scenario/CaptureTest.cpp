@@ -5,14 +5,18 @@
 
 #include "TableSetup.h"
 #include "cases/CaptureCases.h"
+#include "engine/Node.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "match/CardGroup.h"
 #include "match/ChoseBanner.h"
 #include "presentation/BonusAnim.h"
+#include "presentation/Card.h"
 #include "session/GameControl.h"
 #include "session/Option.h"
 
 using namespace scopa;
+using engine::Node;
 using scenario::Names;
 
 namespace {
@@ -65,8 +69,19 @@ TEST_P(Capture, PlayedOnTheTable) {
         EXPECT_EQ(shown, c.offered);
         EXPECT_FALSE(d->player_main->myTurn);
         EXPECT_EQ(d->lastPointPlayer(), d->player_main.get());
+        // The played card stays in sight: a copy above the banner's shade, over the lifted card.
+        g.RunFor(0.3);
+        Node* played = g.Find("Canvas/choseBanner/played");
+        ASSERT_NE(played, nullptr);
+        Node* original = banner->targetCard->node();
+        EXPECT_NEAR(played->position().x, original->position().x, 0.5f);
+        EXPECT_NEAR(played->position().y, original->position().y, 0.5f);
+        EXPECT_EQ(played->siblingIndex(), banner->node()->childCount() - 1) << "drawn last";
+        EXPECT_NE(g.world->PressTargetAt(played->position().xy()), original) << "nothing under the shade takes a tap";
         g.Tap(g.Find("Canvas/choseBanner/layout/group_" + std::to_string(c.choose)));
         EXPECT_FALSE(banner->isOpen());
+        g.Step();
+        EXPECT_EQ(g.Find("Canvas/choseBanner/played"), nullptr);
         EXPECT_TRUE(banner->groupList.empty());
         // The slots sent back are those of the chosen cards on the table as it was.
         std::vector<int> slots;

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/DesktopServices.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Node.h"
@@ -24,10 +26,13 @@
 #include "engine/World.h"
 #include "match/Dealer.h"
 #include "platform/Platform.h"
+#include "engine/TempResources.h"
 #include "platform/PrefStore.h"
-#include "platform/desktop/CurlWebRequest.h"
 #include "platform/desktop/EventFile.h"
 #include "platform/desktop/LocalAdClient.h"
+#if SCOPA_WITH_CURL
+#include "platform/desktop/CurlWebRequest.h"
+#endif
 #include "presentation/HintObject.h"
 #include "presentation/Panel.h"
 #include "progression/HeadPanel.h"
@@ -301,6 +306,9 @@ TEST(RatingPrompt, StarsShakeAndTheStoreListing) {
     g->RunFor(0.4);
     const std::string body = "Canvas/RatePanel/body/";
 
+    // Both buttons, centred as a pair.
+    EXPECT_FLOAT_EQ(rate->laterBtn->position().x + rate->rateBtn->position().x, 2 * rate->panel->position().x);
+    EXPECT_LT(rate->laterBtn->position().x, rate->rateBtn->position().x);
     // Nothing is chosen yet: rating shakes the panel for 0.2 s and a second tap meanwhile is ignored.
     float restX = rate->panel->localPosition.x;
     g->Tap(g->Find(body + "rateBtn"));
@@ -319,6 +327,7 @@ TEST(RatingPrompt, StarsShakeAndTheStoreListing) {
     for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(rate->stars[static_cast<size_t>(i)]->localScale.x, 1);
     EXPECT_TRUE(rate->rateBtn->activeSelf());
     EXPECT_FALSE(rate->laterBtn->activeSelf());
+    EXPECT_FLOAT_EQ(rate->rateBtn->position().x, rate->panel->position().x) << "the one button left is centred";
     g->Tap(g->Find(body + "star_1"));
     EXPECT_FLOAT_EQ(rate->stars[0]->localScale.x, 1);
     EXPECT_FLOAT_EQ(rate->stars[0]->alpha, 1);
@@ -429,6 +438,24 @@ TEST_F(Adverts, TheRewardGoesToTheLastRequest) {
 
 // ----------------------------------------------------------------------------- reachability
 
+// The desktop's own request: libcurl's, or with the build's SCOPA_WITH_CURL=OFF one that fails
+// at once, sends nothing and says why in the log.
+TEST(Reachability, TheDesktopRequestReachesThisMachineOrSaysItIsNotBuilt) {
+    engine::Log::ClearRing();
+    enginetest::TempDir data("desktop-services");
+    LocalHttpServer server;
+    InstallDesktopServices(data.str(), false);
+    std::atomic<int> answer{-1};
+    Platform::web().Get(server.url(), 5, [&](bool ok) { answer = ok ? 1 : 0; });
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (answer < 0 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    RemoveDesktopServices();  // waits for the request's thread
+    EXPECT_EQ(answer, SCOPA_WITH_CURL ? 1 : 0);
+    EXPECT_EQ(server.requests(), SCOPA_WITH_CURL ? 1 : 0);
+    EXPECT_EQ(engine::Log::Contains("web requests are not built in"), !SCOPA_WITH_CURL);
+}
+
+#if SCOPA_WITH_CURL
 TEST(Reachability, AServerOnThisMachineAClosedPortAndAnError) {
     LocalHttpServer ok;
     LocalHttpServer missing("404 Not Found");
@@ -465,6 +492,7 @@ TEST(Reachability, TheProbeReportsWhatTheRequestFound) {
     }
     EXPECT_EQ(server.requests(), 1);
 }
+#endif
 
 // ----------------------------------------------------------------------------- addresses and settings
 

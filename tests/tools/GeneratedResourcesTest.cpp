@@ -106,7 +106,7 @@ std::vector<Expected> ExpectedPictures() {
 }
 
 const std::set<std::string> kNineSlices = {
-    "UI/panel", "UI/panel_dark", "UI/banner", "UI/speech", "UI/row", "UI/btn_green", "UI/btn_orange",
+    "UI/panel", "UI/panel_dark", "UI/panel_solid", "UI/banner", "UI/speech", "UI/row", "UI/btn_green", "UI/btn_orange",
     "UI/btn_blue", "UI/btn_red", "UI/switch_track", "UI/switch_on", "UI/bar_frame", "UI/bar_fill", "UI/rounded",
     "UI/select_frame", "UI/bubble", "UI/focus_ring"};
 

@@ -25,9 +25,10 @@ void Panel(cairo_t* cr, int w, int h) {
     Stroke(cr, WithAlpha(Hex(0xC9A86A), 0.7), 1.5);
 }
 
-void PanelDark(cairo_t* cr, int w, int h) {
+// The dark panel; OPACITY 1 for one that must read over busy text (the rank-up overlay).
+void PanelDark(cairo_t* cr, int w, int h, double opacity = 0.88) {
     RoundedRect(cr, 1.5, 1.5, w - 3, h - 3, 28);
-    SetLinear(cr, 0, 0, 0, h, {{0, Hex(0x1C2230, 0.86)}, {1, Hex(0x10141C, 0.9)}});
+    SetLinear(cr, 0, 0, 0, h, {{0, Hex(0x1C2230, opacity - 0.02)}, {1, Hex(0x10141C, opacity + 0.02 > 1 ? 1 : opacity + 0.02)}});
     cairo_fill_preserve(cr);
     Stroke(cr, Hex(0xFFFFFF, 0.22), 2);
 }
@@ -636,6 +637,7 @@ void UiPainter::Add(Pictures& out) {
     using artgen::Add;
     Add(out, "UI/panel", 160, 160, [](cairo_t* c) { Panel(c, 160, 160); }, Border{40, 40, 40, 40});
     Add(out, "UI/panel_dark", 160, 160, [](cairo_t* c) { PanelDark(c, 160, 160); }, Border{40, 40, 40, 40});
+    Add(out, "UI/panel_solid", 160, 160, [](cairo_t* c) { PanelDark(c, 160, 160, 1); }, Border{40, 40, 40, 40});
     Add(out, "UI/banner", 400, 96, [](cairo_t* c) { Banner(c, 400, 96); }, Border{72, 34, 72, 34});
     Add(out, "UI/speech", 200, 140, [](cairo_t* c) { Speech(c, 200, 140); }, Border{70, 64, 40, 36});
     Add(out, "UI/bubble", 160, 120, [](cairo_t* c) { Bubble(c, 160, 120); }, Border{36, 36, 36, 36});

@@ -26,8 +26,10 @@
 #include "presentation/CardBase.h"
 #include "progression/HeadPanel.h"
 #include "progression/Profile.h"
+#include "progression/RankUpAnim.h"
 #include "progression/ThemePanel.h"
 #include "rules/ExpertPlayer.h"
+#include "rules/GameConstants.h"
 #include "scenes/Scenes.h"
 #include "scoring/EndPanel.h"
 #include "services/RatePanel.h"
@@ -353,6 +355,17 @@ int main(int argc, char** argv) {
     s.Tap(s.Find("Canvas/hint_expert/hintBtn"));
     s.RunFor(1.0);
     s.Save("hint.png");
+
+    // A new rank, over the results of a round won (as the debug panel forces it).
+    MPlayerPrefs::SetInt("RankingPoint", 1);
+    MPlayerPrefs::SetInt("MaxRankingPoint", 1);
+    Dealer::Save(GameState::ROUND_END);
+    d->CancelInvoke(Dealer::kNextPlayer);
+    d->Finish(1);
+    s.RunUntil([&] { return EndPanel::single->rankupAnim->node()->activeSelf(); }, 20);
+    s.RunFor(1.2);
+    s.Save("rank_up.png");
+    s.RunFor(3);
 
     FirstStart(s);
     return 0;
