@@ -46,6 +46,7 @@ void CardBase::Init(int cards) {
 void CardBase::SetRestNum(int i) {
     if (restNum) restNum->SetText(std::to_string(i));
     if (pile) pile->SetActive(i != 0);
+    if (underImg) underImg->SetActive(i > 1);
 }
 
 void CardBase::Add(int) {
@@ -70,9 +71,11 @@ void CardBase::OnViewChange() {
 }
 
 void CardBase::ShowBack(const engine::Sprite& s) {
-    if (!backImg) return;
-    backImg->sprite = s;
-    if (s && s.height() > 0) backImg->size.x = backImg->size.y * (s.width() / s.height());
+    for (auto* img : {backImg.get(), underImg.get()}) {
+        if (!img) continue;
+        img->sprite = s;
+        if (s && s.height() > 0) img->size.x = img->size.y * (s.width() / s.height());
+    }
 }
 
 }  // namespace scopa

@@ -17,6 +17,7 @@ class CardBase : public engine::Component<CardBase> {
 public:
     engine::Ref<engine::Node> restNum;  // label with the count
     engine::Ref<engine::Node> backImg;  // the pile's card back (it slides)
+    engine::Ref<engine::Node> underImg; // the card under it, seen while it slides
     engine::Ref<engine::Node> pile;     // everything that shows the pile; hidden at 0
     engine::Sprite backSprite;
     static inline const std::array<std::string, 2> cardview = {"卡牌1", "卡牌2"};

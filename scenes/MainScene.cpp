@@ -206,6 +206,7 @@ void BuildMainScene(Node* root) {
     auto* cardBase = base->AddComponent<CardBase>();
     Node* pile = kit::Make(base, "pile");
     kit::Picture(pile, "stack", "UI/deck_stack", {0, -6}, {kDeckCardSize.x * 1.05f, kDeckCardSize.y * 1.08f});
+    cardBase->underImg = kit::Picture(pile, "underImg", "CardTexture/卡牌1/卡背", {0, 0}, kDeckCardSize);
     Node* backImg = kit::Picture(pile, "backImg", "CardTexture/卡牌1/卡背", {0, 0}, kDeckCardSize);
     Node* countBg = kit::Picture(pile, "restNumBg", "UI/badge_circle", {0, -kDeckCardSize.y / 2 - 4}, {50, 50});
     countBg->color = {0.1f, 0.1f, 0.1f, 0.85f};

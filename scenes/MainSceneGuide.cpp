@@ -27,9 +27,9 @@ constexpr Color kSpeechInk{0.16f, 0.16f, 0.2f, 1};
 constexpr float kBannerY = 350;
 constexpr float kWordsSize = 25;
 
-// The offer's answers, hanging from the lower edge of the words.
-Node* Answers(Node* parent, Vec2 at, Ref<GuideManager> guide) {
-    Node* row = kit::Make(parent, "buttons", at);
+// The offer's answers, under the words; the banner places them inside its backing.
+Node* Answers(Node* parent, float x, Ref<GuideManager> guide) {
+    Node* row = kit::Make(parent, "buttons", {x, 0});
     kit::LabelledButton(row, "no", "UI/btn_orange", {-112, 0}, {200, 76}, "No", [guide] {
         if (guide) guide->OnClickNo();
     });
@@ -66,10 +66,11 @@ Node* Bubble(Node* parent, Vec2 at, Vec2 size, float tailY) {
 GuideBanner* PlainBanner(Node* parent, Ref<GuideManager> guide) {
     GuideBanner* b = Banner(parent, "guideBanner_def");
     Node* n = b->node();
-    kit::Picture(n, "frame", "UI/panel", {0, 0}, {664, 224});
+    Node* frame = kit::Picture(n, "frame", "UI/panel", {0, 0}, {664, 224});
     kit::Picture(n, "emblem", "Guide/emblem", {-248, 6}, {124, 124});
     b->text = Words(n, {66, 4}, {456, 180}, kit::kInk);
-    b->buttons = Answers(n, {66, -112}, guide);
+    b->buttons = Answers(n, 66, guide);
+    b->SetBacking(frame);
     return b;
 }
 
@@ -78,9 +79,10 @@ GuideBanner* FigureBanner(Node* parent, Ref<GuideManager> guide) {
     GuideBanner* b = Banner(parent, "guideBanner_3d");
     Node* n = b->node();
     kit::Picture(n, "teacher", "Guide/teacher", {-238, 0}, {210, 420});
-    Bubble(n, {100, 84}, {468, 224}, 126);
+    Node* bubble = Bubble(n, {100, 84}, {468, 224}, 126);
     b->text = Words(n, {100, 88}, {424, 188}, kSpeechInk);
-    b->buttons = Answers(n, {100, -28}, guide);
+    b->buttons = Answers(n, 100, guide);
+    b->SetBacking(bubble);
     return b;
 }
 
@@ -89,9 +91,10 @@ GuideBanner* HeadBanner(Node* parent, Ref<GuideManager> guide) {
     GuideBanner* b = Banner(parent, "guideBanner_head");
     Node* n = b->node();
     kit::Picture(n, "head", "Guide/teacher_head", {-262, 40}, {150, 150});
-    Bubble(n, {86, 20}, {492, 224}, 40);
+    Node* bubble = Bubble(n, {86, 20}, {492, 224}, 40);
     b->text = Words(n, {86, 24}, {448, 188}, kSpeechInk);
-    b->buttons = Answers(n, {86, -92}, guide);
+    b->buttons = Answers(n, 86, guide);
+    b->SetBacking(bubble);
     return b;
 }
 

@@ -130,6 +130,7 @@ TEST(DeckPile, CountAndSlide) {
     for (int i = 0; i < 11; ++i) pile->Add(-1);
     EXPECT_EQ(label(), "1");
     EXPECT_TRUE(pile->pile->activeSelf());
+    EXPECT_FALSE(pile->underImg->activeSelf()) << "no card under the last one";
     pile->Add(-1);
     EXPECT_EQ(pile->count, 0);
     EXPECT_FALSE(pile->pile->activeSelf());
@@ -143,6 +144,11 @@ TEST(DeckPile, CountAndSlide) {
     pile->Show();
     g.RunFor(0.2);
     EXPECT_NEAR(back->localPosition.x, rest + 30, 0.01f);
+    // What the slide uncovers is the next card's back, never a blank card shape.
+    EXPECT_TRUE(pile->underImg->activeInHierarchy());
+    EXPECT_NEAR(pile->underImg->localPosition.x, rest, 0.01f);
+    EXPECT_TRUE(pile->underImg->sprite == back->sprite);
+    EXPECT_LT(pile->underImg->siblingIndex(), back->siblingIndex());
     pile->Hide();
     g.RunFor(0.1);
     pile->Hide();
@@ -421,6 +427,7 @@ TEST(DeckChange, EveryCardRedraws) {
         for (auto& c : d->TableCard->tableCards)
             if (c->cardenable) expectDrawn(c.get(), "table");
         EXPECT_TRUE(d->CardBase->backImg->sprite == CardViewCtrl::GetBackSprite()) << "deck pile in deck " << deck;
+        EXPECT_TRUE(d->CardBase->underImg->sprite == CardViewCtrl::GetBackSprite()) << "deck pile in deck " << deck;
     }
 }
 }  // namespace

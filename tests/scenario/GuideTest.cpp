@@ -25,6 +25,7 @@
 #include "progression/HistoryData.h"
 #include "progression/StartTheme.h"
 #include "scenario/GameFixture.h"
+#include "scenario/ScreenRect.h"
 #include "scenario/TableSetup.h"
 #include "scoring/EndPanel.h"
 #include "scoring/RoundRig.h"
@@ -45,6 +46,7 @@ namespace {
 using engine::Node;
 using scenario::GameFixture;
 using scenario::Names;
+using scenario::ScreenRect;
 using Store = std::map<std::string, PrefStore::Value>;
 
 GuideManager* Guide() { return GuideManager::single; }
@@ -524,6 +526,21 @@ TEST_P(GuideVariant, TheStoredGroupPicksTheBanner) {
     EXPECT_TRUE(GuideCharTest::hasTest());
     if (c.group) EXPECT_EQ(MPlayerPrefs::GetInt(GuideCharTest::key), *c.group);
     EXPECT_EQ(Guide()->guideBanner->node()->name, c.banner);
+
+    // The offer's answers sit inside the backing, under the words; without them it shrinks back.
+    Node* banner = Guide()->guideBanner->node();
+    Node* backing = banner->Find("frame") ? banner->Find("frame") : banner->Find("bubble");
+    const float restHeight = backing->size.y;
+    Guide()->CheckGuide();
+    g.Step();
+    const ScreenRect inside = ScreenRect::Of(backing), words = ScreenRect::Of(Guide()->guideBanner->text.get());
+    for (const char* answer : {"buttons/no", "buttons/yes"}) {
+        ScreenRect r = ScreenRect::Of(banner->Find(answer));
+        EXPECT_TRUE(inside.Contains(r)) << answer << " " << r << " outside " << inside;
+        EXPECT_LE(r.y1, words.y0) << answer << " under the words";
+    }
+    Guide()->guideBanner->HideButton();
+    EXPECT_FLOAT_EQ(backing->size.y, restHeight);
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, GuideVariant,
