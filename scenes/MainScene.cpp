@@ -270,7 +270,7 @@ void BuildMainScene(Node* root) {
     // The game's name where the top seat would sit, when nobody sits there.
     Node* caption = kit::Make(canvas, "scopatext", {0, 502});
     auto* captionText = caption->AddComponent<scopatext>();
-    captionText->image = kit::Picture(caption, "image", "UI/logo", {0, 0}, {260, 150});
+    captionText->image = kit::DeckPicture(caption, "image", "UI/logo", {0, 0}, {260, 150});
     captionText->playerup = seats[2];
 
     ExpertHint* hint = BuildHint(canvas, hintGlows, seats[0], table);

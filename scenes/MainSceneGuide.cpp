@@ -67,7 +67,7 @@ GuideBanner* PlainBanner(Node* parent, Ref<GuideManager> guide) {
     GuideBanner* b = Banner(parent, "guideBanner_def");
     Node* n = b->node();
     Node* frame = kit::Picture(n, "frame", "UI/panel", {0, 0}, {664, 224});
-    kit::Picture(n, "emblem", "Guide/emblem", {-248, 6}, {124, 124});
+    kit::DeckPicture(n, "emblem", "Guide/emblem", {-248, 6}, {124, 124});
     b->text = Words(n, {66, 4}, {456, 180}, kit::kInk);
     b->buttons = Answers(n, 66, guide);
     b->SetBacking(frame);
@@ -78,7 +78,7 @@ GuideBanner* PlainBanner(Node* parent, Ref<GuideManager> guide) {
 GuideBanner* FigureBanner(Node* parent, Ref<GuideManager> guide) {
     GuideBanner* b = Banner(parent, "guideBanner_3d");
     Node* n = b->node();
-    kit::Picture(n, "teacher", "Guide/teacher", {-238, 0}, {210, 420});
+    kit::DeckPicture(n, "teacher", "Guide/teacher", {-238, 0}, {210, 420});
     Node* bubble = Bubble(n, {100, 84}, {468, 224}, 126);
     b->text = Words(n, {100, 88}, {424, 188}, kSpeechInk);
     b->buttons = Answers(n, 100, guide);

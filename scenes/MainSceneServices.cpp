@@ -43,7 +43,7 @@ RewardCard* BuildRewardCard(Node* canvas) {
     };
     Node* x = kit::Button(body, "close", "UI/btn_round", {250, 370}, {64, 64}, close);
     kit::Picture(x, "icon", "UI/icon_close", {0, 0}, {34, 34});
-    kit::Picture(body, "emblem", "UI/logo", {0, 210}, {300, 173});
+    kit::DeckPicture(body, "emblem", "UI/logo", {0, 210}, {300, 173});
     card->tip = kit::Label(body, "tip", "", 28, {0, 10}, {520, 200}, kit::kCream);
     card->tip->text->wrap = true;
     Node* clock = kit::Picture(body, "clock", "UI/badge_circle", {0, -170}, {110, 110});

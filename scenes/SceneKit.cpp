@@ -4,6 +4,7 @@
 #include "engine/Button.h"
 #include "engine/Resources.h"
 #include "presentation/ButtonAnim.h"
+#include "presentation/DeckSprite.h"
 #include "presentation/FocusScope.h"
 #include "presentation/LocalizedLabel.h"
 #include "presentation/Panel.h"
@@ -24,6 +25,12 @@ Node* Picture(Node* parent, const std::string& name, const std::string& sprite, 
     Node* n = Make(parent, name, at, size);
     n->sprite = Resources::LoadSprite(sprite);
     if (size.x <= 0 || size.y <= 0) n->SetNativeSize();
+    return n;
+}
+
+Node* DeckPicture(Node* parent, const std::string& name, const std::string& picture, Vec2 at, Vec2 size) {
+    Node* n = Picture(parent, name, DeckSprite::PictureFor(picture), at, size);
+    n->AddComponent<DeckSprite>()->picture = picture;
     return n;
 }
 

@@ -24,6 +24,9 @@ engine::Node* Make(engine::Node* parent, const std::string& name, engine::Vec2 a
 // A picture at its native size unless a size is given.
 engine::Node* Picture(engine::Node* parent, const std::string& name, const std::string& sprite, engine::Vec2 at = {},
                       engine::Vec2 size = {});
+// A picture that holds a card, drawn for the deck in use (DeckSprite).
+engine::Node* DeckPicture(engine::Node* parent, const std::string& name, const std::string& picture, engine::Vec2 at,
+                          engine::Vec2 size);
 engine::Node* Label(engine::Node* parent, const std::string& name, const std::string& text, float fontSize,
                     engine::Vec2 at = {}, engine::Vec2 size = {400, 60}, engine::Color color = engine::Color::White(),
                     bool bold = false);

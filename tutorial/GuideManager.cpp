@@ -35,7 +35,6 @@ using engine::WaitForSeconds;
 
 namespace {
 constexpr int kSteps = 8;
-constexpr int kStep5 = 4;  // the entry of the step that names the coins suit
 constexpr float kBeforeCaptureEnds = 0.05f;  // step 7 appears just before the scopa lands
 
 std::string Text(const std::string& key) { return Localization::instance().GetStringByKey(key); }
@@ -91,16 +90,19 @@ void GuideManager::SetGuideBanner() {
 
 // ----------------------------------------------------------------------------- texts
 
-void GuideManager::OnLanguageChange() {
-    if (GuideText.size() < kSteps) GuideText.resize(kSteps);
-    for (int n = 1; n <= kSteps; ++n) GuideText[static_cast<size_t>(n - 1)] = Text("Guide_Step" + std::to_string(n));
-    OnViewChange();
-}
+void GuideManager::OnLanguageChange() { OnViewChange(); }
 
 void GuideManager::OnViewChange() {
-    if (GuideText.size() <= kStep5) return;
-    // The French deck shows the coins suit as diamonds.
-    GuideText[kStep5] = Text(CardViewCtrl::cardview_id() != 0 ? "Guide_Step5_Diamond" : "Guide_Step5");
+    // A step that names cards has a text of its own for the French deck, which shows the
+    // coins as diamonds and the 8, 9 and 10 as J, Q and K.
+    const bool french = CardViewCtrl::cardview_id() != 0;
+    const Localization& words = Localization::instance();
+    GuideText.resize(kSteps);
+    for (int n = 1; n <= kSteps; ++n) {
+        std::string key = "Guide_Step" + std::to_string(n);
+        if (french && words.Has(key + "_Diamond")) key += "_Diamond";
+        GuideText[static_cast<size_t>(n - 1)] = Text(key);
+    }
 }
 
 std::string GuideManager::GetGuideText(int n) const {

@@ -599,11 +599,29 @@ TEST(GuideSteps, TheDeckAndTheLanguageChangeTheTexts) {
     const std::vector<std::string> english = Guide()->GuideText;
     EXPECT_EQ(english[4], Text("Guide_Step5"));
 
-    // The French deck: only step 5 names the suit, as diamonds.
+    auto sprite = [&g](const char* path) { return g.Find(path)->sprite.path(); };
+    const char* teacher = "Canvas/Guide/guideBanner_3d/teacher";
+    const char* emblem = "Canvas/Guide/guideBanner_def/emblem";
+    const char* logo = "Canvas/RewardCard/body/emblem";
+    for (const char* shownOnce : {"Canvas/Guide/guideBanner_3d", "Canvas/RewardCard"}) {
+        g.Find(shownOnce)->SetActive(true);
+        g.Step();
+        g.Find(shownOnce)->SetActive(false);
+    }
+    EXPECT_EQ(sprite(teacher), "Guide/teacher");
+    EXPECT_EQ(sprite(emblem), "Guide/emblem");
+    EXPECT_EQ(sprite(logo), "UI/logo");
+
+    // The French deck: the steps that name cards name them as it shows them (the ace as A,
+    // the 9 as Q, the coins as diamonds); the teacher's settebello and the logos follow it.
     CardViewCtrl::SetViewID(1);
     std::vector<std::string> french = english;
-    french[4] = Text("Guide_Step5_Diamond");
+    for (int step : {2, 3, 5}) french[static_cast<size_t>(step - 1)] = Text("Guide_Step" + std::to_string(step) + "_Diamond");
     EXPECT_EQ(Guide()->GuideText, french);
+    EXPECT_NE(french[2].find("(Q)"), std::string::npos);
+    EXPECT_EQ(sprite(teacher), "Guide/teacher_french");
+    EXPECT_EQ(sprite(emblem), "Guide/emblem_french");
+    EXPECT_EQ(sprite(logo), "UI/logo_french");
 
     // Another language replaces every step; the banner keeps its words until the next step.
     const std::string shown = BannerText();
@@ -613,7 +631,9 @@ TEST(GuideSteps, TheDeckAndTheLanguageChangeTheTexts) {
     EXPECT_EQ(BannerText(), shown);
     PlayLifted(g, "d6");
     WaitForStep(g, 2);
-    EXPECT_EQ(BannerText(), Text("Guide_Step2"));
+    EXPECT_EQ(BannerText(), Text("Guide_Step2_Diamond"));
+    CardViewCtrl::SetViewID(0);
+    EXPECT_EQ(sprite(teacher), "Guide/teacher");
 }
 
 // Step 8 waits for a table to sweep; with the table empty the round ends as usual.

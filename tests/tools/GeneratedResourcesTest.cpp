@@ -77,14 +77,16 @@ std::vector<Expected> ExpectedPictures() {
     all.push_back({"CardTexture/卡牌2/Back_NewTheme0", 256, 435});
     for (int n = 1; n <= 12; ++n) all.push_back({"Head/头像" + std::to_string(n), 256, 256});
     for (int n = 1; n <= 3; ++n) all.push_back({"bg/底" + std::to_string(n), 720, 1260});
-    all.push_back({"Guide/teacher", 300, 600});
+    for (const char* deck : {"", "_french"}) {
+        all.push_back({std::string("Guide/teacher") + deck, 300, 600});
+        all.push_back({std::string("Guide/emblem") + deck, 128, 128});
+    }
     all.push_back({"Guide/teacher_head", 256, 256});
-    all.push_back({"Guide/emblem", 128, 128});
     for (const char* lang : {"English", "Italian"})
         for (const char* word : {"YOU LOSE!", "A DRAW!", "VICTORY", "SCOPA", "SETTEBELLO", "ROUND OVER"})
             all.push_back({std::string("Sprite/") + lang + "/" + word, 0, 0});
     const std::map<std::string, std::pair<int, int>> ui = {
-        {"logo", {520, 300}}, {"app_icon", {512, 512}}, {"card_glow", {296, 475}}, {"card_shadow", {280, 460}},
+        {"logo", {520, 300}}, {"logo_french", {520, 300}}, {"app_icon", {512, 512}}, {"card_glow", {296, 475}}, {"card_shadow", {280, 460}},
         {"card_halo", {352, 531}},
         {"deck_stack", {256, 462}}, {"white", {16, 16}}, {"btn_round", {96, 96}}, {"glow", {128, 128}},
         {"back_light", {512, 512}}, {"burst_stars", {512, 512}}, {"particle_dot", {32, 32}},
@@ -181,7 +183,7 @@ TEST(GeneratedResources, CardsAndAvatarsAreClearOutsideTheirShape) {
     ASSERT_EQ(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG, IMG_INIT_PNG);
     for (const Expected& e : ExpectedPictures()) {
         const bool card = e.path.rfind("CardTexture/", 0) == 0, avatar = e.path.rfind("Head/", 0) == 0;
-        const bool round = e.path == "Guide/teacher_head" || e.path == "Guide/emblem";
+        const bool round = e.path == "Guide/teacher_head" || e.path.rfind("Guide/emblem", 0) == 0;
         if (!card && !avatar && !round) continue;
         SCOPED_TRACE(e.path);
         Pixels p(kRoot / (e.path + ".png"));

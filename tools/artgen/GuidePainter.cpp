@@ -95,8 +95,9 @@ void Blouse(cairo_t* cr, const Teacher& t, double shoulder, double bottom, doubl
     FillLine(cr, t.blouse, Darken(t.blouse, 0.35), 0.05);
 }
 
-// The settebello held up: an ivory card with its coin, its 7 and the gold star of distinction.
-void Settebello(cairo_t* cr, double cx, double cy, double w, double h, double angle) {
+// The settebello held up: an ivory card with its coin (a diamond in the French deck), its 7
+// and the gold star of distinction.
+void Settebello(cairo_t* cr, double cx, double cy, double w, double h, double angle, bool french) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, angle);
@@ -106,14 +107,15 @@ void Settebello(cairo_t* cr, double cx, double cy, double w, double h, double an
     Stroke(cr, kCardEdge, w * 0.05);
     RoundedRect(cr, -w / 2 + w * 0.1, -h / 2 + w * 0.1, w * 0.8, h - w * 0.2, w * 0.07);
     Stroke(cr, WithAlpha(kGold, 0.9), w * 0.04);
-    SuitSymbols::Draw(cr, Suit::Coins, 0, h * 0.08, w * 0.55);
+    const Suit suit = french ? Suit::Diamonds : Suit::Coins;
+    SuitSymbols::Draw(cr, suit, 0, h * 0.08, w * 0.55);
     TextPath(cr, Font::Black, h * 0.26, "7", -w * 0.22, -h * 0.16, Align::Centre);
-    Set(cr, kCoinsInk);
+    Set(cr, SuitSymbols::Ink(suit));
     cairo_fill(cr);
     cairo_restore(cr);
 }
 
-void Figure(cairo_t* cr) {
+void Figure(cairo_t* cr, bool french) {
     const Teacher t = TheTeacher();
     const FaceSpec& f = t.face;
     // A soft shadow on the floor.
@@ -158,7 +160,7 @@ void Figure(cairo_t* cr) {
     Hand(cr, f, -1.1, 3.95, 0.25);
     // Her left arm holds the settebello up for the player to see.
     Limb(cr, 1.3, 1.85, 2.25, 3.05, 2.2, 1.9, 0.5, t.blouse);
-    Settebello(cr, 2.25, 0.85, 1.0, 1.62, 0.16);
+    Settebello(cr, 2.25, 0.85, 1.0, 1.62, 0.16, french);
     Hand(cr, f, 2.24, 1.68, 0.27);
     // The thumb holds the card from the front.
     cairo_save(cr);
@@ -182,11 +184,11 @@ void Figure(cairo_t* cr) {
     cairo_fill(cr);
 }
 
-void FullFigure(cairo_t* cr, int w, int) {
+void FullFigure(cairo_t* cr, int w, bool french) {
     cairo_save(cr);
     cairo_translate(cr, w / 2.0 - 10, 98);
     cairo_scale(cr, 50, 50);
-    Figure(cr);
+    Figure(cr, french);
     cairo_restore(cr);
 }
 
@@ -227,7 +229,7 @@ void Portrait(cairo_t* cr, int s) {
 }
 
 // The plain banner's emblem: two fanned cards, the settebello in front, on a green medallion.
-void Emblem(cairo_t* cr, int s) {
+void Emblem(cairo_t* cr, int s, bool french) {
     const double c = s / 2.0, r = c - 3;
     Circle(cr, c, c, r);
     SetRadial2(cr, c - 12, c - 16, 4, c, c, r, {{0, Hex(0x4FAE74)}, {1, Hex(0x1E5A37)}});
@@ -247,17 +249,21 @@ void Emblem(cairo_t* cr, int s) {
     SetLinear(cr, 0, -h / 2, 0, h / 2, {{0, kIvory}, {1, kIvoryShade}});
     cairo_fill_preserve(cr);
     Stroke(cr, kCardEdge, w * 0.05);
-    SuitSymbols::Draw(cr, Suit::Cups, 0, 0, w * 0.5);
+    SuitSymbols::Draw(cr, french ? Suit::Hearts : Suit::Cups, 0, 0, w * 0.5);
     cairo_restore(cr);
-    Settebello(cr, c + s * 0.1, c + s * 0.01, w, h, 0.22);
+    Settebello(cr, c + s * 0.1, c + s * 0.01, w, h, 0.22, french);
 }
 
 }  // namespace
 
 void GuidePainter::Add(Pictures& out) {
-    out.push_back({"Guide/teacher", 300, 600, [](cairo_t* cr) { FullFigure(cr, 300, 600); }, {}});
+    // The pictures that hold a card come for each deck; "_french" shows the French one.
+    for (bool french : {false, true}) {
+        const std::string suffix = french ? "_french" : "";
+        out.push_back({"Guide/teacher" + suffix, 300, 600, [french](cairo_t* cr) { FullFigure(cr, 300, french); }, {}});
+        out.push_back({"Guide/emblem" + suffix, 128, 128, [french](cairo_t* cr) { Emblem(cr, 128, french); }, {}});
+    }
     out.push_back({"Guide/teacher_head", 256, 256, [](cairo_t* cr) { Portrait(cr, 256); }, {}});
-    out.push_back({"Guide/emblem", 128, 128, [](cairo_t* cr) { Emblem(cr, 128); }, {}});
 }
 
 }  // namespace artgen

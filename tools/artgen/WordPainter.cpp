@@ -70,9 +70,10 @@ void Lettering(cairo_t* cr, const std::string& text, const Style& st, int w, int
     cairo_stroke(cr);
 }
 
-void Logo(cairo_t* cr, int w, int h) {
-    // A fan of three cards behind the title.
-    const Suit fan[] = {Suit::Swords, Suit::Cups, Suit::Coins};
+void Logo(cairo_t* cr, int w, int h, bool french) {
+    // A fan of three cards behind the title: two aces and the settebello of the deck.
+    const Suit fan[] = {french ? Suit::Spades : Suit::Swords, french ? Suit::Hearts : Suit::Cups,
+                        french ? Suit::Diamonds : Suit::Coins};
     const int values[] = {1, 1, 7};
     for (int i = 0; i < 3; ++i) {
         cairo_save(cr);
@@ -134,7 +135,8 @@ void WordPainter::Add(Pictures& out) {
             out.push_back({path, w, h, [text, st, w](cairo_t* cr) { Lettering(cr, text, *st, w, h); }, {}});
         }
     }
-    out.push_back({"UI/logo", 520, 300, [](cairo_t* cr) { Logo(cr, 520, 300); }, {}});
+    out.push_back({"UI/logo", 520, 300, [](cairo_t* cr) { Logo(cr, 520, 300, false); }, {}});
+    out.push_back({"UI/logo_french", 520, 300, [](cairo_t* cr) { Logo(cr, 520, 300, true); }, {}});
 }
 
 }  // namespace artgen
