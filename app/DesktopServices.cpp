@@ -4,9 +4,11 @@
 
 #include "engine/Log.h"
 #include "platform/Platform.h"
-#include "platform/desktop/CurlWebRequest.h"
 #include "platform/desktop/EventFile.h"
 #include "platform/desktop/LocalAdClient.h"
+#if SCOPA_WITH_CURL
+#include "platform/desktop/CurlWebRequest.h"
+#endif
 
 namespace scopa {
 
@@ -19,6 +21,17 @@ protected:
         return false;
     }
 };
+
+#if !SCOPA_WITH_CURL
+// Built without libcurl: every request fails at once, as an unreachable address would.
+class UnbuiltWebRequest : public WebRequest {
+public:
+    void Get(const std::string& url, double, std::function<void(bool)> done) override {
+        engine::Log::Info("web requests are not built in (SCOPA_WITH_CURL=OFF); not requested: " + url);
+        if (done) done(false);
+    }
+};
+#endif
 }  // namespace
 
 void InstallDesktopServices(const std::string& dataDir, bool visibleWindow) {
@@ -28,7 +41,11 @@ void InstallDesktopServices(const std::string& dataDir, bool visibleWindow) {
     s.session = events;
     s.attribution = events;
     s.ads = std::make_shared<LocalAdClient>();
+#if SCOPA_WITH_CURL
     s.web = std::make_shared<CurlWebRequest>();
+#else
+    s.web = std::make_shared<UnbuiltWebRequest>();
+#endif
     if (visibleWindow) s.urls = std::make_shared<SdlUrlOpener>();
     Platform::Install(std::move(s));
 }

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/Files.h"
+#include "engine/FontFile.h"
 #include "engine/Log.h"
 
 #ifndef SCOPA_INSTALLED_RESOURCES
@@ -84,6 +85,22 @@ std::optional<std::vector<ManifestEntry>> ReadManifest(const std::string& root) 
     return entries;
 }
 
+// A distribution may put a link to its own copy of a bundled font in its place, or a fuller
+// file of it ("fonts/Lato-Bold.ttf", the family before the hyphen): taken when it opens as a
+// font of that family, whatever its size. A smaller file that is no link was cut short.
+bool IsStandInFont(const std::string& file, const std::string& listed, int64_t listedSize, int64_t size) {
+    constexpr size_t kMaxFontBytes = 64u << 20;  // the largest CJK fonts are a few tens of MB
+    const fs::path name = fs::path(listed).filename();
+    const std::string extension = name.extension().string();
+    if (size < 0 || (extension != ".ttf" && extension != ".otf")) return false;
+    std::error_code ec;
+    if (size < listedSize && !fs::is_symlink(file, ec)) return false;
+    std::string error;
+    auto bytes = Files::Read(file, kMaxFontBytes, error);
+    const std::string stem = name.stem().string();
+    return bytes && FontFile::IsOfFamily(*bytes, stem.substr(0, stem.find('-')));
+}
+
 const std::vector<ManifestEntry>& Manifest() {
     auto& s = S();
     Resources::root();
@@ -132,7 +149,9 @@ bool Resources::CheckRoot(std::string& problem) {
     size_t bad = 0;
     std::string first;
     for (const ManifestEntry& e : *entries) {
-        if (Files::Size(Join(dir, e.path)) == e.size) continue;
+        const std::string file = Join(dir, e.path);
+        const int64_t size = Files::Size(file);
+        if (size == e.size || IsStandInFont(file, e.path, e.size, size)) continue;
         if (bad++ == 0) first = e.path;
     }
     if (bad == 0) return true;

@@ -28,7 +28,8 @@ public:
     // relative to the executable, so a moved installation still finds its own).
     static std::string DefaultRoot();
     // False, with a one-line reason naming the root, when its manifest is missing or a file
-    // it lists is missing or of another size.
+    // it lists is missing or of another size — except a font that a link or a larger file
+    // replaced (a distribution's own copy), taken when it opens as a font of the same family.
     static bool CheckRoot(std::string& problem);
 
     static Sprite LoadSprite(const std::string& path);  // "CardTexture/卡牌1/d7" -> .png

@@ -16,6 +16,7 @@
 using engine::Log;
 using engine::LogLevel;
 using engine::Resources;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -125,6 +126,7 @@ TEST_P(ResourcesRootTest, IsCompleteWhenEveryListedFileIsThereWithItsSize) {
     enginetest::WritePng(root / "Sprite/Italian/YOU LOSE!.png", 30, 10);
     enginetest::WriteFile(root / "Localization/Italian/卡牌.json", "{}");
     enginetest::WriteFile(root / "Sound/click.wav", "RIFF");
+    enginetest::WriteFile(root / "fonts/Lato-Bold.ttf", "the build's subset of Lato Bold");
     enginetest::WriteManifest(root.path());
     c.spoil(root);
     Resources::SetRoot(root.str());
@@ -138,22 +140,50 @@ TEST_P(ResourcesRootTest, IsCompleteWhenEveryListedFileIsThereWithItsSize) {
     }
 }
 
+// Fonts of the system, as a distribution links them in (Debian's fonts-lato and fonts-dejavu-core).
+const std::string kSystemLato = std::string(SCOPA_FONT_DIR) + "/Lato-Bold.ttf";
+const std::string kSystemDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+const std::string kFont = "fonts/Lato-Bold.ttf";
+
+void Replace(const enginetest::TempDir& r, const std::string& rel, const std::function<void(const fs::path&)>& put) {
+    fs::remove(r / rel);
+    put(r / rel);
+}
+void LinkTo(const enginetest::TempDir& r, const std::string& rel, const std::string& target) {
+    Replace(r, rel, [&](const fs::path& p) { fs::create_symlink(target, p); });
+}
+
 const RootCase kRootCases[] = {
     {"complete", [](auto&) {}, ""},
     {"an unlisted file besides", [](auto& r) { enginetest::WriteFile(r / "notes.txt", "not needed"); }, ""},
-    {"no list", [](auto& r) { std::filesystem::remove(r / "files.txt"); }, "is missing or incomplete: it has no list"},
+    {"no list", [](auto& r) { fs::remove(r / "files.txt"); }, "is missing or incomplete: it has no list"},
     {"an empty list", [](auto& r) { enginetest::WriteFile(r / "files.txt", ""); }, "it has no list"},
-    {"a file missing", [](auto& r) { std::filesystem::remove(r / "Sprite/Italian/YOU LOSE!.png"); },
-     "is incomplete: 1 of 3 files are missing or damaged, Sprite/Italian/YOU LOSE!.png among them"},
+    {"a file missing", [](auto& r) { fs::remove(r / "Sprite/Italian/YOU LOSE!.png"); },
+     "is incomplete: 1 of 4 files are missing or damaged, Sprite/Italian/YOU LOSE!.png among them"},
     {"a file cut short", [](auto& r) { enginetest::WriteFile(r / "Sound/click.wav", "RI"); },
-     "1 of 3 files are missing or damaged, Sound/click.wav among them"},
+     "1 of 4 files are missing or damaged, Sound/click.wav among them"},
     {"every file gone",
      [](auto& r) {
-         std::filesystem::remove_all(r / "Sprite");
-         std::filesystem::remove_all(r / "Sound");
-         std::filesystem::remove_all(r / "Localization");
+         for (const char* folder : {"Sprite", "Sound", "Localization", "fonts"}) fs::remove_all(r / folder);
      },
-     "3 of 3 files are missing"},
+     "4 of 4 files are missing"},
+    // A distribution's own copy of a font stands in for the bundled one when it opens as that family.
+    {"a font linked to the system copy", [](auto& r) { LinkTo(r, kFont, kSystemLato); }, ""},
+    {"a fuller font of the same family",
+     [](auto& r) { Replace(r, kFont, [](const fs::path& p) { fs::copy_file(kSystemLato, p); }); }, ""},
+    {"a font linked to another family", [](auto& r) { LinkTo(r, kFont, kSystemDejaVu); },
+     "1 of 4 files are missing or damaged, fonts/Lato-Bold.ttf among them"},
+    {"a font linked to what is no font", [](auto& r) { LinkTo(r, kFont, (r / "Sound/click.wav").string()); },
+     "fonts/Lato-Bold.ttf among them"},
+    {"a font linked to nothing", [](auto& r) { LinkTo(r, kFont, (r / "fonts/gone.ttf").string()); },
+     "fonts/Lato-Bold.ttf among them"},
+    {"a larger file that is no font",
+     [](auto& r) { enginetest::WriteFile(r / kFont, std::string(4096, 'x')); }, "fonts/Lato-Bold.ttf among them"},
+    {"a larger font cut short",
+     [](auto& r) { enginetest::WriteFile(r / kFont, enginetest::ReadFile(kSystemLato).substr(0, 60000)); },
+     "fonts/Lato-Bold.ttf among them"},
+    {"a sound linked to a larger file", [](auto& r) { LinkTo(r, "Sound/click.wav", kSystemLato); },
+     "1 of 4 files are missing or damaged, Sound/click.wav among them"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Roots, ResourcesRootTest, ::testing::ValuesIn(kRootCases),
