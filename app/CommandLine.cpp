@@ -1,9 +1,12 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstring>
 
 #include "match/RoundSeed.h"
+#include "settings/GameSettings.h"
 
 namespace scopa {
 
@@ -42,6 +45,15 @@ namespace {
 bool ParseUnsigned(const char* s, uint64_t& out) {
     auto r = std::from_chars(s, s + std::strlen(s), out);
     return r.ec == std::errc() && *r.ptr == '\0';
+}
+// The stored name of the language, written in any case ("italian", "ITALIAN"); empty for another.
+std::string LanguageNamed(const std::string& given) {
+    auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    for (const std::string& name : LanguageList::all)
+        if (std::equal(given.begin(), given.end(), name.begin(), name.end(),
+                       [&](char a, char b) { return lower(a) == lower(b); }))
+            return name;
+    return "";
 }
 bool ParseSeconds(const char* s, double& out) {
     char* end = nullptr;
@@ -111,11 +123,11 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         } else if (a == "--lang") {
             const char* v = value("English or Italian");
             if (!v) return std::nullopt;
-            if (std::string(v) != "English" && std::string(v) != "Italian") {
+            c.lang = LanguageNamed(v);
+            if (c.lang.empty()) {
                 error = "--lang takes English or Italian, not \"" + std::string(v) + "\"";
                 return std::nullopt;
             }
-            c.lang = v;
         } else if (a == "--seconds") {
             const char* v = value("a number of seconds");
             double s;

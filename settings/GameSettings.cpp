@@ -81,11 +81,15 @@ void GameSettings::SetLargeCards(bool large) { MPlayerPrefs::SetBool(kLargeCards
 
 void GameSettings::ChooseFirstLanguage() {
     if (MPlayerPrefs::HasKey(kInstallLanguageKey)) return;
-    std::string device = DeviceLanguage::Get();
-    engine::Log::Info("device language: " + device);
-    std::string chosen = LanguageList::EN;
-    for (auto& l : LanguageList::all)
-        if (l == device) chosen = device;
+    // The first of the device's languages that the game has, as gettext picks a catalogue.
+    std::string chosen, device;
+    for (const std::string& preferred : DeviceLanguage::Preferred()) {
+        device += (device.empty() ? "" : ", ") + preferred;
+        for (auto& l : LanguageList::all)
+            if (chosen.empty() && l == preferred) chosen = preferred;
+    }
+    engine::Log::Info("device languages: " + (device.empty() ? std::string("none") : device));
+    if (chosen.empty()) chosen = LanguageList::EN;
     MPlayerPrefs::SetLanguage(chosen);
     MPlayerPrefs::SetString(kInstallLanguageKey, chosen);
 }

@@ -34,8 +34,8 @@ public:
     // One of LanguageList: a stored name that is not falls back to English. None stored yet,
     // reading it makes the first-run choice.
     static std::string language();
-    // The first-run choice, made once: the device language if the game has it, else English,
-    // stored as the language and as the installation's.
+    // The first-run choice, made once: the first of the device's languages that the game has,
+    // else English, stored as the language and as the installation's.
     static void ChooseFirstLanguage();
     // Switches English <-> Italian and raises onLanguageChange (the text tables follow the
     // stored language at their next lookup).

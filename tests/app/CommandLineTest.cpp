@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace scopa {
@@ -17,6 +18,22 @@ std::optional<CommandLine> Parse(const std::string& args, std::string& error) {
     std::vector<char*> argv;
     for (auto& w : words) argv.push_back(w.data());
     return CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), error);
+}
+
+TEST(CommandLineTest, TheLanguageIsTakenInAnyCaseAndStoredByItsName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Italian", "Italian"}, {"italian", "Italian"}, {"ITALIAN", "Italian"},
+        {"English", "English"}, {"english", "English"}, {"eNGLISH", "English"},
+    };
+    for (const auto& [given, stored] : cases) {
+        std::string error;
+        auto cl = Parse(std::string("--lang ") + given, error);
+        ASSERT_TRUE(cl) << given << ": " << error;
+        EXPECT_EQ(cl->lang, stored) << given;
+        auto equals = Parse(std::string("--lang=") + given, error);
+        ASSERT_TRUE(equals) << given << ": " << error;
+        EXPECT_EQ(equals->lang, stored) << given;
+    }
 }
 
 TEST(CommandLineTest, GoodArgumentsSetTheirFields) {
@@ -135,7 +152,9 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
         {"--simulate 0", "--simulate needs a positive whole number"},
         {"--simulate many", "--simulate needs"},
         {"--lang French", "--lang takes English or Italian, not \"French\""},
-        {"--lang italian", "--lang takes English or Italian"},
+        {"--lang Italiano", "--lang takes English or Italian, not \"Italiano\""},
+        {"--lang Ital", "--lang takes English or Italian"},
+        {"--lang Englishman", "--lang takes English or Italian"},
         {"--lang", "--lang needs English or Italian"},
         {"--seconds -2", "--seconds needs a non-negative number"},
         {"--seconds soon", "--seconds needs"},

@@ -405,6 +405,7 @@ TEST_F(ProgramTest, TheLanguageOnTheCommandLineIsStoredBeforeTheGameStarts) {
         {"first run, chosen over the device", "--lang Italian", "LANG=de_DE.UTF-8", "Italian", "Italian"},
         {"kept without --lang", "", "LANG=en_US.UTF-8", "Italian", "Italian"},
         {"changed later, first choice kept", "--lang English", "LANG=it_IT.UTF-8", "English", "Italian"},
+        {"named in any case", "--lang ITALIAN", "LANG=en_US.UTF-8", "Italian", "Italian"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -430,7 +431,7 @@ TEST_F(ProgramTest, AFirstRunWithoutLangFollowsTheDevice) {
         const char* language;
     };
     for (const Case& c : {Case{"LANG=it_IT.UTF-8", "Italian"}, Case{"LC_ALL=de_DE.UTF-8 LANG=it_IT", "English"},
-                          Case{"", "English"}}) {
+                          Case{"", "English"}, Case{"LC_ALL=en_US.UTF-8 LANGUAGE=fr:it", "Italian"}}) {
         SCOPED_TRACE(c.device);
         fs::remove_all(Data());
         Result r = Run("--headless --seconds 0.05 --data-dir " + Data() + " --dump " + File("dev.json"), c.device);

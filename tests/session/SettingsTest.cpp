@@ -204,30 +204,47 @@ TEST(DeviceLanguageTest, LocaleNamesBecomeEnglishLanguageNames) {
     for (const Case& c : cases) EXPECT_EQ(DeviceLanguage::FromLocale(c.locale), c.language) << "\"" << c.locale << "\"";
 }
 
-TEST_F(SettingsTest, TheFirstSetLocaleVariableNamesTheDeviceLanguage) {
+// gettext's order: LANGUAGE, a list, outranks LC_ALL, LC_MESSAGES and LANG (the first set of
+// those is the locale), except in the C locale, where it is ignored. The first run takes the
+// first language of the list that the game has, as gettext takes the first catalogue it finds.
+TEST_F(SettingsTest, TheLocaleVariablesNameTheDeviceLanguagesInGettextsOrder) {
     struct Case {
         const char *lcAll, *lcMessages, *lang, *language;
-        const char* expected;
+        const char* device;  // the first of the device's languages
+        const char* chosen;  // the first run's choice
     };
-    // LANG and LANGUAGE reach the game through the system's preferred languages (SDL).
     const Case cases[] = {
-        {"it_IT.UTF-8", "de_DE", "fr_FR", nullptr, "Italian"},
-        {nullptr, "de_DE.UTF-8", "it_IT", nullptr, "German"},
-        {"", "", "it_IT.UTF-8", nullptr, "Italian"},  // empty counts as unset
-        {"C", nullptr, "it_IT", nullptr, "English"},
-        {nullptr, nullptr, nullptr, nullptr, "English"},
-        {nullptr, nullptr, nullptr, "it_IT:en_US", "Italian"},  // the first preferred language
-        {nullptr, nullptr, "de_DE.UTF-8", "it:en", "German"},   // LANG comes first of those
-        {"fr_FR", nullptr, nullptr, "it", "French"},
+        {"it_IT.UTF-8", "de_DE", "fr_FR", nullptr, "Italian", "Italian"},  // LC_ALL first of the locale's
+        {nullptr, "de_DE.UTF-8", "it_IT", nullptr, "German", "English"},
+        {"", "", "it_IT.UTF-8", nullptr, "Italian", "Italian"},  // empty counts as unset
+        {"C", nullptr, "it_IT", nullptr, "English", "English"},
+        {nullptr, nullptr, nullptr, nullptr, "English", "English"},
+        {nullptr, "de_DE.UTF-8", nullptr, "it_IT:en_US", "Italian", "Italian"},
+        {nullptr, nullptr, "de_DE.UTF-8", "it:en", "Italian", "Italian"},  // LANGUAGE outranks LANG
+        {"fr_FR", nullptr, nullptr, "it", "Italian", "Italian"},           // and LC_ALL
+        {nullptr, nullptr, "C.UTF-8", "it", "Italian", "Italian"},         // C.UTF-8 is not the C locale
+        {nullptr, nullptr, nullptr, "it_IT:en_US", "English", "English"},  // no locale set is the C locale
+        {"C", nullptr, "it_IT", "it", "English", "English"},
+        {nullptr, nullptr, "POSIX", "it", "English", "English"},
+        {nullptr, nullptr, "en_US.UTF-8", "fr:it:en", "French", "Italian"},  // the first that the game has
+        {nullptr, nullptr, "it_IT.UTF-8", "de", "German", "English"},        // the list alone decides
+        {nullptr, nullptr, "it_IT.UTF-8", "fr:C:it", "French", "English"},   // C ends the list: own texts
+        {nullptr, nullptr, "it_IT", ":xx_YY::IT_it", "Italian", "Italian"},  // unknown and empty entries skipped
+        {nullptr, nullptr, "de_DE", "", "German", "English"},                // an empty list is none
+        {nullptr, nullptr, "it_IT", "en_GB", "English", "English"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lcAll ? c.lcAll : "-") + " " + (c.lcMessages ? c.lcMessages : "-") + " " +
+                     (c.lang ? c.lang : "-") + " " + (c.language ? c.language : "-"));
         LocaleEnv::Set("LC_ALL", c.lcAll);
         LocaleEnv::Set("LC_MESSAGES", c.lcMessages);
         LocaleEnv::Set("LANG", c.lang);
         LocaleEnv::Set("LANGUAGE", c.language);
-        EXPECT_EQ(DeviceLanguage::Get(), c.expected)
-            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-")
-            << " " << (c.language ? c.language : "-");
+        EXPECT_EQ(DeviceLanguage::Get(), c.device);
+        PrefStore::DeleteAll();
+        GameSettings::ChooseFirstLanguage();
+        EXPECT_EQ(MPlayerPrefs::GetLanguage(), c.chosen);
+        EXPECT_EQ(PrefStore::GetString("Install_Language"), c.chosen);
     }
 }
 
