@@ -131,7 +131,9 @@ double CpuSeconds() {
 }
 
 // The real-time loop while the table waits for the human: process CPU time over wall time
-// (100 % = one core busy), the audio mixer thread included.
+// (100 % = one core busy), the audio mixer thread included. The second argument is how long
+// the table has waited before the measure: past the hint's nudge its bulb beats, past the
+// idle reminder the reminder shows too.
 void BM_TableIdleCpu(benchmark::State& state) {
     Table t(false);
     t.d->player_main->isAi = true;
@@ -146,12 +148,13 @@ void BM_TableIdleCpu(benchmark::State& state) {
     // Played in real time up to the human's turn, and a second more for the table to settle.
     auto deadline = Clock::now() + std::chrono::seconds(60);
     while (!(t.d->player_main->myTurn && !t.d->sendingcard) && Clock::now() < deadline) frame();
-    for (auto settle = Clock::now() + std::chrono::seconds(1); Clock::now() < settle;) frame();
+    for (auto settle = Clock::now() + std::chrono::seconds(1 + state.range(1)); Clock::now() < settle;) frame();
     double seconds = static_cast<double>(state.range(0));
     for (auto _ : state) {
         auto start = Clock::now();
         double cpu0 = CpuSeconds();
         int64_t drawn0 = t.backend->framesDrawn();
+        int64_t partial0 = t.backend->sceneRenderer().partialFrames();
         int frames = 0;
         double elapsed = 0;
         while (elapsed < seconds) {
@@ -162,9 +165,16 @@ void BM_TableIdleCpu(benchmark::State& state) {
         state.counters["cpu_percent"] = 100.0 * (CpuSeconds() - cpu0) / elapsed;
         state.counters["fps"] = frames / elapsed;
         state.counters["drawn_per_s"] = static_cast<double>(t.backend->framesDrawn() - drawn0) / elapsed;
+        // Of those, the frames that drew only the part of the window that changed.
+        state.counters["partial_per_s"] = static_cast<double>(t.backend->sceneRenderer().partialFrames() - partial0) / elapsed;
     }
 }
-BENCHMARK(BM_TableIdleCpu)->Arg(5)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_TableIdleCpu)
+    ->Args({5, 0})
+    ->Args({10, 7})  // the bulb beating (ExpertHint::kNudgeSeconds is 6)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 // ----- the real program as a child process -----
 

@@ -21,8 +21,12 @@ using engine::Tween;
 
 namespace {
 constexpr float kPi = 3.14159265f;
-constexpr float kPulseSeconds = 1.2f;  // one beat of the button's call, and of the glows
+constexpr float kPulseSeconds = 1.2f;  // one beat of the glows
 constexpr float kPulseScale = 0.12f;
+// The button's call: a short beat, then a rest in which it stays still, so that a table that
+// waits draws nothing most of the time.
+constexpr float kCallBeat = 0.45f;
+constexpr float kCallPeriod = 2.0f;
 constexpr engine::Color kLit{1.0f, 0.86f, 0.35f, 1};  // the glows' gold
 // The halo picture is 352 × 531 around a card of 256 × 435.
 constexpr float kGlowWidth = 352.0f / 256.0f;
@@ -59,7 +63,8 @@ void ExpertHint::Update() {
     }
     // The button beats while the player waits for the advice, and once it is ready unasked.
     if (!showing && (asked_ || (advice && idle > kNudgeSeconds))) {
-        float beat = std::max(0.0f, std::sin(2 * kPi * static_cast<float>(engine::Time::time) / kPulseSeconds));
+        float phase = static_cast<float>(std::fmod(engine::Time::time, static_cast<double>(kCallPeriod)));
+        float beat = phase < kCallBeat ? std::sin(kPi * phase / kCallBeat) : 0.0f;
         float s = 1 + kPulseScale * beat;
         button->localScale = {s, s, 1};
     } else {

@@ -33,6 +33,7 @@ uint64_t Mix(uint64_t h, std::string_view s) { return Mix(h, static_cast<uint64_
 
 void DrawList::Build(const World& world) {
     items_.clear();
+    hashes_.clear();
     signature_ = 0x243f6a8885a308d3ull;
     for (const Node* root : {world.sceneRoot(), world.persistentRoot()})
         if (root) Visit(*root, Affine{}, 1.0f);
@@ -58,7 +59,7 @@ void DrawList::Visit(const Node& node, const Affine& parentWorld, float parentAl
 
 void DrawList::Hash(const Item& item) {
     const Node& n = *item.node;
-    uint64_t h = Mix(signature_, static_cast<uint64_t>(item.picture) | (static_cast<uint64_t>(item.text) << 1));
+    uint64_t h = Mix(0x13198a2e03707344ull, static_cast<uint64_t>(item.picture) | (static_cast<uint64_t>(item.text) << 1));
     const Affine& m = item.world;
     for (float f : {m.a, m.b, m.c, m.d, m.tx, m.ty, item.alpha, n.size.x, n.size.y}) h = Mix(h, f);
     if (item.picture) {
@@ -75,7 +76,8 @@ void DrawList::Hash(const Item& item) {
         for (float f : {t.fontSize, t.lineSpacing}) h = Mix(h, f);
         h = Mix(h, static_cast<uint64_t>(t.align) | (t.bold ? 0x10u : 0u) | (t.wrap ? 0x20u : 0u) | (t.shadow ? 0x40u : 0u));
     }
-    signature_ = h;
+    hashes_.push_back(h);
+    signature_ = Mix(signature_, h);
 }
 
 }  // namespace engine

@@ -27,12 +27,15 @@ public:
     const std::vector<Item>& items() const { return items_; }
     // Changes whenever anything that affects the drawn picture changes.
     uint64_t signature() const { return signature_; }
+    // Each item's own share of it, in the order of items(): which items changed since a frame.
+    const std::vector<uint64_t>& itemHashes() const { return hashes_; }
 
 private:
     void Visit(const Node& node, const Affine& parentWorld, float parentAlpha);
     void Hash(const Item& item);
 
     std::vector<Item> items_;
+    std::vector<uint64_t> hashes_;
     uint64_t signature_ = 0;
 };
 

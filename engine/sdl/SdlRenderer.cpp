@@ -109,14 +109,35 @@ bool SdlRenderer::Draw(const World& world, bool force, bool finest) {
     list_.Build(world);
     uint64_t signature = list_.signature();
     // An unchanged frame is drawn once more while it shows pictures from stand-in sizes.
-    if (!force && drawnOnce_ && signature == lastSignature_ && mapping == mapping_ && !textures_->copiesPending()) {
+    const bool pending = textures_->copiesPending();
+    if (!force && drawnOnce_ && signature == lastSignature_ && mapping == mapping_ && !pending) {
         if constexpr (!kThreadsAvailable) textures_->DecodeWarmed(kIdleDecodeSeconds);
         return false;
     }
-    if (soft_ && !AttachCanvas()) return false;
+    const bool sameWindow = drawnOnce_ && mapping == mapping_;
     mapping_ = mapping;
+    std::vector<std::optional<PixelRect>> boxes;
+    boxes.reserve(list_.items().size());
+    for (const auto& item : list_.items()) boxes.push_back(BoxOf(item));
+    // The software canvas keeps the last frame in the window's pixels: a frame where a few
+    // pictures changed draws again only around them (a beating button, a fading glow).
+    std::optional<PixelRect> damage;
+    if (soft_ && !force && !finest && sameWindow) damage = Damage(boxes);
+    if (soft_ && !AttachCanvas()) return false;
+    if (soft_ && surface_->pixels != lastPixels_) damage.reset();
+    lastPixels_ = soft_ ? surface_->pixels : nullptr;
+    lastHashes_ = list_.itemHashes();
+    lastBoxes_ = std::move(boxes);
     lastSignature_ = signature;
     drawnOnce_ = true;
+    origin_ = {};
+    if (damage) {
+        const int pitch = surface_->pitch / 4;
+        canvas_.Attach(static_cast<uint32_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(damage->y0) * pitch + damage->x0,
+                       pitch, damage->x1 - damage->x0, damage->y1 - damage->y0);
+        origin_ = {static_cast<float>(damage->x0), static_cast<float>(damage->y0)};
+        ++partialFrames_;
+    }
 
     textures_->BeginFrame(finest);
     bool covered = false;
@@ -135,14 +156,64 @@ bool SdlRenderer::Draw(const World& world, bool force, bool finest) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
-    for (const auto& item : list_.items()) {
-        if (item.picture) DrawPicture(item);
-        if (item.text) DrawText(item);
+    const auto& items = list_.items();
+    for (size_t i = 0; i < items.size(); ++i) {
+        // Drawing a part, pictures wholly outside it are passed by.
+        if (damage && lastBoxes_[i] && !Overlap(*lastBoxes_[i], *damage)) continue;
+        if (items[i].picture) DrawPicture(items[i]);
+        if (items[i].text) DrawText(items[i]);
     }
     if (surface_ && SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
     surface_ = nullptr;
     ++framesDrawn_;
     return true;
+}
+
+bool SdlRenderer::Overlap(const PixelRect& a, const PixelRect& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+std::optional<SdlRenderer::PixelRect> SdlRenderer::BoxOf(const DrawList::Item& item) const {
+    const Node& n = *item.node;
+    if (item.text || (item.picture && n.coverWindow)) return std::nullopt;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (Vec2 corner : {Vec2{-0.5f, -0.5f}, Vec2{0.5f, -0.5f}, Vec2{-0.5f, 0.5f}, Vec2{0.5f, 0.5f}}) {
+        Vec2 p = mapping_.ToWindow(item.world.Apply({corner.x * n.size.x, corner.y * n.size.y}));
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    if (!(x1 >= x0) || !(y1 >= y0) || !std::isfinite(x0 + y0 + x1 + y1)) return std::nullopt;
+    const int w = mapping_.windowWidth(), h = mapping_.windowHeight();
+    auto clamp = [](float v, int hi) { return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(hi))); };
+    return PixelRect{clamp(std::floor(x0) - kDamageMargin, w), clamp(std::floor(y0) - kDamageMargin, h),
+                     clamp(std::ceil(x1) + kDamageMargin, w), clamp(std::ceil(y1) + kDamageMargin, h)};
+}
+
+std::optional<SdlRenderer::PixelRect> SdlRenderer::Damage(const std::vector<std::optional<PixelRect>>& boxes) const {
+    const std::vector<uint64_t>& hashes = list_.itemHashes();
+    // Items come and go with whole subtrees: then the frame is drawn whole.
+    if (hashes.size() != lastHashes_.size() || boxes.size() != hashes.size() || lastBoxes_.size() != hashes.size())
+        return std::nullopt;
+    std::optional<PixelRect> damage;
+    auto add = [&damage](const PixelRect& r) {
+        if (r.Area() == 0) return;
+        if (!damage) damage = r;
+        else damage = PixelRect{std::min(damage->x0, r.x0), std::min(damage->y0, r.y0), std::max(damage->x1, r.x1),
+                                std::max(damage->y1, r.y1)};
+    };
+    for (size_t i = 0; i < hashes.size(); ++i) {
+        if (hashes[i] == lastHashes_[i]) continue;
+        if (!boxes[i] || !lastBoxes_[i]) return std::nullopt;
+        add(*boxes[i]);
+        add(*lastBoxes_[i]);
+    }
+    const int whole = mapping_.windowWidth() * mapping_.windowHeight();
+    // Nothing changed: the frame is drawn again for the exact copies of pictures that were
+    // drawn from stand-ins, wherever they are.
+    if (!damage || damage->Area() * kPartialLargest > whole) return std::nullopt;
+    return damage;
 }
 
 void SdlRenderer::WarmPictures(const World& world) {
@@ -166,8 +237,8 @@ void SdlRenderer::DrawPiece(const Source& source, const Piece& p, const Affine& 
     float kx = (p.x1 - p.x0) / (p.sx1 - p.sx0), ky = (p.y1 - p.y0) / (p.sy1 - p.sy0);
     Affine local{kx / source.kx, 0, 0, -ky / source.ky, p.x0 - p.sx0 * kx, p.y1 + p.sy0 * ky};
     float s = mapping_.scale();
-    Affine window{s, 0, 0, -s, mapping_.offsetX() + static_cast<float>(kCanvasWidth) * 0.5f * s,
-                  mapping_.offsetY() + static_cast<float>(kCanvasHeight) * 0.5f * s};
+    Affine window{s, 0, 0, -s, mapping_.offsetX() + static_cast<float>(kCanvasWidth) * 0.5f * s - origin_.x,
+                  mapping_.offsetY() + static_cast<float>(kCanvasHeight) * 0.5f * s - origin_.y};
     SoftCanvas::Region region{p.sx0 * source.kx, p.sy0 * source.ky, p.sx1 * source.kx, p.sy1 * source.ky};
     canvas_.Draw(*source.image, region, window * world * local, tint, {!p.innerLeft, !p.innerTop, !p.innerRight, !p.innerBottom});
 }
@@ -222,7 +293,7 @@ void SdlRenderer::DrawCover(const DrawList::Item& item, SdlTextureCache::Picture
     // Drawn from a copy at the window's size once that size has held.
     const SoftImage& image = textures_->ImageFor(picture, dw, dh);
     float iw = static_cast<float>(image.width), ih = static_cast<float>(image.height);
-    canvas_.Draw(image, {0, 0, iw, ih}, Affine{dw / iw, 0, 0, dh / ih, dst.x, dst.y}, tint);
+    canvas_.Draw(image, {0, 0, iw, ih}, Affine{dw / iw, 0, 0, dh / ih, dst.x - origin_.x, dst.y - origin_.y}, tint);
 }
 
 void SdlRenderer::DrawPicture(const DrawList::Item& item) {

@@ -14,8 +14,10 @@
 // decoded yet are handed to the texture cache to decode in the background, so that a panel
 // shows at once the first time it opens. Pictures larger than 512 x 512 (the backgrounds of
 // the theme panel, 3.6 MB each once decoded) wait for their first showing, as before.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/Math.h"
 #include "engine/sdl/CanvasMapping.h"
@@ -52,6 +54,8 @@ public:
     SdlTextCache& texts() { return *texts_; }
     SoftCanvas& canvas() { return canvas_; }
     int64_t framesDrawn() const { return framesDrawn_; }
+    // Of those, the frames that drew again only the part of the window that changed.
+    int64_t partialFrames() const { return partialFrames_; }
     // True when frames are drawn by the SoftCanvas.
     bool soft() const { return soft_; }
 
@@ -73,6 +77,21 @@ private:
     // An opaque picture drawn upright and untinted in alpha is copied without blending.
     void DrawTexturePiece(SDL_Texture* texture, const Piece& piece, const Affine& world, bool opaque);
     bool AttachCanvas();
+    // A rectangle of window pixels, [x0, x1) x [y0, y1).
+    struct PixelRect {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        int Area() const { return std::max(0, x1 - x0) * std::max(0, y1 - y0); }
+    };
+    // Where each item of the list may draw in the window; none for one that may draw
+    // outside its node (a text, a picture that covers the window).
+    std::optional<PixelRect> BoxOf(const DrawList::Item& item) const;
+    static bool Overlap(const PixelRect& a, const PixelRect& b);
+    // What the software canvas must draw again: the boxes, before and after, of the items
+    // that changed since the last frame drawn; none when the whole frame must be drawn.
+    std::optional<PixelRect> Damage(const std::vector<std::optional<PixelRect>>& boxes) const;
+    // A frame that changes more than this fraction of the window is drawn whole.
+    static constexpr int kPartialLargest = 3;  // one part in three
+    static constexpr int kDamageMargin = 3;    // pixels around a box: turned pictures' smoothed edges
     void WarmPictures(const World& world);
     static constexpr int64_t kWarmEvery = 30;  // frames
     static constexpr int kWarmLargest = 512 * 512;  // pixels
@@ -90,7 +109,13 @@ private:
     DrawList list_;
     uint64_t lastSignature_ = 0;
     bool drawnOnce_ = false;
+    // The last frame drawn, for the next one to draw only what changed.
+    std::vector<uint64_t> lastHashes_;
+    std::vector<std::optional<PixelRect>> lastBoxes_;
+    const void* lastPixels_ = nullptr;
+    Vec2 origin_{};  // the window pixel the canvas starts at, while a part is drawn
     int64_t framesDrawn_ = 0;
+    int64_t partialFrames_ = 0;
     int64_t drawCalls_ = 0;
 };
 

@@ -784,6 +784,71 @@ const RedrawCase kRedrawCases[] = {
 INSTANTIATE_TEST_SUITE_P(SdlChanges, SdlRedrawTest, ::testing::ValuesIn(kRedrawCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A frame where only small pictures changed is drawn again only around them, into what the
+// window kept of the last one, and must show what a whole redraw shows.
+struct PartialCase {
+    const char* name;
+    std::function<void(Node* button, Node* label)> change;
+    bool partial;
+};
+
+void PrintTo(const PartialCase& c, std::ostream* os) { *os << c.name; }
+
+class SdlPartialTest : public SdlTest, public ::testing::WithParamInterface<PartialCase> {};
+
+std::vector<uint32_t> WindowPixels(SdlBackend& backend) {
+    SDL_Surface* s = SDL_GetWindowSurface(SDL_RenderGetWindow(backend.renderer()));
+    std::vector<uint32_t> out(static_cast<size_t>(s->w) * s->h);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(&out[static_cast<size_t>(y) * s->w], static_cast<Uint8*>(s->pixels) + y * s->pitch, s->w * 4u);
+    return out;
+}
+
+TEST_P(SdlPartialTest, WhatChangedIsDrawnAgainAndNothingElse) {
+    SdlBackend backend(Offscreen());
+    World world;
+    Pic(world.sceneRoot(), "quadrants", {0, 0}, {720, 1260})->coverWindow = true;
+    Pic(world.sceneRoot(), "halves", {-100, 200}, {300, 300});
+    Node* button = Pic(world.sceneRoot(), "red", {150, -300}, {72, 72});
+    Pic(button, "panel", {0, 0}, {40, 40})->color = {0, 0, 1, 0.5f};  // over the button, moving with it
+    Node* label = world.sceneRoot()->AddChild("label");
+    label->size = {200, 60};
+    label->SetText("7");
+    Pic(world.sceneRoot(), "blue", {170, -290}, {30, 30})->color = {1, 1, 1, 0.6f};  // over the button, still
+    backend.Render(world);
+    // Every picture from its copy at its exact size, as later frames draw it.
+    ASSERT_TRUE(backend.sceneRenderer().Draw(world, true, true));
+    const int64_t partialBefore = backend.sceneRenderer().partialFrames();
+    GetParam().change(button, label);
+    backend.Render(world);
+    EXPECT_EQ(backend.sceneRenderer().partialFrames() - partialBefore, GetParam().partial ? 1 : 0);
+    const std::vector<uint32_t> drawn = WindowPixels(backend);
+    ASSERT_TRUE(backend.sceneRenderer().Draw(world, true, true));
+    const std::vector<uint32_t> whole = WindowPixels(backend);
+    ASSERT_EQ(drawn.size(), whole.size());
+    int worst = 0;
+    size_t where = 0;
+    for (size_t i = 0; i < drawn.size(); ++i)
+        for (int shift : {0, 8, 16}) {
+            int d = std::abs(static_cast<int>((drawn[i] >> shift) & 0xff) - static_cast<int>((whole[i] >> shift) & 0xff));
+            if (d > worst) worst = d, where = i;
+        }
+    EXPECT_LE(worst, 1) << "at pixel " << where % kCanvasWidth << "," << where / kCanvasWidth;
+}
+
+const PartialCase kPartialCases[] = {
+    {"beat", [](Node* b, Node*) { b->localScale = {1.12f, 1.12f, 1}; }, true},
+    {"turn", [](Node* b, Node*) { b->localEulerAngles.z = 7; }, true},
+    {"fade", [](Node* b, Node*) { b->alpha = 0.5f; }, true},
+    {"move", [](Node* b, Node*) { b->localPosition.x += 33.3f; }, true},
+    {"hideAChild", [](Node* b, Node*) { b->Find("panel")->SetActive(false); }, false},
+    {"text", [](Node*, Node* l) { l->SetText("8"); }, false},
+    {"large", [](Node* b, Node*) { b->localScale = {10, 10, 1}; }, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(SdlChanges, SdlPartialTest, ::testing::ValuesIn(kPartialCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SdlTest, ResizingRedrawsWithTheNewMapping) {
     SdlBackend backend(Offscreen());
     World world;

@@ -121,6 +121,28 @@ TEST(ExpertHint, LiftsTheExpertsCardGlowsWhatItTakesAndPlaysNothing) {
     EXPECT_EQ(Glows(g), 0);
 }
 
+// After a pause of the player's the button calls: a short beat, then a rest in which it stays
+// still, so that the waiting table has nothing to draw most of the time.
+TEST(ExpertHint, TheCallBeatsThenRests) {
+    GameFixture g(12);
+    g.Step();
+    ASSERT_TRUE(scenario::WaitForHumansTurn(g));
+    Node* button = g.Find(kHintButton);
+    auto* hint = g.world->sceneRoot()->GetComponentInChildren<ExpertHint>(true);
+    g.RunFor(ExpertHint::kNudgeSeconds + kThinking / 10);
+    ASSERT_FALSE(hint->showing);
+    int frames = 0, still = 0;
+    float largest = 1;
+    for (; frames < 600; ++frames) {  // ten seconds
+        g.Step();
+        still += button->localScale.x == 1.0f ? 1 : 0;
+        largest = std::max(largest, button->localScale.x);
+    }
+    EXPECT_GT(largest, 1.1f) << "it beats";
+    EXPECT_GT(still, frames * 3 / 4) << "and rests most of the time";
+    EXPECT_TRUE(scenario::WaitForHumansTurn(g)) << "still the human's turn";
+}
+
 TEST(ExpertHint, IsOffInTheGuidedFirstGame) {
     GameFixture g(21, true, scenario::Store::Empty);
     g.Step();
