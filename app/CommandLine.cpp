@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "engine/Log.h"
 #include "match/RoundSeed.h"
 #include "settings/GameSettings.h"
 
@@ -64,6 +65,12 @@ bool ParseSeconds(const char* s, double& out) {
 }  // namespace
 
 std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
+    auto c = ParseArguments(argc, argv, error);
+    if (!c) error = engine::Log::Escape(error);
+    return c;
+}
+
+std::optional<CommandLine> CommandLine::ParseArguments(int argc, char** argv, std::string& error) {
     CommandLine c;
     bool& playersGiven = c.playersGiven;
     bool modeGiven = false, othersGiven = false;

@@ -27,11 +27,15 @@ struct CommandLine {
     bool version = false;
 
     // Parses argv ("--opt value" or "--opt=value"); on a bad argument returns nullopt and
-    // sets `error`.
+    // sets `error`, which quotes what was given with its control characters escaped as the
+    // log writes them, so that no argument can forge a line or reach the terminal as a command.
     static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);
     static const char* Usage();
 
     static constexpr double kMaxSeconds = 86400.0;  // a day: any longer run is a mistake
+
+private:
+    static std::optional<CommandLine> ParseArguments(int argc, char** argv, std::string& error);
 };
 
 }  // namespace scopa

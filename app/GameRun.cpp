@@ -4,6 +4,7 @@
 
 #include "app/GameStatics.h"
 #include "app/StateDump.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "scenes/Scenes.h"
@@ -56,7 +57,8 @@ int GameRun::Finish() {
         status_ = status_ ? status_ : 2;
     }
     if (!screenshot_.empty() && !backend_->SaveScreenshot(*world_, screenshot_, err)) {
-        std::fprintf(stderr, "scopa: cannot write the screenshot to %s: %s\n", screenshot_.c_str(), err.c_str());
+        std::fprintf(stderr, "scopa: cannot write the screenshot to %s: %s\n", engine::Log::Escape(screenshot_).c_str(),
+                     err.c_str());
         status_ = status_ ? status_ : 2;
     }
     world_.reset();

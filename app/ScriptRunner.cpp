@@ -3,6 +3,7 @@
 #include "app/StateDump.h"
 #include "engine/Backend.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -13,7 +14,8 @@ using engine::Input;
 using engine::Time;
 
 ScriptRunner::Step ScriptRunner::Fail(const Command& c, const std::string& message) {
-    error_ = "script line " + std::to_string(c.line) + " (" + c.verb + "): " + message;
+    // A script's words are outside input: escaped as the log escapes them.
+    error_ = engine::Log::Escape("script line " + std::to_string(c.line) + " (" + c.verb + "): " + message);
     return Step::Error;
 }
 

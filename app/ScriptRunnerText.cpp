@@ -8,6 +8,7 @@
 
 #include "app/ScriptRunner.h"
 #include "engine/Files.h"
+#include "engine/Log.h"
 
 namespace scopa {
 
@@ -56,7 +57,7 @@ std::optional<ScriptRunner> ScriptRunner::Load(const std::string& file, std::str
     std::string why;
     auto text = engine::Files::Read(file, kMaxScriptBytes, why);
     if (!text) {
-        error = "cannot read the script " + file + ": " + why;
+        error = "cannot read the script " + engine::Log::Escape(file) + ": " + why;
         return std::nullopt;
     }
     return FromText(*text, error);

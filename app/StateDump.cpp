@@ -1,6 +1,7 @@
 #include "app/StateDump.h"
 
 #include "engine/Files.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -115,7 +116,7 @@ std::string StateDump::Text(engine::World& world) {
 bool StateDump::Write(engine::World& world, const std::string& file, std::string& error) {
     std::string why;
     if (engine::Files::Write(file, Text(world), why)) return true;
-    error = "cannot write the state dump to " + file + ": " + why;
+    error = "cannot write the state dump to " + engine::Log::Escape(file) + ": " + why;
     return false;
 }
 

@@ -24,6 +24,7 @@ void RatePanel::OnDestroy() {
 void RatePanel::OnEnable() {
     // Nothing is chosen for the player: rating before a star is tapped only shakes the panel.
     rate = 0;
+    rated_ = false;
     RatePoint(0);
     if (rateBtn) rateBtn->SetActive(true);
     if (laterBtn) laterBtn->SetActive(true);
@@ -73,13 +74,15 @@ void RatePanel::OnClickStar(int n) {
 }
 
 void RatePanel::OnRateBtnClick() {
-    if (isBounce) return;
+    // The panel takes taps while it closes: the rating is given once.
+    if (isBounce || rated_) return;
     if (rate <= 0) {
         isBounce = true;
         shakeStart_ = static_cast<float>(engine::Time::time);
         restX_ = panel ? panel->localPosition.x : 0;
         return;
     }
+    rated_ = true;
     MPlayerPrefs::SetBool(kAlreadyRateKey, true);
     FlurryMsg::Report_RateStar(std::to_string(rate));
     if (rate >= 5) Platform::urls().Open(StoreListing::ListingUrl());

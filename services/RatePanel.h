@@ -43,6 +43,7 @@ public:
 
 private:
     float shakeStart_ = 0;
+    bool rated_ = false;  // this opening has given its rating
     float restX_ = 0;
 };
 

@@ -190,5 +190,30 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
     }
 }
 
+// An argument is outside input: its control characters reach the message escaped, so that
+// no argument can forge a line of the log or send the terminal a command.
+TEST(CommandLineTest, ControlCharactersOfAnArgumentAreEscapedInItsError) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{"--lang", "It\x1b[31malian"}, "not \"It\\x1b[31malian\""},
+        {{"--simulate", "1", "--players", "2\nINFO: forged"}, "not \"2\\nINFO: forged\""},
+        {{"--verify-deal", "\a12"}, "\\x07"},
+        {{"--\x1b]0;title\x07"}, "unknown argument \"--\\x1b]0;title\\x07\""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words = {"scopa"};
+        words.insert(words.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (auto& w : words) argv.push_back(w.data());
+        std::string error;
+        EXPECT_FALSE(CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), error));
+        EXPECT_NE(error.find(c.shown), std::string::npos) << error;
+        for (unsigned char ch : error) EXPECT_GE(ch, 0x20) << error;
+    }
+}
+
 }  // namespace
 }  // namespace scopa

@@ -75,6 +75,9 @@ TEST(ScriptLoad, ABadLineIsRefusedWithItsNumber) {
     std::string error;
     EXPECT_FALSE(ScriptRunner::Load("/nonexistent/script.txt", error));
     EXPECT_NE(error.find("cannot read the script /nonexistent/script.txt"), std::string::npos);
+    // A path is outside input: a newline in it cannot forge a line of the message.
+    EXPECT_FALSE(ScriptRunner::Load("/nonexistent/a\nINFO: forged\x1b[2J", error));
+    EXPECT_NE(error.find("/nonexistent/a\\nINFO: forged\\x1b[2J"), std::string::npos) << error;
 }
 
 TEST(ScriptLoad, CommentsBlankLinesAndQuotedPathsAreAccepted) {
@@ -231,6 +234,8 @@ TEST_F(ScriptRun, ATapOnAPathMatchingNothingStopsWithTheLine) {
     EXPECT_EQ(o.step, ScriptRunner::Step::Error);
     EXPECT_EQ(o.error, "script line 3 (tap): no node matches Canvas/button");
     EXPECT_TRUE(log.empty());
+    o = Run("tap Canvas/\x1b[31mbutton\n");
+    EXPECT_EQ(o.error, "script line 1 (tap): no node matches Canvas/\\x1b[31mbutton");
 }
 
 TEST_F(ScriptRun, KeysAreDownInTheNextFrame) {

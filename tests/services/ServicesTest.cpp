@@ -335,7 +335,11 @@ TEST(RatingPrompt, StarsShakeAndTheStoreListing) {
     EXPECT_FLOAT_EQ(rate->stars[2]->alpha, 0);
 
     g->Tap(g->Find(body + "star_5"));
-    g->Tap(g->Find(body + "rateBtn"));
+    // Taps while the panel closes give nothing more: one store page, one rating.
+    for (int tap = 0; tap < 10; ++tap) {
+        g->Tap(g->Find(body + "rateBtn"));
+        g->RunFor(0.01);
+    }
     g->RunFor(0.4);
     EXPECT_FALSE(rate->node()->activeSelf());
     EXPECT_TRUE(MPlayerPrefs::GetBool(RatePanel::kAlreadyRateKey));
