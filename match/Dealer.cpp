@@ -212,10 +212,38 @@ engine::Routine Dealer::SendCard() {
 }
 
 void Dealer::GiveTurn(int seat) {
+    // Saved before a computer seat plays: after a deal the record would hold the hands empty.
+    Save(GameState::PLAYER_TURN);
     PlayerInfo* p = players[static_cast<size_t>(seat)].get();
     p->SetMyTurn(true);
     p->AutoPlay();
-    if (seat == 0) Save(GameState::PLAYER_TURN);
+}
+
+void Dealer::AfterPlay() {
+    // Saved at once, not when the next turn begins: quitting while the capture flies must not
+    // take the play back.
+    if (round.phase() == Round::Phase::Passing) Save(GameState::PLAYER_TURN);
+    if (afterPlay) afterPlay();
+}
+
+std::optional<MatchState> Dealer::SavedMatch() const {
+    if (round.phase() == Round::Phase::Choosing) return std::nullopt;  // the round already names the chooser the last capturer
+    if (round.phase() != Round::Phase::Passing) return match();
+    Round next = round;
+    next.Pass();  // to the next seat holding cards; with every hand empty the turn stays, as a deal expects
+    return next.state();
+}
+
+void Dealer::ResumeTurn() {
+    int seat = round.seat();
+    if (seat < 0 || seat >= static_cast<int>(players.size())) return;
+    PlayerInfo* p = players[static_cast<size_t>(seat)].get();
+    if (!p->isAi || p->HandCard.empty()) {
+        p->SetMyTurn(true);  // an empty hand passes the turn on from SetMyTurn itself, once
+        return;
+    }
+    // The table comes back at rest; the seat plays as it would after a laid card.
+    Invoke(kNextPlayer, kLaidCardPause * GameSettings::sec(), [this, seat] { GiveTurn(seat); });
 }
 
 engine::Routine Dealer::NewRoundDeal() {

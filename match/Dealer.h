@@ -106,19 +106,25 @@ public:
     std::vector<int> WinJudge_OneRound() const;
     int WinJudge_PointMode() const;
 
-    // The match is to be saved in `gamestate` (at the human's turn, at a round's and a match's
-    // end): the game control, which keeps the saved match, listens.
+    // The match is to be saved in `gamestate` (after every play, at every seat's turn, at a
+    // round's and a match's end): the game control, which keeps the saved match, listens.
     static engine::Event<const std::string&>& onSave();
     static void Save(const std::string& gamestate) { onSave().Raise(gamestate); }
+    // The match as its record keeps it: after a play the turn has already passed on (a restart
+    // gives it to that seat, not back to the one that played, whose capture may still be flying
+    // on screen); none while the human's choice of captures is open, which is no play yet.
+    std::optional<MatchState> SavedMatch() const;
+    // A resumed match in its Turn: the human waits for a tap; a computer seat plays after the
+    // pause that follows a laid card; a seat with an empty hand passes the turn on at once.
+    void ResumeTurn();
 
-    // Runs after every play and every chosen capture (the simulation checks the deck there).
+    // Runs after every play and every chosen capture (the simulation checks the deck there),
+    // once the play is saved.
     static inline std::function<void()> afterPlay;
     // Runs when a round has been scored and judged.
     static inline std::function<void()> afterRound;
     static void ResetStatics();
-    void AfterPlay() {
-        if (afterPlay) afterPlay();
-    }
+    void AfterPlay();
 
     // Every card of the deck is in exactly one place: deck, hands, table or captured piles.
     bool CheckCardAccounting(std::string& problem) const { return MatchRules::CardsAccountedFor(match(), problem); }
@@ -136,8 +142,9 @@ private:
     void StopFlow();
     void DealNewRound();  // the table, the deck and the hands of a fresh round from a new seed, then the deal
     void ScheduleNextPlayer(float seconds);
-    // The turn of the seat the round gives it to: a computer seat plays, the human's is saved.
+    // The turn of the seat the round gives it to, saved: a computer seat plays, the human waits.
     void GiveTurn(int seat);
+    static constexpr float kLaidCardPause = 0.6f;  // the wait after a card that captured nothing, × f
     // Shows a capture the round made: the card and the taken table cards fly to the pile.
     void ShowCapture(Card* card, PlayerInfo* player, const RoundEvent& capture);
     int nextPlayerDepth_ = 0;

@@ -15,10 +15,6 @@
 
 namespace scopa {
 
-namespace {
-constexpr float kLaidCardPause = 0.6f;  // the wait after a card that captured nothing, × f
-}  // namespace
-
 bool Dealer::Judgement(Card* card, PlayerInfo* player, const CaptureSet& planned) {
     return Judgement_OneRound(card, player, planned);
 }

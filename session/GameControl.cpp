@@ -47,8 +47,11 @@ void GameControl::Start() {
 void GameControl::SaveData(const std::string& gamestate) {
     Dealer* d = Dealer::single;
     if (!d || !saving) return;
+    // Half a play is never written: while the human chooses a capture the record of the turn stands.
+    std::optional<MatchState> match = d->SavedMatch();
+    if (!match) return;
     // The record is the match as the rules keep it, with what only the scene knows.
-    saver = DataSaver::Of(d->match(), Dealer::state_guide ? GameState::GAME_END : gamestate);
+    saver = DataSaver::Of(*match, Dealer::state_guide ? GameState::GAME_END : gamestate);
     saver.roundTime = TimeScript::GetRoundTime();
     saver.isStandardMode = d->isStandardMode;
     saver.isCustomMode = Option::single && Option::single->isCustomMode;
@@ -223,8 +226,8 @@ void GameControl::InitSaveDealer() {
     RestoreRoundSeed();
     d->sendingcard = false;
     Dealer::state_gaming = true;
-    // Last, with the dealer ready: an empty hand passes the turn on from SetMyTurn itself, once.
-    d->player_main->SetMyTurn(true);
+    // Last, with the dealer ready: the seat the record names takes the turn.
+    d->ResumeTurn();
 }
 
 void GameControl::InitSaveEnd() {

@@ -2,7 +2,7 @@
 // GameControl: the start-up of the table scene — a new player's first start deals the
 // guided first game and opens the first deck choice; every later start continues the match
 // that was going on when the app was last closed, from the saved record — and the saving
-// of the match at the human's turn, at a round's end and at a match's end. It owns the
+// of the match after every play, at every turn, at a round's end and at a match's end. It owns the
 // global pause flag and the flag that holds the first deal while the player makes a choice,
 // and sets the pause while the app is away (the window lost its focus, the phone went to
 // the background).
@@ -36,7 +36,8 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // Builds the record from the dealer's match and stores it ("GAME_END" during the guide).
+    // Builds the record from the dealer's match as a record keeps it (Dealer::SavedMatch) and
+    // stores it ("GAME_END" during the guide).
     static void SaveData(const std::string& gamestate);
     static bool HasSaveData();
     static void InitSaveData();

@@ -291,8 +291,8 @@ TEST(NewGameOverOld, CancelsTheOldRoundsEnd) {
 
 // ----------------------------------------------------------------------------- the first turn
 
-// The first turn goes to a uniformly drawn seat; the match is saved when it is the human's.
-TEST(FirstTurn, RandomSeatAndASaveForTheHuman) {
+// The first turn goes to a uniformly drawn seat; the match is saved at that seat's turn.
+TEST(FirstTurn, RandomSeatAndASaveOfItsTurn) {
     scenario::GameFixture g(16);
     g.Step();
     Dealer* d = Dealer::single;
@@ -310,8 +310,8 @@ TEST(FirstTurn, RandomSeatAndASaveForTheHuman) {
             int seat = d->match().turn;
             ASSERT_TRUE(d->players[static_cast<size_t>(seat)]->myTurn);
             ++first[static_cast<size_t>(seat)];
-            EXPECT_EQ(GameControl::saver.gamestate, seat == 0 ? GameState::PLAYER_TURN : GameState::GAME_OPTION)
-                << "first turn to seat " << seat;
+            EXPECT_EQ(GameControl::saver.gamestate, GameState::PLAYER_TURN) << "first turn to seat " << seat;
+            EXPECT_EQ(GameControl::saver.turn, seat);
         }
         int expected = r.games / r.players;
         for (int n : first) {

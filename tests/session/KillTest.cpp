@@ -1,5 +1,5 @@
 // The game killed at random moments while it plays: a child process plays turn after turn on
-// the player's real store, saving the match at every turn of the human, and is killed with
+// the player's real store, saving the match after every play and at every turn, and is killed with
 // SIGKILL after a random delay (a fixed seed). After every kill the store opens as it should,
 // keeps every key, holds the last record the child had saved (or a later one) intact, and the
 // next start resumes it, or starts a new match, with every card accounted for.
@@ -157,21 +157,27 @@ TEST(KillTest, EveryRestartAfterAKillFindsAnIntactStoreThatResumes) {
             EXPECT_TRUE(at == reported.rend() || at == reported.rbegin()) << "an older record than the last one saved";
         }
         bool midRound = false;
+        int savedTurn = -1;
+        bool humanHolds = false;
         if (!record.empty()) {
             std::string problem;
             auto saved = DataSaver::FromJson(record, problem);
             ASSERT_TRUE(saved) << problem;
             EXPECT_TRUE(saved->Consistent(problem)) << problem;
             midRound = saved->gamestate == "PLAYER_TURN";
+            savedTurn = saved->turn;
+            humanHolds = !saved->playersData.empty() && !saved->playersData[0].handCards.empty();
         }
 
-        // The next start goes on from it: at the human's turn when it was saved there.
+        // The next start goes on from it: at the turn of the seat it was saved at, the human's
+        // waiting for a tap (with an empty hand the turn passes on at once).
         engine::SceneManager::LoadScene("Main");
         g.Step();
         EXPECT_EQ(Log::Count(LogLevel::Error), 0) << Log::Lines(LogLevel::Error)[0];
         EXPECT_FALSE(MPlayerPrefs::HasKey(DataSaver::kBrokenKey));
         if (midRound) {
-            EXPECT_TRUE(Dealer::single->player_main->myTurn);
+            EXPECT_EQ(Dealer::single->match().turn, savedTurn);
+            if (savedTurn == 0 && humanHolds) EXPECT_TRUE(Dealer::single->player_main->myTurn);
             ++resumedTurns;
         }
         ASSERT_TRUE(scenario::PlayUntil(g, [] { return true; }, 120)) << "the human's turn comes";

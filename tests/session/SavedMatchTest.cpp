@@ -25,6 +25,7 @@
 #include "presentation/CardBase.h"
 #include "rules/GameConstants.h"
 #include "scenario/GameFixture.h"
+#include "scenario/TableSetup.h"
 #include "scoring/EndPanel.h"
 #include "scoring/PlayerScoreUI.h"
 #include "scoring/RoundRig.h"
@@ -397,6 +398,148 @@ const NewMatchCase kNewMatchCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(States, ResumeNewMatchTest, ::testing::ValuesIn(kNewMatchCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ----------------------------------------------------------------------------- a quit just after a play
+
+struct QuitCase {
+    const char* name;
+    int players;
+    int mover;  // the seat whose capture is still flying when the app is closed
+    uint64_t seed;
+};
+
+class QuitAfterPlayTest : public ::testing::TestWithParam<QuitCase> {};
+
+// The app closed a tenth of a second after a capture, the cards still flying to the pile: the
+// next start shows the play made (the card gone from the hand, the capture in the pile) and
+// gives the turn to the seat after the mover — a computer seat plays its card after the pause
+// of a laid card, once; the human waits for a tap.
+TEST_P(QuitAfterPlayTest, TheRestartKeepsThePlayAndGivesTheTurnOn) {
+    const QuitCase& c = GetParam();
+    auto g = std::make_unique<GameFixture>(c.seed);
+    g->Step();
+    scenario::StartMatch({c.players, "Point11"});
+    Dealer* d = Dealer::single;
+    // The piles all together: with four players a capture goes to the side's pile.
+    auto piled = [&] {
+        size_t n = 0;
+        for (auto& s : d->players) n += s->state().PointCard.size();
+        return n;
+    };
+    size_t piles = 0;
+    bool captured = false;
+    Dealer::afterPlay = [&] {
+        if (d->round.phase() != Round::Phase::Passing) return;  // a choice still open
+        // A capture with cards left to play, so that the turn passes to a seat.
+        if (d->match().turn == c.mover && piled() > piles && d->GetAllPlayerCount() > 0) captured = true;
+        piles = piled();
+    };
+    EndPanel* panel = EndPanel::single;
+    ASSERT_TRUE(g->RunUntil([&] {
+        if (captured) return true;
+        if (panel->node()->activeSelf() && panel->nextRound->activeSelf()) g->Tap(panel->nextRound.get());
+        else if (scenario::HumansTurn() && !d->player_main->HandCard.empty()) scenario::PlayHumanCard(*g);
+        return captured;
+    }, 600));
+    Dealer::afterPlay = nullptr;
+    g->Step(6);
+    ASSERT_TRUE(d->IsInvoking(Dealer::kNextPlayer)) << "quit before the next turn begins";
+    const int next = (c.mover + 1) % c.players;
+    MatchState expected = d->match();
+    expected.turn = next;
+    const std::string record = Record();
+    ordered_json j = ordered_json::parse(record);
+    EXPECT_EQ(j["gamestate"], "PLAYER_TURN");
+    EXPECT_EQ(j["turn"], next);
+
+    g = Restart(std::move(g), record);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0);
+    d = Dealer::single;
+    EXPECT_EQ(d->match().seats, expected.seats) << "hands, piles and scopas as after the play";
+    EXPECT_EQ(scenario::LiveTable(d), [&] {
+        Names t;
+        for (CardId n : expected.tableCards)
+            if (!n.none()) t.push_back(n);
+        return t;
+    }());
+    EXPECT_EQ(d->match().baseCard, expected.baseCard);
+    EXPECT_EQ(d->match().turn, next);
+    EXPECT_EQ(d->match().lastPointPlayer, expected.lastPointPlayer) << "the capturer (its side, with four players)";
+    g->RunFor(0.5);
+    TableView::Take();  // the screen shows the restored match
+
+    auto hands = [&] {
+        std::vector<size_t> n;
+        for (auto& s : d->players) n.push_back(s->state().cardlist.size());
+        return n;
+    };
+    std::vector<size_t> before;
+    for (auto& s : expected.seats) before.push_back(s.cardlist.size());
+    PlayerInfo* seat = d->players[static_cast<size_t>(next)].get();
+    if (next == 0) {
+        EXPECT_TRUE(seat->myTurn);
+        g->RunFor(3);
+        EXPECT_EQ(hands(), before) << "nobody plays for the human";
+    } else {
+        EXPECT_FALSE(d->player_main->myTurn);
+        EXPECT_EQ(hands(), before) << "the computer waits the pause before its card";
+        ASSERT_TRUE(g->RunUntil([&] { return hands() != before; }, 2));
+        std::vector<size_t> after = before;
+        --after[static_cast<size_t>(next)];
+        EXPECT_EQ(hands(), after) << "one card, by the seat the record named";
+    }
+    EXPECT_TRUE(scenario::PlayUntil(*g, [] { return true; }, 60));
+    std::string problem;
+    EXPECT_TRUE(d->CheckCardAccounting(problem)) << problem;
+}
+
+const QuitCase kQuitCases[] = {
+    {"TwoPlayersTheHumanCaptures", 2, 0, 12},
+    {"TwoPlayersTheComputerCaptures", 2, 1, 12},
+    {"ThreePlayersTheHumanCaptures", 3, 0, 5},
+    {"ThreePlayersTheRightSeatCapturesBeforeTheLeft", 3, 1, 5},
+    {"FourPlayersTheLeftSeatCapturesBeforeTheHuman", 4, 3, 3},
+};
+INSTANTIATE_TEST_SUITE_P(Movers, QuitAfterPlayTest, ::testing::ValuesIn(kQuitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// While the human chooses between captures nothing is played yet: a save then keeps the record
+// of the human's turn, and a restart offers the same hand on the same table. The choice made
+// is saved at once, with the turn passed on.
+TEST(QuitDuringTheChoice, TheRecordOfTheTurnStandsUntilTheCaptureIsChosen) {
+    auto g = std::make_unique<GameFixture>(7);
+    Dealer* d = scenario::DealWithoutPlay(*g, 2, "Point11");
+    // Table [1, 4, 2, 3], a 5 in the human's hand: {1, 4} or {2, 3}. A stock of five deals.
+    scenario::SetPosition(d, {{"c-1", "h-4", "s-2", "c-3"}, {{"d-5", "s-9"}, {"c-8", "h-10"}}, 30});
+    d->round.Edit().lastPointPlayer = 1;
+    scenario::GiveTurn(d, 0);
+    GameControl::SaveData(GameState::PLAYER_TURN);  // as the turn given by the dealer saves it
+    const std::string atTurn = Record();
+    g->RunFor(0.3);
+    scenario::TapHandCard(*g, "player_main", "d-5");
+    ASSERT_TRUE(d->choseBanner->isOpen());
+    GameControl::SaveData(GameState::PLAYER_TURN);
+    EXPECT_EQ(Record(), atTurn) << "no half play is written";
+
+    const ordered_json held = ordered_json::parse(atTurn);
+    g->Tap(g->Find("Canvas/choseBanner/layout/group_1"));
+    ordered_json chosen = ordered_json::parse(Record());
+    EXPECT_EQ(chosen["turn"], 1);
+    EXPECT_EQ(chosen["lastPlayerToward"], 0);
+    EXPECT_EQ(chosen["playersData"][0]["handCards"], ordered_json::array({"s-9"}));
+    EXPECT_EQ(held["playersData"][0]["handCards"], ordered_json::array({"d-5", "s-9"}));
+    EXPECT_EQ(held["lastPlayerToward"], 2) << "the chooser is not yet the last capturer (the top seat is)";
+
+    // Quit with the choice open: the card is back in the hand at the human's turn, the table whole.
+    g = Restart(std::move(g), atTurn);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0);
+    d = Dealer::single;
+    EXPECT_TRUE(d->player_main->myTurn);
+    EXPECT_FALSE(d->choseBanner->isOpen());
+    EXPECT_EQ(d->player_main->state().cardlist, (Names{"d-5", "s-9"}));
+    EXPECT_EQ(scenario::LiveTable(d), (Names{"c-1", "h-4", "s-2", "c-3"}));
+    EXPECT_EQ(d->match().lastPointPlayer, 1);
+}
 
 // ----------------------------------------------------------------------------- the last capturer
 
