@@ -16,6 +16,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "platform/InstanceLock.h"
 #include "platform/PrefStore.h"
 #include "session/GameData.h"
 #include "settings/MPlayerPrefs.h"
@@ -43,9 +44,11 @@ uint64_t UnpredictableSeed() {
     return seed;
 }
 
+std::string DataDir(const CommandLine& cl) { return cl.dataDir.empty() ? PrefStore::DefaultDataDir() : cl.dataDir; }
+
 void Prepare(const CommandLine& cl) {
-    std::string dir = cl.dataDir.empty() ? PrefStore::DefaultDataDir() : cl.dataDir;
-    PrefStore::Open(dir);  // logs its one line itself when the file cannot be used as it should
+    // A simulation plays on a store in memory: the player's is neither opened nor locked.
+    if (!cl.simulate) PrefStore::Open(DataDir(cl));  // logs its one line itself when the file cannot be used
     engine::Random::InitState(cl.seed ? *cl.seed : UnpredictableSeed());
     GameData::TestMode = cl.testMode;
     if (!cl.lang.empty()) {
@@ -61,8 +64,30 @@ bool VideoDriverIsOffscreen() {
     return v && std::string(v) == "offscreen";
 }
 
-// The window or the virtual clock, the store and the outside services, then the run itself.
-std::unique_ptr<GameRun> StartRun(const CommandLine& cl, int& status) {
+// One game on a folder at a time: a second would write back values the first had changed.
+bool TakeDataDir(const CommandLine& cl, InstanceLock& lock) {
+    std::string detail;
+    switch (lock.Take(DataDir(cl), detail)) {
+        case InstanceLock::Result::Held: return true;
+        case InstanceLock::Result::Busy: {
+            const std::string who = detail.empty() ? "" : " (" + detail + ")";
+            std::fprintf(stderr,
+                         "scopa: another game%s is using the data folder %s; close it first, or give another "
+                         "folder with --data-dir\n",
+                         who.c_str(), DataDir(cl).c_str());
+            return false;
+        }
+        case InstanceLock::Result::Unavailable:
+            // A folder where no lock file can be made takes no changes either: nothing to guard.
+            engine::Log::Warning("no instance lock on " + DataDir(cl) + " (" + detail + ")");
+            return true;
+    }
+    return true;
+}
+
+// The window or the virtual clock, the lock on the data folder, the store and the outside
+// services, then the run itself.
+std::unique_ptr<GameRun> StartRun(const CommandLine& cl, InstanceLock& lock, int& status) {
     std::optional<ScriptRunner> script;
     if (!cl.script.empty()) {
         std::string err;
@@ -94,8 +119,12 @@ std::unique_ptr<GameRun> StartRun(const CommandLine& cl, int& status) {
         status = 2;
         return nullptr;
     }
+    if (!TakeDataDir(cl, lock)) {
+        status = 1;
+        return nullptr;
+    }
     Prepare(cl);
-    std::string dataDir = cl.dataDir.empty() ? PrefStore::DefaultDataDir() : cl.dataDir;
+    std::string dataDir = DataDir(cl);
 #ifdef __EMSCRIPTEN__
     InstallBrowserServices(dataDir);
 #else
@@ -105,9 +134,9 @@ std::unique_ptr<GameRun> StartRun(const CommandLine& cl, int& status) {
 }
 
 #ifndef __EMSCRIPTEN__
-int RunGame(const CommandLine& cl) {
+int RunGame(const CommandLine& cl, InstanceLock& lock) {
     int status = 0;
-    auto run = StartRun(cl, status);
+    auto run = StartRun(cl, lock, status);
     if (!run) return status;
     while (run->Frame()) {
     }
@@ -149,17 +178,18 @@ int App::Main(int argc, char** argv) {
             return 1;
         }
         int status = 0;
+        InstanceLock lock;  // held until the store is closed below
         if (cl->simulate) {
             Prepare(*cl);
             status = Simulation::Run(*cl);
         } else {
 #ifdef __EMSCRIPTEN__
             // The page calls the frames from now on, and the store stays open as long as it.
-            auto run = StartRun(*cl, status);
+            auto run = StartRun(*cl, lock, status);
             if (run) BrowserLoop::Start(std::move(run));
             return status;
 #else
-            status = RunGame(*cl);
+            status = RunGame(*cl, lock);
 #endif
         }
         PrefStore::Close();

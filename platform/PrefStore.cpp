@@ -25,6 +25,7 @@
 
 #include "engine/BitCast.h"
 #include "engine/Log.h"
+#include "platform/StoreFile.h"
 
 namespace scopa {
 
@@ -39,6 +40,8 @@ constexpr int32_t kApplicationId = 0x53434F50;
 constexpr int kSchemaVersion = 1;
 // Long enough to ride out a checkpoint by a second instance, short enough not to stall a frame much.
 constexpr int kBusyTimeoutMs = 200;
+// Sightings of damage before a file is moved aside; the bytes are read by hand before the last.
+constexpr int kDamageLooks = 3;
 
 // The kind column keeps int 1 and float 1.0 apart. Floats are stored as their 32-bit
 // pattern in an INTEGER: REAL would turn NaN into NULL, the pattern reads back bit-exactly.
@@ -97,8 +100,20 @@ struct State {
     bool clearAll = false;
     bool failureReported = false;
     Clock::time_point lastAttempt;
+    // Changes of the open batches, held back from the file until the outermost one ends.
+    int batchDepth = 0;
+    std::set<std::string> batched;
+    bool batchClearAll = false;
 
     bool HasUnsaved() const { return clearAll || !unsaved.empty(); }
+    bool Batching() const { return batchDepth > 0 && mode != Mode::Memory; }
+    // The batch's changes join those waiting for the file, to be written in one transaction.
+    void FoldBatch() {
+        if (batchClearAll) clearAll = true;
+        unsaved.merge(batched);
+        batched.clear();
+        batchClearAll = false;
+    }
     void Reset() {
         conn.Close();
         values.clear();
@@ -108,6 +123,8 @@ struct State {
         unsaved.clear();
         clearAll = false;
         failureReported = false;
+        batched.clear();
+        batchClearAll = false;
     }
 };
 
@@ -341,9 +358,12 @@ Attempt TryOpen(const std::string& path, Access access) {
     Attempt a;
     const bool write = access == Access::Write;
     int rc = access == Access::ReadImmutable
-                 ? sqlite3_open_v2(FileUri(path).c_str(), &a.conn.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                 ? sqlite3_open_v2(FileUri(path).c_str(), &a.conn.db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr)
                  : sqlite3_open_v2(path.c_str(), &a.conn.db,
-                                   access == Access::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
+                                   (access == Access::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                                       SQLITE_OPEN_NOFOLLOW,
+                                   nullptr);
     if (rc != SQLITE_OK) {
         Fail(a, rc, "cannot open");
         return a;
@@ -395,19 +415,37 @@ Attempt TryOpen(const std::string& path, Access access) {
     return a;
 }
 
+// A read that the disk fails with EIO reaches SQLite as a malformed database. So damage is
+// believed only when the open and its checks find it again, and once more after every byte of
+// the file has been read without an error; a read that fails makes it a failing disk.
+Attempt TryOpenConfirmed(const std::string& path, Access access) {
+    Attempt a = TryOpen(path, access);
+    for (int look = 1; look < kDamageLooks && a.outcome == Outcome::Damaged; ++look) {
+        a.conn.Close();
+        std::string readError;
+        if (look == kDamageLooks - 1 && !StoreFile::ReadsWhole(path, readError)) {
+            a.outcome = Outcome::Transient;
+            a.reason += "; " + readError;
+            return a;
+        }
+        a = TryOpen(path, access);
+    }
+    return a;
+}
+
 // Reads the file that cannot be written, each way in turn, stopping at the first that works
 // or that finds damage.
 Attempt ReadAnyWay(const std::string& path) {
     // One connection at a time: a failed one still open could hold the lock the next needs.
-    Attempt a = TryOpen(path, Access::Read);
+    Attempt a = TryOpenConfirmed(path, Access::Read);
     if (a.outcome != Outcome::Transient) return a;
     a.conn.Close();
-    a = TryOpen(path, Access::ReadExclusive);
+    a = TryOpenConfirmed(path, Access::ReadExclusive);
     if (a.outcome != Outcome::Transient) return a;
     a.conn.Close();
     std::error_code ec;
     const std::string wal = path + "-wal";
-    if (!fs::exists(wal, ec) || fs::file_size(wal, ec) == 0) a = TryOpen(path, Access::ReadImmutable);
+    if (!fs::exists(wal, ec) || fs::file_size(wal, ec) == 0) a = TryOpenConfirmed(path, Access::ReadImmutable);
     return a;
 }
 
@@ -455,29 +493,6 @@ bool MoveAside(const std::string& path, const std::string& reason) {
     return true;
 }
 
-// The data folder is the player's alone: every level made here is 0700 whatever the umask.
-bool CreateDataDir(const fs::path& dir, std::string& reason) {
-    std::error_code ec;
-    if (dir.empty() || fs::is_directory(dir, ec)) return true;
-    fs::path parent = dir.parent_path();
-    if (parent != dir && !CreateDataDir(parent, reason)) return false;
-    if (::mkdir(dir.c_str(), 0700) == 0 || (errno == EEXIST && fs::is_directory(dir, ec))) return true;
-    reason = std::strerror(errno);
-    return false;
-}
-
-// SQLite would create the file 0644 (less the umask); its -wal and -shm take the file's mode.
-bool CreateStoreFile(const std::string& path, std::string& reason) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        ::close(fd);
-        return true;
-    }
-    if (errno == EEXIST) return true;
-    reason = std::strerror(errno);
-    return false;
-}
-
 void Bind(sqlite3_stmt* st, int index, const std::string& s) {
     sqlite3_bind_text(st, index, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
 }
@@ -514,13 +529,16 @@ bool WriteKey(State& s, const std::string& key, std::string& reason) {
 }
 
 // Writes every kept change in one transaction: all of them reach the file, or none.
-bool WriteUnsaved(State& s) {
+bool WriteUnsaved(State& s, std::string& reason) {
     sqlite3* db = s.conn.db;
-    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-    std::string reason;
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        reason = sqlite3_errmsg(db);
+        return false;
+    }
     bool ok = !s.clearAll || Step(s.conn.removeAll, reason);
     for (auto it = s.unsaved.begin(); ok && it != s.unsaved.end(); ++it) ok = WriteKey(s, *it, reason);
     if (ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    if (ok) reason = sqlite3_errmsg(db);
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
 }
@@ -539,7 +557,8 @@ bool Retry(State& s) {
     }
     if (!s.HasUnsaved()) return true;
     size_t count = s.unsaved.size() + (s.clearAll ? 1 : 0);
-    if (!WriteUnsaved(s)) return false;
+    std::string reason;
+    if (!WriteUnsaved(s, reason)) return false;
     s.unsaved.clear();
     s.clearAll = false;
     s.failureReported = false;
@@ -562,6 +581,10 @@ void KeepUnsaved(State& s, const std::string& what, const std::string& reason) {
 
 // Writes the change to the key through, or keeps it when the file cannot take it now.
 void Changed(State& s, const std::string& key) {
+    if (s.Batching()) {
+        s.batched.insert(key);
+        return;
+    }
     if (s.mode == Mode::Memory) {
         if (!s.path.empty()) s.unsaved.insert(key);  // counted, so that nobody takes them for saved
         return;
@@ -577,8 +600,28 @@ void Changed(State& s, const std::string& key) {
     RetryIfDue(s);
 }
 
+// The end of the outermost batch: its changes go to the file together, as one transaction.
+void CommitBatch(State& s) {
+    if (s.batched.empty() && !s.batchClearAll) return;
+    const size_t count = s.batched.size() + (s.batchClearAll ? 1 : 0);
+    const bool direct = s.mode == Mode::Writable && !s.HasUnsaved();
+    s.FoldBatch();
+    if (!direct) {
+        RetryIfDue(s);
+        return;
+    }
+    std::string reason;
+    if (WriteUnsaved(s, reason)) {
+        s.unsaved.clear();
+        s.clearAll = false;
+        return;
+    }
+    KeepUnsaved(s, "save " + Changes(count) + " together", reason);
+}
+
 // The last chance for kept changes, before the store lets go of them.
 void SaveBeforeClosing(State& s) {
+    s.FoldBatch();
     if (s.mode == Mode::Memory || !s.HasUnsaved() || Retry(s)) return;
     Log::Error("PrefStore: lost " + Changes(s.unsaved.size() + (s.clearAll ? 1 : 0)) + " that " + s.path +
                " could not take");
@@ -627,17 +670,18 @@ bool PrefStore::Open(const std::string& dataDir) {
     const std::string path = (fs::path(dataDir) / kFileName).string();
     s.path = path;
     std::string reason;
-    if (!CreateDataDir(dataDir, reason)) {
+    if (!StoreFile::PrepareFolder(dataDir, reason)) {
         Log::Error("PrefStore: cannot create " + dataDir + " (" + reason + "); running in memory only");
         return false;
     }
     Attempt a;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!CreateStoreFile(path, reason)) {
-            Log::Error("PrefStore: cannot create " + path + " (" + reason + "); running in memory only");
+        // Refused is unreadable, not damaged: whatever is there stays as it is.
+        if (!StoreFile::PrepareFile(path, reason)) {
+            Log::Error("PrefStore: cannot use " + path + " (" + reason + "); running in memory only and leaving it as it is");
             return false;
         }
-        a = TryOpen(path, Access::Write);
+        a = TryOpenConfirmed(path, Access::Write);
         if (a.outcome != Outcome::Damaged) break;
         a.conn.Close();
         if (attempt > 0) {
@@ -722,6 +766,18 @@ void PrefStore::Set(const std::string& key, Value value) {
     Changed(s, key);
 }
 
+PrefStore::Batch::Batch() {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    ++s.batchDepth;
+}
+
+PrefStore::Batch::~Batch() {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    if (--s.batchDepth == 0) CommitBatch(s);
+}
+
 uint64_t PrefStore::Revision() { return S().revision.load(std::memory_order_acquire); }
 
 std::optional<int32_t> PrefStore::GetInt(const std::string& key) { return Get<int32_t>(key); }
@@ -748,6 +804,11 @@ void PrefStore::DeleteAll() {
     s.values.clear();
     ++s.revision;
     s.unsaved.clear();
+    if (s.Batching()) {
+        s.batched.clear();
+        s.batchClearAll = true;
+        return;
+    }
     if (s.mode == Mode::Memory) {
         s.clearAll = !s.path.empty();
         return;

@@ -9,6 +9,10 @@
 // file as it is: the values that could be read are used, changes are kept in memory and
 // written when the file can be written again (tried on later changes and at Close), with
 // one log line. When nothing can be read the store runs in memory only.
+//
+// What a check calls damage is believed only when it is seen again after every byte of the file
+// was read without an error: a disk's EIO reaches SQLite as a malformed database. A link, a FIFO
+// or anything but a regular file at the file's name is refused unopened, as unreadable.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -34,9 +38,9 @@ public:
     // ~/.local/share/scopa (the same rule, kept where SDL cannot follow it).
     static std::string DefaultDataDir();
 
-    // Closes any open file, creates dataDir (0700) and the file (0600) if needed and loads
-    // the store, replacing what is in memory. Returns false when no file could be read; the
-    // store then runs in memory only.
+    // Closes any open file, creates dataDir (0700) and the file (0600) if needed, or takes
+    // group and others off them, and loads the store, replacing what is in memory. Returns
+    // false when no file could be read; the store then runs in memory only.
     static bool Open(const std::string& dataDir);
     // Tries a last time to write the changes kept in memory, closes the file and empties
     // memory, as a process exit would.
@@ -64,6 +68,17 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+
+    // While one lives, changes are read back at once but held back from the file; when the
+    // outermost ends, they all reach it in one transaction. A process killed in between leaves
+    // the file with none of them: a round's record and everything it counts go in one.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 
     // A number that changes whenever any value does (set, deleted, cleared, or the store
     // opened or closed): CachedPref reads a value again only then.

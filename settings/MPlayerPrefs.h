@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/PrefStore.h"
+
 namespace scopa {
 
 class MPlayerPrefs {
@@ -23,6 +25,9 @@ public:
 
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
+
+    // Every change made while one lives reaches the file at its end, all together or not at all.
+    using Batch = PrefStore::Batch;
 
     static constexpr const char* kLanguageKey = "Language";
     static void SetLanguage(const std::string& value);

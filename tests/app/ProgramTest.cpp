@@ -1,7 +1,9 @@
 // The scopa program as a user and a test harness run it: its help and version, its exit
 // statuses (no display, no resources), the state dump, the language given on the command
 // line, and a restart on the same data.
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -470,6 +472,44 @@ TEST_F(ProgramTest, WhatThePlayerChangesSurvivesARestart) {
     for (auto& n : after["nodes"])
         if (n["text"].is_string()) texts.insert(n["text"].get<std::string>());
     EXPECT_TRUE(texts.count(TableText("Italian", "Loading"))) << "shown in the stored language";
+}
+
+// Two games on one folder would each write back what they hold in memory, the last to end
+// undoing the other's match: the second is refused in one line, exit 1, whether it plays by a
+// script or not. What does not touch the player's store runs beside it; once the first game
+// is killed, the system has let go of its lock.
+TEST_F(ProgramTest, ASecondGameOnTheSameDataFolderIsRefusedInOneLine) {
+    SeedReturningPlayer();
+    const std::string cmd = "SCOPA_RESOURCES='" SCOPA_RESOURCE_DIR "' '" SCOPA_BINARY "' --headless --seconds 86400 --data-dir '" +
+                            Data() + "' >/dev/null 2>&1 & echo $!";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_TRUE(p);
+    int pid = 0;
+    ASSERT_EQ(std::fscanf(p, "%d", &pid), 1);
+    pclose(p);
+    const fs::path lockFile = home / "data" / "instance.lock";
+    for (int i = 0; i < 200 && enginetest::ReadFile(lockFile) != std::to_string(pid) + "\n"; ++i) usleep(50000);
+    ASSERT_EQ(enginetest::ReadFile(lockFile), std::to_string(pid) + "\n") << "the first game holds the folder";
+
+    const std::string line = "scopa: another game (process " + std::to_string(pid) + ") is using the data folder " +
+                             Data() + "; close it first, or give another folder with --data-dir\n";
+    const std::vector<std::string> games = {"--headless --seconds 1",
+                                            "--headless --script " + Script("s.txt", "wait 1\nquit\n"), "--seconds 1"};
+    for (const std::string& args : games) {
+        SCOPED_TRACE(args);
+        Result second = Run(args + " --data-dir " + Data());
+        EXPECT_EQ(second.status, 1);
+        EXPECT_EQ(second.err, line);
+        EXPECT_EQ(second.out, "");
+    }
+    Result simulation = Run("--simulate 1 --seed 3 --data-dir " + Data());
+    EXPECT_EQ(simulation.status, 0) << simulation.err;
+    EXPECT_EQ(Run("--verify-deal 14").status, 0);
+
+    kill(pid, SIGKILL);
+    for (int i = 0; i < 200 && kill(pid, 0) == 0; ++i) usleep(50000);
+    Result after = Run("--headless --seconds 1 --data-dir " + Data());
+    EXPECT_EQ(after.status, 0) << after.err;
 }
 
 TEST_F(ProgramTest, TheTestModeShowsTheDebugPanelForItsRunOnly) {

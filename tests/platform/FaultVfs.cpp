@@ -24,7 +24,8 @@ bool Fails(sqlite3_file* f, Op op = Op::Other) { return F(f).owner->Check(F(f).n
 
 int Close(sqlite3_file* f) { return F(f).real->pMethods->xClose(F(f).real); }
 int Read(sqlite3_file* f, void* buf, int n, sqlite3_int64 at) {
-    return Fails(f, Op::Read) ? SQLITE_IOERR_READ : F(f).real->pMethods->xRead(F(f).real, buf, n, at);
+    if (!Fails(f, Op::Read)) return F(f).real->pMethods->xRead(F(f).real, buf, n, at);
+    return F(f).owner->eio() ? SQLITE_IOERR_CORRUPTFS : SQLITE_IOERR_READ;
 }
 int Write(sqlite3_file* f, const void* buf, int n, sqlite3_int64 at) {
     switch (F(f).owner->Check(F(f).name, Op::Write)) {
@@ -151,6 +152,11 @@ void FaultVfs::FailCall(uint64_t call, Op op) {
     failCall_ = call;
     failOp_ = op;
     opCalls_ = 0;
+    eio_ = false;
+}
+void FaultVfs::FailReadAsEio(uint64_t read) {
+    FailCall(read, Op::Read);
+    eio_ = true;
 }
 void FaultVfs::FillDiskAtWrite(uint64_t write) { fullFromWrite_ = write; }
 void FaultVfs::Heal() { failCall_ = fullFromWrite_ = kNever; }

@@ -26,6 +26,9 @@ public:
     void OnlyFiles(const std::string& fragment) { fragment_ = fragment; }
     // The call-th call (0-based) of the operation fails once, with the operation's I/O error.
     void FailCall(uint64_t call, Op op = Op::Any);
+    // The read-th read (0-based) fails once as a read that the disk fails with EIO does in
+    // SQLite's own file system: with the code that SQLite reports as a malformed database.
+    void FailReadAsEio(uint64_t read);
     // Every write from the n-th counted write on fails: the disk is full.
     void FillDiskAtWrite(uint64_t write);
     void Heal();  // no more faults; the counts go on
@@ -34,6 +37,7 @@ public:
     uint64_t calls() const { return calls_; }
     uint64_t writes() const { return writes_; }
     uint64_t injected() const { return injected_; }
+    bool eio() const { return eio_; }
 
     // For the wrappers: whether this call, on this file, is to fail, and how. Writes and the
     // growth of the shared index count as writes.
@@ -51,6 +55,7 @@ private:
     static constexpr uint64_t kNever = UINT64_MAX;
     uint64_t failCall_ = kNever, fullFromWrite_ = kNever;
     Op failOp_ = Op::Any;
+    bool eio_ = false;
 };
 
 }  // namespace scopatest

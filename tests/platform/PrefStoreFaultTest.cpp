@@ -138,6 +138,9 @@ const TransientCase kTransientCases[] = {
     {"IndexCannotGrowOnce", [](scopatest::FaultVfs& v) { v.FailCall(0, Op::ShmGrow); }},
     {"OpenFailsOnce", [](scopatest::FaultVfs& v) { v.FailCall(0, Op::Open); }},
     {"DiskFull", [](scopatest::FaultVfs& v) { v.FillDiskAtWrite(0); }},
+    // SQLite takes a read failed with EIO for a malformed database.
+    {"SecondReadFailsWithEio", [](scopatest::FaultVfs& v) { v.FailReadAsEio(1); }},
+    {"ThirdReadFailsWithEio", [](scopatest::FaultVfs& v) { v.FailReadAsEio(2); }},
 };
 
 class TransientFaultTest : public PrefStoreFaultTest, public ::testing::WithParamInterface<TransientCase> {};
@@ -170,6 +173,31 @@ TEST_P(TransientFaultTest, AtOpenTheValuesAreReadTheFileIsLeftAndChangesFollowLa
 
 INSTANTIATE_TEST_SUITE_P(Faults, TransientFaultTest, ::testing::ValuesIn(kTransientCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every read of the open and of its checks failing with EIO in turn, once: SQLite calls each
+// of them a malformed database, and none may move the player's file aside.
+TEST_F(PrefStoreFaultTest, AnEioOnAnyReadOfTheOpenIsNoDamage) {
+    scopatest::FaultVfs& vfs = Vfs();
+    vfs.OnlyFiles(PrefStore::kFileName);
+    uint64_t failed = 0;
+    for (uint64_t r = 0;; ++r) {
+        SCOPED_TRACE("read " + std::to_string(r) + " fails");
+        Restore();
+        vfs.FailReadAsEio(r);
+        ASSERT_TRUE(PrefStore::Open(dir_.str()));
+        const bool met = vfs.injected() > failed;
+        failed = vfs.injected();
+        EXPECT_EQ(Loaded(), PlayersStore());
+        EXPECT_TRUE(PrefStore::IsOpen());
+        PrefStore::Close();
+        EXPECT_FALSE(AnythingMovedAside(dir_.path()));
+        if (!met) break;  // past the last read of an open
+    }
+    EXPECT_GE(failed, 3u);
+    EXPECT_FALSE(Log::Contains("moved to"));
+    std::printf("[ eio     ] each of %llu reads of an open failed in turn with EIO\n",
+                static_cast<unsigned long long>(failed));
+}
 
 TEST_F(PrefStoreFaultTest, AFullDiskAtStartReadsEveryKeyAndLosesNone) {
     {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -268,6 +270,159 @@ TEST_P(DamagedPrefStoreTest, IsMovedAsideUntouchedAndAFreshStoreOpens) {
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedPrefStoreTest, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Anything but a regular file at the store's name, or at its sidecars' names, is refused
+// without being opened for real (a FIFO would block the open for good, a link would write
+// through to a file of someone else's): the store runs in memory, says so in one line, and
+// leaves what it found as it was.
+struct Planted {
+    const char* name;
+    const char* suffix;                                   // where it is planted
+    std::function<void(const fs::path&, const fs::path&)> plant;  // (at, a spare folder)
+};
+void PrintTo(const Planted& c, std::ostream* os) { *os << c.name; }
+
+const Planted kPlanted[] = {
+    {"FifoAsTheFile", "", [](const fs::path& at, const fs::path&) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+    {"LinkToAStore", "",
+     [](const fs::path& at, const fs::path& spare) {
+         ASSERT_TRUE(PrefStore::Open(spare.string()));
+         PrefStore::SetInt("Theirs", 1);
+         PrefStore::Close();
+         fs::permissions(spare / PrefStore::kFileName, fs::perms(0644));
+         fs::create_symlink(spare / PrefStore::kFileName, at);
+     }},
+    {"DanglingLink", "", [](const fs::path& at, const fs::path& spare) { fs::create_symlink(spare / "nothing", at); }},
+    {"FolderAsTheFile", "", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }},
+    {"FifoAsTheWal", "-wal", [](const fs::path& at, const fs::path&) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+    {"LinkAsTheShm", "-shm",
+     [](const fs::path& at, const fs::path& spare) {
+         WriteFile(spare / "other", "");
+         fs::create_symlink(spare / "other", at);
+     }},
+};
+
+class PlantedFileTest : public PrefStoreTest, public ::testing::WithParamInterface<Planted> {};
+
+TEST_P(PlantedFileTest, IsRefusedAsUnreadableAndLeftAsItIs) {
+    const fs::path spare = dir_.string() + "-spare";
+    fs::create_directories(dir_);
+    fs::create_directories(spare);
+    if (std::string(GetParam().suffix) != "") {
+        ASSERT_TRUE(PrefStore::Open(dir_.string()));  // a store of the player's beside it
+        PrefStore::SetInt("Mine", 1);
+        PrefStore::Close();
+        fs::remove(File().string() + GetParam().suffix);
+    }
+    const fs::path at = File().string() + GetParam().suffix;
+    GetParam().plant(at, spare);
+    const fs::file_status planted = fs::symlink_status(at);
+    std::map<std::string, std::string> spareFiles;
+    for (const auto& f : fs::directory_iterator(spare)) spareFiles[f.path().string()] = ReadFile(f.path());
+    Log::ClearRing();
+
+    EXPECT_FALSE(PrefStore::Open(dir_.string()));
+    EXPECT_FALSE(PrefStore::IsOpen());
+    auto errors = Log::Lines(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("not a regular file"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("running in memory only"), std::string::npos) << errors[0];
+    PrefStore::SetInt("Played", 1);
+    EXPECT_EQ(PrefStore::GetInt("Played"), 1) << "the game plays on in memory";
+    PrefStore::Close();
+
+    EXPECT_FALSE(Log::Contains("moved to"));
+    EXPECT_EQ(fs::symlink_status(at).type(), planted.type());
+    for (const auto& f : fs::directory_iterator(dir_))
+        EXPECT_EQ(f.path().filename().string().find(".broken-"), std::string::npos) << f.path();
+    for (const auto& [file, bytes] : spareFiles) EXPECT_EQ(ReadFile(file), bytes) << file << " is not the game's";
+    if (fs::exists(spare / PrefStore::kFileName))
+        EXPECT_EQ(fs::status(spare / PrefStore::kFileName).permissions(), fs::perms(0644)) << "a link's target keeps its mode";
+    fs::remove_all(spare);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PlantedFileTest, ::testing::ValuesIn(kPlanted),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefStoreTest, ALooserFolderAndFileAreMadePrivate) {
+    ASSERT_TRUE(PrefStore::Open(dir_.string()));
+    PrefStore::SetInt("Exp", 120);
+    PrefStore::Close();
+    const std::string wal = File().string() + "-wal";
+    WriteFile(wal, "");
+    fs::permissions(dir_, fs::perms(0755));
+    fs::permissions(File(), fs::perms(0644));
+    fs::permissions(wal, fs::perms(0666));
+
+    ASSERT_TRUE(PrefStore::Open(dir_.string()));
+    EXPECT_EQ(PrefStore::GetInt("Exp"), 120);
+    PrefStore::Close();
+    EXPECT_EQ(fs::status(dir_).permissions(), fs::perms(0700));
+    EXPECT_EQ(fs::status(File()).permissions(), fs::perms(0600));
+    if (fs::exists(wal)) EXPECT_EQ(fs::status(wal).permissions(), fs::perms(0600));
+}
+
+// Runs `body` in a child killed with SIGKILL at its end (or within), then opens the store it left.
+void KilledAfter(const fs::path& dir, const std::function<void()>& body) {
+    pid_t child = fork();
+    if (child == 0) {
+        if (!PrefStore::Open(dir.string())) _exit(2);
+        body();
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    ASSERT_TRUE(PrefStore::Open(dir.string()));
+}
+
+TEST_F(PrefStoreTest, ABatchReachesTheFileWholeAtItsEndOrNotAtAll) {
+    ASSERT_TRUE(PrefStore::Open(dir_.string()));
+    PrefStore::SetInt("Rounds", 4);
+    PrefStore::SetInt("Rate", 1);
+    PrefStore::Close();
+
+    // Killed inside the batch, an inner batch ended: the file has none of it.
+    KilledAfter(dir_, [] {
+        PrefStore::Batch outer;
+        PrefStore::SetInt("Rounds", 5);
+        {
+            PrefStore::Batch inner;
+            PrefStore::SetString("Record", "ROUND_END");
+            PrefStore::DeleteKey("Rate");
+        }
+        if (PrefStore::GetInt("Rounds") != 5 || PrefStore::HasKey("Rate")) _exit(3);  // read back at once
+        PrefStore::SetInt("Exp", 13);
+        raise(SIGKILL);
+    });
+    EXPECT_EQ(PrefStore::GetInt("Rounds"), 4);
+    EXPECT_FALSE(PrefStore::HasKey("Record"));
+    EXPECT_FALSE(PrefStore::HasKey("Exp"));
+    EXPECT_EQ(PrefStore::GetInt("Rate"), 1);
+    PrefStore::Close();
+
+    // Killed just after it: all of it.
+    KilledAfter(dir_, [] {
+        PrefStore::Batch batch;
+        PrefStore::SetInt("Rounds", 5);
+        PrefStore::SetString("Record", "ROUND_END");
+        PrefStore::DeleteKey("Rate");
+    });
+    EXPECT_EQ(PrefStore::GetInt("Rounds"), 5);
+    EXPECT_EQ(PrefStore::GetString("Record"), "ROUND_END");
+    EXPECT_FALSE(PrefStore::HasKey("Rate"));
+    EXPECT_TRUE(PrefStore::IsWritable());
+    PrefStore::Close();
+
+    // A wipe inside a batch, then new values.
+    KilledAfter(dir_, [] {
+        PrefStore::Batch batch;
+        PrefStore::DeleteAll();
+        PrefStore::SetInt("Fresh", 1);
+    });
+    ASSERT_EQ(PrefStore::Entries().size(), 1u);
+    EXPECT_EQ(PrefStore::GetInt("Fresh"), 1);
+}
 
 TEST(PrefStoreDataDirTest, FollowsXdgDataHomeThenHome) {
     // The folder comes from SDL, which creates it; the rule is the one the game always had.
