@@ -4,7 +4,9 @@
 //   {"time": "2026-12-24T10:15:00Z", "event": ..., "param": ..., "value": ...}
 // with "service": "session" or "attribution" for the other two. The file is kept under
 // 1 MB; the lines before that live on in events.jsonl.1 until the next turn-over. It is
-// private to the player (mode 0600). Safe to call from any thread.
+// private to the player (mode 0600, also for a file found looser). Each line is written whole
+// or not at all. A link, a FIFO or anything else that is no regular file at that name is left
+// alone with one error line, and the events of the run are dropped. Safe to call from any thread.
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
@@ -37,12 +39,16 @@ public:
 private:
     void Append(nlohmann::ordered_json line);
     bool OpenLocked();
+    void RefuseLocked();
+    void WriteLocked(const std::string& text);
     void CloseLocked();
     std::filesystem::path folder_;
     std::uintmax_t limit_;
     std::mutex mutex_;
     int fd_ = -1;
     std::uintmax_t size_ = 0;
+    bool needsNewline_ = false;  // the file ends inside a line
+    bool refused_ = false;       // no regular file at the name: nothing is written this run
     std::thread opener_;
 };
 
