@@ -20,6 +20,7 @@
 #include "rules/ScoreRules.h"
 #include "scenes/Scenes.h"
 #include "scoring/EndPanel.h"
+#include "services/FlurryMsg.h"
 #include "session/GameControl.h"
 #include "session/GameData.h"
 #include "session/Option.h"
@@ -51,6 +52,7 @@ int Simulation::Run(const CommandLine& cl) {
     engine::HeadlessBackend backend;
     engine::World world;
     world.onTeardown.push_back(ResetGameStatics);
+    FlurryMsg::reporting = false;  // no player: nothing to report, nor to queue for a service
     RegisterScenes();
     engine::SceneManager::LoadScene("Main");
     GameSettings::SetAnimSpeed(kInstantSpeed);

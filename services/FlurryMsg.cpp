@@ -1,5 +1,7 @@
 #include "services/FlurryMsg.h"
 
+#include <utility>
+
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "platform/Platform.h"
@@ -25,15 +27,28 @@ void FlurryMsg::Start() {
 
 void FlurryMsg::OnEventServiceReady() {
     FireBaseInit::firebaseIsReadyToBeUsed = true;
-    std::vector<Event> waiting;
+    std::deque<Event> waiting;
     waiting.swap(waitingList1);
+    long dropped = std::exchange(droppedEvents, 0);
+    // The dropped events were the oldest: the gap comes before what waited.
+    if (dropped > 0) Platform::events().LogEvent(kDroppedEvent, "count", std::to_string(dropped));
     for (auto& [name, key, value] : waiting) Platform::events().LogEvent(name, key, value);
 }
 
 void FlurryMsg::Report(const std::string& eventsname, const std::string& key, const std::string& value) {
+    if (!reporting) return;
     if (PlayState::TestMode) engine::Log::Info("event " + eventsname + " " + key + " = " + value);
-    if (FireBaseInit::firebaseIsReadyToBeUsed) Platform::events().LogEvent(eventsname, key, value);
-    else waitingList1.emplace_back(eventsname, key, value);
+    if (FireBaseInit::firebaseIsReadyToBeUsed) {
+        Platform::events().LogEvent(eventsname, key, value);
+        return;
+    }
+    if (waitingList1.size() >= kWaitingLimit) {
+        waitingList1.pop_front();
+        if (droppedEvents++ == 0)
+            engine::Log::Warning("analytics: the event service is not ready; only the newest " +
+                                 std::to_string(kWaitingLimit) + " events wait for it");
+    }
+    waitingList1.emplace_back(eventsname, key, value);
 }
 
 void FlurryMsg::ReportScreenSize() {

@@ -2,10 +2,14 @@
 // FlurryMsg: the analytics event reporter the whole game calls, one operation per event.
 // Events go to the event analytics service (Platform::events()); until that service is
 // ready they wait in `waitingList1`, and they are delivered in the order they were made.
-// The component starts the session analytics service with the game's key.
+// The queue keeps the newest kWaitingLimit: a service that never becomes ready must not have
+// the game's memory grow with every round. What it dropped is counted, and the count goes
+// out first once the service is ready. The component starts the session analytics service
+// with the game's key.
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <tuple>
-#include <vector>
 
 #include "engine/Behaviour.h"
 
@@ -22,9 +26,15 @@ public:
     void Start() override;
 
     using Event = std::tuple<std::string, std::string, std::string>;  // event, parameter, value
-    static inline std::vector<Event> waitingList1;
-    // The event service became ready: what waited goes out first, then everything at once.
+    static inline std::deque<Event> waitingList1;
+    static constexpr std::size_t kWaitingLimit = 256;  // a start's events many times over
+    static inline long droppedEvents = 0;              // taken from the queue's front while it was full
+    static constexpr const char* kDroppedEvent = "EventsDropped";  // parameter "count": how many
+    // The event service became ready: the count of dropped events and what waited go out
+    // first, then everything at once.
     static void OnEventServiceReady();
+    // Off while nobody plays (the simulation): reports then go nowhere, not even into the queue.
+    static inline bool reporting = true;
 
     static void Report(const std::string& eventsname, const std::string& key, const std::string& value);
     static void ReportScreenSize();
@@ -47,6 +57,8 @@ public:
 
     static void ResetStatics() {
         waitingList1.clear();
+        droppedEvents = 0;
+        reporting = true;
         started_ = false;
     }
 

@@ -97,23 +97,26 @@ TEST(Reporter, QueueBeforeReadinessKeepsOrderAcrossThreads) {
     auto events = std::make_shared<RecordingEvents>();
     auto g = StartWith({.events = events});
     std::vector<Triple> made;
+    std::atomic<size_t> reported{0};
     auto report = [&] {
         std::string v = std::to_string(made.size());
         FlurryMsg::Report("Test", "seq", v);
         made.emplace_back("Test", "seq", v);
+        reported = made.size();
     };
     for (int i = 0; i < 5; ++i) {
         report();
         g->Step();
     }
     EXPECT_TRUE(Only(events->Events(), "seq").empty()) << "nothing goes out before the service is ready";
+    // Ready after some more reports, and fewer made meanwhile than the queue keeps.
     std::thread service([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        while (reported < 100) std::this_thread::yield();
         events->BecomeReady(0);
     });
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!FireBaseInit::firebaseIsReadyToBeUsed && std::chrono::steady_clock::now() < end) {
-        report();
+        if (reported < 200) report();
         g->Step();
     }
     service.join();
