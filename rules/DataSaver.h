@@ -1,7 +1,7 @@
 #pragma once
-// DataSaver: the saved match — one record written as JSON text under "Dealer_SaveData" when
-// the turn comes to the human, when a round ends and when a match ends, and read back at the
-// next start. Pure: the record's text form, the check that a read record can be resumed, and
+// DataSaver: the saved match — one record written as JSON text under "Dealer_SaveData" after
+// every play and whenever a seat takes the turn, when a round ends and when a match ends, and
+// read back at the next start. Pure: the record's text form, the check that a read record can be resumed, and
 // its translation from and to a MatchState. The stored text is outside input: reading checks
 // it, and a record that does not fit its state is refused.
 #include <optional>
