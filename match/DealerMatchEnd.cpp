@@ -8,6 +8,7 @@
 #include "rules/GameConstants.h"
 #include "rules/ScoreRules.h"
 #include "services/FlurryMsg.h"
+#include "settings/MPlayerPrefs.h"
 #include "settings/ProfileData.h"
 
 namespace scopa {
@@ -18,6 +19,9 @@ constexpr float kBannerOnly = 1.8f;
 }  // namespace
 
 void Dealer::EndGame() {
+    // The round's record and all it counts reach the file together: a kill between them would
+    // leave the round counted in part, and the restart would not count it again.
+    MPlayerPrefs::Batch together;
     Save(GameState::ROUND_END);
     FlurryMsg::Report_GuideStep("Game_End");
     Finish();

@@ -1,5 +1,7 @@
 #include "platform/FaultVfs.h"
 
+#include <signal.h>
+
 #include <cstring>
 #include <new>
 
@@ -159,7 +161,7 @@ void FaultVfs::FailReadAsEio(uint64_t read) {
     eio_ = true;
 }
 void FaultVfs::FillDiskAtWrite(uint64_t write) { fullFromWrite_ = write; }
-void FaultVfs::Heal() { failCall_ = fullFromWrite_ = kNever; }
+void FaultVfs::Heal() { failCall_ = fullFromWrite_ = killAtWrite_ = kNever; }
 void FaultVfs::ResetCounts() { calls_ = writes_ = opCalls_ = 0; }
 
 FaultVfs::Fault FaultVfs::Check(const char* file, Op op) {
@@ -167,6 +169,7 @@ FaultVfs::Fault FaultVfs::Check(const char* file, Op op) {
     ++calls_;
     Fault fault = Fault::None;
     if ((failOp_ == Op::Any || failOp_ == op) && opCalls_++ == failCall_) fault = Fault::Once;
+    if ((op == Op::Write || op == Op::ShmGrow) && writes_ == killAtWrite_) raise(SIGKILL);
     if ((op == Op::Write || op == Op::ShmGrow) && writes_++ >= fullFromWrite_) fault = Fault::Full;
     if (fault != Fault::None) ++injected_;
     return fault;

@@ -31,6 +31,9 @@ public:
     void FailReadAsEio(uint64_t read);
     // Every write from the n-th counted write on fails: the disk is full.
     void FillDiskAtWrite(uint64_t write);
+    // The process kills itself with SIGKILL at the n-th counted write, before it is made: a
+    // kill at that very point of a session.
+    void KillAtWrite(uint64_t write) { killAtWrite_ = write; }
     void Heal();  // no more faults; the counts go on
     void ResetCounts();
 
@@ -53,7 +56,7 @@ private:
     uint64_t calls_ = 0, writes_ = 0, injected_ = 0;
     uint64_t opCalls_ = 0;  // calls of failOp_
     static constexpr uint64_t kNever = UINT64_MAX;
-    uint64_t failCall_ = kNever, fullFromWrite_ = kNever;
+    uint64_t failCall_ = kNever, fullFromWrite_ = kNever, killAtWrite_ = kNever;
     Op failOp_ = Op::Any;
     bool eio_ = false;
 };
