@@ -549,6 +549,9 @@ bool Retry(State& s) {
     s.lastAttempt = Clock::now();
     if (s.mode == Mode::Memory) return !s.HasUnsaved();  // not even read: the file is left alone
     if (s.mode == Mode::ReadOnly) {
+        // The name may have been swapped for a FIFO or a link since the store was opened.
+        std::string refused;
+        if (!StoreFile::PrepareFile(s.path, refused)) return false;
         Attempt a = TryOpen(s.path, Access::Write);
         if (a.outcome != Outcome::Ok) return false;
         // Memory holds what the file held plus the kept changes: the changes are all it needs.
