@@ -72,6 +72,7 @@ private:
     std::thread thread_;
 };
 
+#if SCOPA_WITH_CURL
 bool WaitFor(const std::function<bool()>& done, std::chrono::seconds bound) {
     auto end = std::chrono::steady_clock::now() + bound;
     while (!done()) {
@@ -80,6 +81,7 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::seconds bound) {
     }
     return true;
 }
+#endif
 
 // A generous bound for what must take a moment: far below the probe's 30 s and the request's
 // own 15 s for a silent server, which are what a quit that waits would take.
