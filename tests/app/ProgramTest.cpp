@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -485,8 +486,20 @@ TEST_F(ProgramTest, ASecondGameOnTheSameDataFolderIsRefusedInOneLine) {
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_TRUE(p);
     int pid = 0;
-    ASSERT_EQ(std::fscanf(p, "%d", &pid), 1);
+    const bool started = std::fscanf(p, "%d", &pid) == 1;
     pclose(p);
+    ASSERT_TRUE(started && pid > 0);
+    // Killed however the test ends.
+    struct Killer {
+        explicit Killer(int p) : pid(p) {}
+        Killer(const Killer&) = delete;
+        ~Killer() {
+            kill(pid, SIGKILL);
+            for (int i = 0; i < 200 && kill(pid, 0) == 0; ++i) usleep(50000);
+        }
+        int pid;
+    };
+    std::optional<Killer> first(std::in_place, pid);
     const fs::path lockFile = home / "data" / "instance.lock";
     for (int i = 0; i < 200 && enginetest::ReadFile(lockFile) != std::to_string(pid) + "\n"; ++i) usleep(50000);
     ASSERT_EQ(enginetest::ReadFile(lockFile), std::to_string(pid) + "\n") << "the first game holds the folder";
@@ -497,7 +510,7 @@ TEST_F(ProgramTest, ASecondGameOnTheSameDataFolderIsRefusedInOneLine) {
                                             "--headless --script " + Script("s.txt", "wait 1\nquit\n"), "--seconds 1"};
     for (const std::string& args : games) {
         SCOPED_TRACE(args);
-        Result second = Run(args + " --data-dir " + Data());
+        Result second = Run(args + " --data-dir " + Data(), "SDL_VIDEODRIVER=offscreen");
         EXPECT_EQ(second.status, 1);
         EXPECT_EQ(second.err, line);
         EXPECT_EQ(second.out, "");
@@ -506,8 +519,7 @@ TEST_F(ProgramTest, ASecondGameOnTheSameDataFolderIsRefusedInOneLine) {
     EXPECT_EQ(simulation.status, 0) << simulation.err;
     EXPECT_EQ(Run("--verify-deal 14").status, 0);
 
-    kill(pid, SIGKILL);
-    for (int i = 0; i < 200 && kill(pid, 0) == 0; ++i) usleep(50000);
+    first.reset();  // killed: the system lets go of its lock
     Result after = Run("--headless --seconds 1 --data-dir " + Data());
     EXPECT_EQ(after.status, 0) << after.err;
 }

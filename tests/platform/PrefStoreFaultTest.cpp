@@ -248,6 +248,42 @@ TEST_F(PrefStoreFaultTest, AFullDiskInTheMiddleOfAGameKeepsChangesAndSaysSoOnce)
     EXPECT_EQ(PrefStore::GetInt("Exp"), 5230);
 }
 
+TEST_F(PrefStoreFaultTest, ABatchTheDiskCannotTakeWaitsWholeInMemory) {
+    scopatest::FaultVfs& vfs = Vfs();
+    ASSERT_TRUE(PrefStore::Open(dir_.str()));
+    vfs.FillDiskAtWrite(0);
+    const uint64_t writes = vfs.writes();
+    {
+        PrefStore::Batch roundEnd;
+        PrefStore::SetString("Dealer_SaveData", "ROUND_END");
+        PrefStore::SetInt("Exp", 5243);
+        PrefStore::SetInt("2Player_GamesWon", 42);
+        EXPECT_EQ(vfs.writes(), writes) << "nothing is written before the batch ends";
+    }
+    EXPECT_EQ(PrefStore::UnsavedChanges(), 3u);
+    auto errors = Log::Lines(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("could not save 3 changes together"), std::string::npos) << errors[0];
+    EXPECT_EQ(PrefStore::GetInt("Exp"), 5243);
+    PrefStore::Close();
+    vfs.Heal();
+    ASSERT_TRUE(PrefStore::Open(dir_.str()));
+    EXPECT_EQ(Loaded(), PlayersStore()) << "none of it reached the file";
+
+    vfs.FillDiskAtWrite(vfs.writes());
+    {
+        PrefStore::Batch roundEnd;
+        PrefStore::SetInt("Exp", 5243);
+        PrefStore::SetInt("2Player_GamesWon", 42);
+    }
+    vfs.Heal();
+    EXPECT_TRUE(PrefStore::RetryUnsaved());
+    PrefStore::Close();
+    ASSERT_TRUE(PrefStore::Open(dir_.str()));
+    EXPECT_EQ(PrefStore::GetInt("Exp"), 5243);
+    EXPECT_EQ(PrefStore::GetInt("2Player_GamesWon"), 42);
+}
+
 // Every call of a session (open, five changes, close) fails in turn, once; then the disk fills
 // up at every write in turn. After each, the next start finds every key of the player's store,
 // with its old value or a value the session wrote, and nothing moved aside. The session starts
