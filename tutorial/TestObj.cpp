@@ -6,6 +6,7 @@
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
 #include "rules/GameConstants.h"
+#include "settings/MPlayerPrefs.h"
 
 namespace scopa {
 
@@ -31,6 +32,8 @@ void TestObj::Lose() { EndMatch(-1); }
 void TestObj::EndMatch(int result) {
     Dealer* d = Dealer::single;
     if (!Dealer::state_gaming || !d) return;
+    // As a round's end: its record and all it counts reach the file together.
+    MPlayerPrefs::Batch together;
     Dealer::Save(GameState::ROUND_END);
     // The seat to play next would otherwise go on under the results.
     d->CancelInvoke(Dealer::kNextPlayer);
