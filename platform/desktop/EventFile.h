@@ -23,8 +23,9 @@ public:
     explicit EventFile(std::filesystem::path folder, std::uintmax_t limitBytes = kLimit);
     ~EventFile() override;
 
-    // Opens the file on a worker thread; `done` gets 0 from that thread once it can be written
-    // (in a build without threads, at once on the caller's).
+    // Opens the file on a worker thread; `done` gets 0 from that thread once it can be written,
+    // or once it is refused, so that the events go on to be dropped rather than queued (in a
+    // build without threads, at once on the caller's).
     void CheckDependencies(std::function<void(int status)> done) override;
     void LogEvent(const std::string& name, const std::string& param, const std::string& value) override;
     void Start(const std::string& apiKey) override;  // the key identifies the game to a server; a file needs none
