@@ -110,12 +110,19 @@ TEST(QuitDuringProbe, TheGameQuitsWithoutWaitingForTheProbe) {
     PrefStore::Close();
     std::string cmd = "SCOPA_RESOURCES='" SCOPA_RESOURCE_DIR "' timeout " + std::to_string(kQuitBound.count()) + " '" +
                       SCOPA_BINARY "' --headless --seconds 2 --data-dir '" + data.str() + "' >/dev/null 2>&1";
-    int st = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(st));
-    EXPECT_NE(WEXITSTATUS(st), 124) << "still running after " << kQuitBound.count() << " s";
-    EXPECT_EQ(WEXITSTATUS(st), 0);
+    // A headless run's two seconds pass in milliseconds: a run may end before its probe has
+    // reached the server. Each run must quit at once; one of a few must have reached it.
+    for (int run = 0; run < 5; ++run) {
+        int st = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(st));
+        ASSERT_NE(WEXITSTATUS(st), 124) << "still running after " << kQuitBound.count() << " s";
+        ASSERT_EQ(WEXITSTATUS(st), 0);
 #if SCOPA_WITH_CURL
-    EXPECT_TRUE(WaitFor([&] { return server.accepted() == 1; }, std::chrono::seconds(5))) << "the probe reached the server";
+        if (WaitFor([&] { return server.accepted() >= 1; }, std::chrono::seconds(1))) return;
+#endif
+    }
+#if SCOPA_WITH_CURL
+    ADD_FAILURE() << "no run's probe reached the server";
 #else
     EXPECT_EQ(server.accepted(), 0u);
 #endif
