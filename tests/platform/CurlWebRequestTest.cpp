@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/TempResources.h"
+#include "platform/LoopbackSocket.h"
 #include "platform/PrefStore.h"
 #include "services/FlurryNetwork.h"
 #include "settings/MPlayerPrefs.h"
@@ -36,15 +37,7 @@ namespace {
 class SilentServer {
 public:
     SilentServer() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t len = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-        ::listen(fd_, 8);
+        fd_ = enginetest::ListenOnLoopback(port_);
         thread_ = std::thread([this] {
             for (int c; (c = ::accept(fd_, nullptr, nullptr)) >= 0;) {
                 std::lock_guard<std::mutex> lock(mutex_);

@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/LoopbackSocket.h"
 #include "platform/Platform.h"
 
 namespace servicestest {
@@ -82,17 +83,7 @@ protected:
 class LocalHttpServer {
 public:
     explicit LocalHttpServer(std::string status = "200 OK") : status_(std::move(status)) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        int on = 1;
-        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t len = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-        ::listen(fd_, 8);
+        fd_ = enginetest::ListenOnLoopback(port_);
         thread_ = std::thread([this] { Serve(); });
     }
     ~LocalHttpServer() {
