@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -77,9 +78,11 @@ int Simulation::Run(const CommandLine& cl) {
     std::string problem;
     Dealer::afterPlay = [&] {
         if (problem.empty() && !dealer->CheckCardAccounting(problem)) problem = "after a play: " + problem;
-        if (problem.empty() && cl.checkRecords &&
-            !DataSaver::RoundTrips(dealer->match(), GameState::PLAYER_TURN, problem))
-            problem = "after a play: " + problem;
+        // The record as a save after this play writes it (the turn passed on), read back.
+        if (problem.empty() && cl.checkRecords)
+            if (std::optional<MatchState> saved = dealer->SavedMatch();
+                saved && !DataSaver::RoundTrips(*saved, GameState::PLAYER_TURN, problem))
+                problem = "after a play: " + problem;
     };
     bool roundOver = false;
     Dealer::afterRound = [&] { roundOver = true; };
