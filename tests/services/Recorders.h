@@ -96,15 +96,8 @@ public:
     int requests() const { return requests_; }
     // A port on 127.0.0.1 that nothing listens on.
     static std::string ClosedUrl() {
-        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t len = sizeof a;
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-        int port = ntohs(a.sin_port);
-        ::close(fd);
+        int port = 0;
+        ::close(enginetest::BindOnLoopback(port));
         return "http://127.0.0.1:" + std::to_string(port) + "/";
     }
 
