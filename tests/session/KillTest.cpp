@@ -28,6 +28,7 @@
 #include "scenario/GameFixture.h"
 #include "scoring/EndPanel.h"
 #include "scoring/RoundRig.h"
+#include "session/StoreValues.h"
 #include "settings/MPlayerPrefs.h"
 
 namespace scopa {
@@ -101,11 +102,7 @@ TEST(KillTest, EveryRestartAfterAKillFindsAnIntactStoreThatResumes) {
     const fs::path dir = home / "data";
     Log::SetStderrLevel(LogLevel::Silent);
     ASSERT_TRUE(PrefStore::Open(dir.string()));
-    for (const auto& [key, value] : PlayersKeys()) {
-        if (auto* i = std::get_if<int32_t>(&value)) PrefStore::SetInt(key, *i);
-        if (auto* f = std::get_if<float>(&value)) PrefStore::SetFloat(key, *f);
-        if (auto* s = std::get_if<std::string>(&value)) PrefStore::SetString(key, *s);
-    }
+    WriteStoreValues(PlayersKeys());
     PrefStore::Close();
 
     std::minstd_rand delays(15);  // its own generator: the game's is seeded anew at every start

@@ -29,6 +29,7 @@
 #include "rules/GameConstants.h"
 #include "scenario/GameFixture.h"
 #include "scoring/RoundRig.h"
+#include "session/StoreValues.h"
 #include "settings/MPlayerPrefs.h"
 
 namespace scopa {
@@ -151,11 +152,7 @@ TEST(RoundEndKillTest, AKillAtAnyWriteOfARoundsEndLeavesAllOfItOrNoneAndTheResta
     const fs::path dir = home / "data";
     Log::SetStderrLevel(LogLevel::Silent);
     ASSERT_TRUE(PrefStore::Open(dir.string()));
-    for (const auto& [key, value] : PlayersStore()) {
-        if (auto* i = std::get_if<int32_t>(&value)) PrefStore::SetInt(key, *i);
-        if (auto* f = std::get_if<float>(&value)) PrefStore::SetFloat(key, *f);
-        if (auto* s = std::get_if<std::string>(&value)) PrefStore::SetString(key, *s);
-    }
+    WriteStoreValues(PlayersStore());
     PrefStore::Close();
     std::map<std::string, std::string> base;
     for (const auto& f : fs::directory_iterator(dir)) base[f.path().filename().string()] = enginetest::ReadFile(f.path());
