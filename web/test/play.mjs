@@ -123,6 +123,27 @@ async function waitFor(page, what, test, seconds = 60) {
 
 const waitForNode = (page, glob, seconds) => waitFor(page, glob, (s) => find(s, glob), seconds);
 
+// Waits until what `read` reads of the state has held over three polls some frames apart:
+// a panel that slides in, or a focus handed back as a panel closes, has come to rest. On a
+// loaded machine the first state that shows a node can be one frame into its animation.
+async function waitForSettled(page, what, read, seconds = 60) {
+  let last, frame = -1, same = 0;
+  return waitFor(page, what, (s) => {
+    const v = read(s);
+    if (v === undefined || s.frame === frame) return false;
+    const key = JSON.stringify(v);
+    same = key === last ? same + 1 : 0;
+    last = key;
+    frame = s.frame;
+    return same >= 2 && v;
+  }, seconds);
+}
+
+const settledNode = (page, glob) => waitForSettled(page, glob, (s) => {
+  const n = find(s, glob);
+  return n ? { path: n.path, position: n.position } : undefined;
+});
+
 // Where a point of the game's canvas is on the page: the table keeps its 4:7 shape, centred.
 async function toPage(page, x, y) {
   const r = await page.evaluate(() => {
@@ -204,7 +225,7 @@ async function keysAndDrag(page) {
   // A turn with two cards or more, so that the arrows have somewhere to go.
   let s = await play(page, (s) => humansTurn(s) && handCards(s).length >= 2);
   const onHand = (s) => s.focus && s.focus.startsWith("Canvas/player_main/handTrans/");
-  const start = s.focus;
+  const start = (await waitForSettled(page, "the focus to rest", (s) => s.focus || undefined)).found;
   await page.keyboard.press("Tab");
   s = (await waitFor(page, "Tab to move the focus", (s) => s.focus && s.focus !== start)).s;
   const tabbed = await page.evaluate(() => document.activeElement && document.activeElement.id);
@@ -296,7 +317,7 @@ async function main() {
     figures.tableMs = await page.evaluate(() => performance.now());
     step("the table is dealt");
 
-    const confirm = (await waitForNode(page, "Canvas/StartTheme/body/confirm")).found;
+    const confirm = (await settledNode(page, "Canvas/StartTheme/body/confirm")).found;
     await shot(page, "1-deck-choice");
     const audio = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
     figures.audioBeforeTap = await audio();
@@ -304,7 +325,7 @@ async function main() {
     // The browser lets sound start only from a player's gesture: the first tap.
     await page.waitForFunction(() => Module.SDL2.audioContext.state === "running", { timeout: 5000 })
       .catch(() => problems.push(`the sound did not start at the first tap (${figures.audioBeforeTap} before it)`));
-    const no = (await waitForNode(page, "**/buttons/no")).found;
+    const no = (await settledNode(page, "**/buttons/no")).found;
     await shot(page, "2-guide-offer");
     await tap(page, no, "mouse");
     step("the deck chosen and the guide declined");
@@ -328,9 +349,9 @@ async function main() {
     await cdp.detach();
 
     // The privacy page ships with the page and opens in a new tab; the back key closes the settings.
-    await tap(page, (await waitForNode(page, "Canvas/TopUI/settingBtn")).found);
+    await tap(page, (await settledNode(page, "Canvas/TopUI/settingBtn")).found);
     const opened = new Promise((r) => browser.once("targetcreated", r));
-    await tap(page, (await waitForNode(page, "**/privacy")).found);
+    await tap(page, (await settledNode(page, "**/privacy")).found);
     const tab = await Promise.race([opened, new Promise((r) => setTimeout(() => r(null), 5000))]);
     if (!tab || tab.url() !== url + "privacy/en.html") problems.push(`the privacy page did not open in a new tab (${tab && tab.url()})`);
     else await (await tab.page())?.close();
