@@ -86,8 +86,12 @@ RandomRange ExpertPlayer::SourceFor(const PublicView& view) {
 }
 
 ExpertChoice ExpertPlayer::Choose(const PublicView& view, const RandomRange& range, int playouts) {
-    ExpertSearch search(view, range, playouts);
-    while (!search.Run(playouts)) {
+    return Choose(view, range, SearchSettings{.playouts = playouts});
+}
+
+ExpertChoice ExpertPlayer::Choose(const PublicView& view, const RandomRange& range, const SearchSettings& settings) {
+    ExpertSearch search(view, range, settings);
+    while (!search.Run(settings.playouts)) {
     }
     return search.Result();
 }
@@ -95,7 +99,11 @@ ExpertChoice ExpertPlayer::Choose(const PublicView& view, const RandomRange& ran
 // ----------------------------------------------------------------------------- the search
 
 ExpertSearch::ExpertSearch(PublicView view, RandomRange range, int playouts)
-    : view_(std::move(view)), range_(std::move(range)) {
+    : ExpertSearch(std::move(view), std::move(range), SearchSettings{.playouts = playouts}) {}
+
+ExpertSearch::ExpertSearch(PublicView view, RandomRange range, const SearchSettings& settings)
+    : view_(std::move(view)), range_(std::move(range)), settings_(settings) {
+    int playouts = settings.playouts;
     for (auto& c : ExpertPlayer::Plays(view_)) plays_.push_back({std::move(c), 0});
     // A single play needs no search.
     int n = static_cast<int>(plays_.size());

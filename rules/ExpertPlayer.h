@@ -14,6 +14,7 @@
 
 #include "rules/CaptureSet.h"
 #include "rules/MatchRules.h"
+#include "rules/OpponentLevel.h"
 #include "rules/PublicView.h"
 #include "rules/Round.h"
 
@@ -35,6 +36,7 @@ public:
     static constexpr int kPlayouts = 1200;
 
     ExpertSearch(PublicView view, RandomRange range, int playouts = kPlayouts);
+    ExpertSearch(PublicView view, RandomRange range, const SearchSettings& settings);
     // Plays up to `count` more playouts of the budget; true once the budget is spent.
     bool Run(int count);
     bool Done() const { return next_ >= budget_; }
@@ -49,6 +51,7 @@ private:
     };
     PublicView view_;
     RandomRange range_;
+    SearchSettings settings_;
     std::vector<Play> plays_;
     int budget_ = 0;  // playouts: a whole number of imagined matches, each tried with every play
     int next_ = 0;
@@ -59,6 +62,7 @@ class ExpertPlayer {
 public:
     // The whole decision at once.
     static ExpertChoice Choose(const PublicView& view, const RandomRange& range, int playouts = ExpertSearch::kPlayouts);
+    static ExpertChoice Choose(const PublicView& view, const RandomRange& range, const SearchSettings& settings);
     // Every play of the hand: each card once, a card with a choice of captures once per set.
     static std::vector<ExpertChoice> Plays(const PublicView& view);
     // A seed that only this view gives: a search seeded with it decides the same whenever
