@@ -5,6 +5,10 @@
 #include "BadgePainter.hpp"
 #include "CardPainter.hpp"
 #include "GuidePainter.hpp"
+#include "NapoletanePainter.hpp"
+#include "PiacentinePainter.hpp"
+#include "SicilianePainter.hpp"
+#include "TrevigianePainter.hpp"
 #include "UiPainter.hpp"
 #include "WordPainter.hpp"
 
@@ -13,6 +17,10 @@ namespace artgen {
 Pictures Catalogue() {
     Pictures all;
     CardPainter::Add(all);
+    NapoletanePainter::Add(all);
+    PiacentinePainter::Add(all);
+    SicilianePainter::Add(all);
+    TrevigianePainter::Add(all);
     AvatarPainter::Add(all);
     BackgroundPainter::Add(all);
     WordPainter::Add(all);
