@@ -18,10 +18,11 @@ public:
     static void Face(cairo_t* cr, Suit s, int value);
     static void ItalianBack(cairo_t* cr);
     static void FrenchBack(cairo_t* cr);
-
-private:
+    // The blank card (its paper and edge), and the corner indices: the regional decks draw on them.
     static void Stock(cairo_t* cr, bool italian);
     static void Index(cairo_t* cr, Suit s, int value);
+
+private:
     static void Pips(cairo_t* cr, Suit s, int value);
     static void Ace(cairo_t* cr, Suit s);
 };
