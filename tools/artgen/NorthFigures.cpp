@@ -186,10 +186,10 @@ void Standing(cairo_t* cr, const NorthStyle& st, const NorthDress& d, Suit s, in
         // Legs in hose, the shoes pointing outwards.
         for (int side = -1; side <= 1; side += 2) {
             const double x = kCx + side * 13;
-            cairo_move_to(cr, x - 8, 250);
+            cairo_move_to(cr, x - 8, 262);
             cairo_line_to(cr, x - 7, 380);
             cairo_line_to(cr, x + 7, 380);
-            cairo_line_to(cr, x + 8, 250);
+            cairo_line_to(cr, x + 8, 262);
             cairo_close_path(cr);
             Fill(cr, side < 0 ? d.hose : second, st.line);
             cairo_move_to(cr, x - 8, 378);
@@ -201,7 +201,7 @@ void Standing(cairo_t* cr, const NorthStyle& st, const NorthDress& d, Suit s, in
     }
     Neck(cr, f, kCx, headY, k);
     // Tunic (fante) or robe (re): shoulders, waist, hem.
-    const double hem = king ? 388 : 254, hemHalf = king ? 50 : 42;
+    const double hem = king ? 388 : 268, hemHalf = king ? 50 : 44;
     cairo_move_to(cr, kCx - 14, sh - 8);
     cairo_curve_to(cr, kCx - 30, sh - 6, kCx - 38, sh, kCx - 38, sh + 14);
     cairo_curve_to(cr, kCx - 36, 160, kCx - 26, 190, kCx - 27, 200);

@@ -142,21 +142,64 @@ Strand Upright(const NorthStyle& st, double top, double bottom, double width) {
     return SwordStrand(st, {kCx, bottom}, {kCx, bottom - span / 3}, {kCx, top + span / 3}, {kCx, top}, width);
 }
 
+// The flower the northern decks set in the empty middle of their swords.
+void Flower(cairo_t* cr, const NorthStyle& st, double cx, double cy, double k) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, k, k);
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_save(cr);
+        cairo_scale(cr, side, 1);
+        cairo_move_to(cr, 0, 8);
+        cairo_curve_to(cr, 14, 18, 30, 14, 38, 2);
+        cairo_curve_to(cr, 26, 0, 12, 2, 0, 8);
+        cairo_move_to(cr, 0, 30);
+        cairo_curve_to(cr, 12, 44, 28, 44, 34, 36);
+        cairo_curve_to(cr, 24, 30, 10, 28, 0, 30);
+        cairo_restore(cr);
+    }
+    Set(cr, st.coinLeaf);
+    cairo_fill_preserve(cr);
+    Outline(cr, st.line, 1.3);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, 0, 56);
+    Outline(cr, st.line, 2.2);
+    for (int i = 0; i < 5; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, 0, -14);
+        cairo_rotate(cr, i * 2 * kPi / 5);
+        Ellipse(cr, 0, -11, 8, 12);
+        cairo_restore(cr);
+    }
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    Set(cr, st.coinPetal);
+    cairo_fill_preserve(cr);
+    Outline(cr, st.line, 1.3);
+    Circle(cr, 0, -14, 7);
+    Set(cr, st.coinHeart);
+    cairo_fill_preserve(cr);
+    Outline(cr, st.line, 1.3);
+    cairo_restore(cr);
+}
+
 void Swords(cairo_t* cr, const NorthStyle& st, int n) {
     std::vector<Strand> s;
-    const double top = 72, bottom = 352, w = 8.5;
-    // Nested pairs of bowed blades, their hilts in turn at the foot and the head.
+    const double top = 70, bottom = 356, w = 10;
+    // Nested pairs of bowed blades, their hilts in turn at the foot and the head; each pair's
+    // ends a little further out, so that hilts and points do not pile up where they cross.
     const int pairs = n / 2;
-    const double outer = pairs == 1 ? 66 : pairs == 2 ? 86 : 94;
-    const double step = pairs == 1 ? 0 : (outer - 30) / (pairs - 1);
+    const double outer = pairs == 1 ? 68 : pairs == 2 ? 88 : 96;
+    const double step = pairs == 1 ? 0 : (outer - 32) / (pairs - 1);
     for (int p = 0; p < pairs; ++p) {
         const double b = outer - p * step;
         const bool down = p % 2 == 0;
-        const double inset = p * 14;
-        s.push_back(Bowed(st, -b, 16 + p * 3, top + inset, bottom - inset, down, w));
-        s.push_back(Bowed(st, b, 16 + p * 3, top + inset, bottom - inset, down, w));
+        const double inset = p * 12, d = 14 + p * 9;
+        s.push_back(Bowed(st, -b, d, top + inset, bottom - inset, down, w));
+        s.push_back(Bowed(st, b, d, top + inset, bottom - inset, down, w));
     }
-    if (n % 2 == 1) s.push_back(Upright(st, top + 10, bottom - 4, w));
+    // The middle of a lens holds a flower, or, on odd values, the one straight sword.
+    if (n % 2 == 1) s.push_back(Upright(st, top + 34, bottom - 40, w));
+    else Flower(cr, st, kCx, kCy, n == 2 ? 1.0 : 0.6);
     Weave(cr, s, w * 1.6);
 }
 

@@ -40,8 +40,8 @@ const NorthStyle kStyle{
     .cupBowl = kRed,
     .cupBand = kYellow,
     .cupLid = false,
-    .blade = Hex(0xC9DCEE),
-    .bladeShade = Hex(0x5C86B8),
+    .blade = Hex(0x9DBFE4),
+    .bladeShade = Hex(0x3F6DAE),
     .hilt = kYellow,
     .grip = kRed,
     .wood = kGreen,
@@ -178,7 +178,7 @@ void Ace(cairo_t* cr, Suit s) {
         case Suit::Swords:
             Ornaments::LaurelArc(cr, kCx, kCy + 10, 76, kPi * 0.55, kPi * 1.2, 16, kGreen, kBlack);
             Ornaments::LaurelArc(cr, kCx, kCy + 10, 76, kPi * 0.45, -kPi * 0.2, 16, kGreen, kBlack);
-            NorthSuits::Sword(cr, st, kCx + 10, 340, kCx - 60, 270, kCx - 40, 120, kCx + 18, 52, 22);
+            NorthSuits::Sword(cr, st, kCx + 4, 334, kCx - 34, 262, kCx - 44, 130, kCx + 26, 54, 22);
             break;
         default:
             Ornaments::LaurelArc(cr, kCx, kCy + 30, 70, kPi * 0.5, kPi * 1.25, 17, kGreen, kBlack);

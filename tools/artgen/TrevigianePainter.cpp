@@ -1,20 +1,249 @@
 #include "TrevigianePainter.hpp"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "CardPainter.hpp"
-#include "SuitSymbols.hpp"
+#include "NorthFigures.hpp"
+#include "NorthSuits.hpp"
+#include "Ornaments.hpp"
+#include "Palette.hpp"
 
 namespace artgen {
+namespace {
+constexpr double kPi = std::numbers::pi;
+constexpr double kW = CardPainter::kWidth, kH = CardPainter::kHeight;
+constexpr double kCx = kW / 2, kCy = kH / 2;
 
-// Until the deck's own drawings: the Italian faces, so that the game finds every picture.
+// The Trevigiane's Venetian inks: old gold and ochre, a wine red, a lagoon blue and a sage green,
+// outlined in a warm brown-black.
+constexpr Colour kGold = Hex(0xE6B74C);
+constexpr Colour kOchre = Hex(0xC07A22);
+constexpr Colour kWine = Hex(0x9A1F33);
+constexpr Colour kLagoon = Hex(0x2F6496);
+constexpr Colour kSage = Hex(0x4D8A3E);
+constexpr Colour kLine = Hex(0x2A211C);
+constexpr Colour kTeal = Hex(0x11606C);
+
+const NorthStyle kStyle{
+    .line = kLine,
+    .inks = {Hex(0x7E5600), Hex(0x8A1733), Hex(0x1F4683), Hex(0x256B2C)},
+    .frame = Hex(0x3D6E8C),
+    .coinFace = kGold,
+    .coinRing = kOchre,
+    .coinPetal = kWine,
+    .coinHeart = kGold,
+    .coinLeaf = kSage,
+    .coinPetals = 6,
+    .coinRays = true,
+    .cupMetal = kGold,
+    .cupShade = Hex(0xA0701E),
+    .cupBowl = kLagoon,
+    .cupBand = kWine,
+    .cupLid = true,
+    .blade = Hex(0xE1E8EE),
+    .bladeShade = Hex(0x8094AA),
+    .hilt = kGold,
+    .grip = kWine,
+    .wood = Hex(0xB4652B),
+    .woodShade = Hex(0x7A3D15),
+    .band = kSage,
+    .knob = kGold,
+};
+
+const NorthDress kDress{
+    .coat = {Hex(0xD9A23A), Hex(0xB3262E), kLagoon, kSage},
+    .cloak = {kWine, kLagoon, kWine, Hex(0xC9812E)},
+    .trim = Hex(0xEBC96E),
+    .hose = Hex(0x3B3B5A),
+    .ground = Hex(0xDDE8EE),
+    .horse = {Hex(0xE8E4DC), Hex(0x8E552C), Hex(0x3E3A3A), Hex(0xB0703C)},
+    .niche = true,
+    .tallCap = true,
+};
+
+// The winged lion of Saint Mark seen from the front, over his open book: the ace of coins.
+void Lion(cairo_t* cr, double cx, double cy, double k) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, k, k);
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, side * 12, -8);
+        cairo_curve_to(cr, side * 30, -30, side * 52, -44, side * 72, -46);
+        for (int f = 0; f < 6; ++f) {
+            const double t = (f + 1) / 6.0;
+            const double x = side * (72 - 40 * t), y = -46 + 84 * t;
+            cairo_curve_to(cr, x + side * 10, y - 6, x + side * 4, y + 2, x, y - 2);
+        }
+        cairo_line_to(cr, side * 14, 16);
+        cairo_close_path(cr);
+        Set(cr, kGold);
+        cairo_fill_preserve(cr);
+        Stroke(cr, kLine, 1.4);
+        for (int f = 1; f < 4; ++f) {
+            cairo_move_to(cr, side * 16, -4 + f * 6);
+            cairo_line_to(cr, side * (60 - f * 8), -40 + f * 18);
+        }
+        Stroke(cr, kOchre, 1.3);
+    }
+    Circle(cr, 0, -6, 34);
+    FillLine(cr, Hex(0xF6E2A0), kLine, 1.4);
+    // The open book under the paws.
+    cairo_move_to(cr, -30, 30);
+    cairo_curve_to(cr, -14, 26, -4, 28, 0, 32);
+    cairo_curve_to(cr, 4, 28, 14, 26, 30, 30);
+    cairo_line_to(cr, 30, 50);
+    cairo_curve_to(cr, 14, 46, 4, 48, 0, 52);
+    cairo_curve_to(cr, -4, 48, -14, 46, -30, 50);
+    cairo_close_path(cr);
+    FillLine(cr, palette::kIvory, kLine, 1.4);
+    cairo_move_to(cr, 0, 32);
+    cairo_line_to(cr, 0, 52);
+    Stroke(cr, kLine, 1.2);
+    for (int side = -1; side <= 1; side += 2) {
+        Ellipse(cr, side * 14, 30, 8, 6);
+        FillLine(cr, kGold, kLine, 1.3);
+    }
+    // Mane, face, muzzle.
+    for (int i = 0; i < 14; ++i) Circle(cr, 24 * std::cos(i * kPi / 7), -6 + 24 * std::sin(i * kPi / 7), 8);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    FillLine(cr, kOchre, kLine, 1.3);
+    Circle(cr, 0, -6, 18);
+    FillLine(cr, kGold, kLine, 1.3);
+    for (int side = -1; side <= 1; side += 2) {
+        Ellipse(cr, side * 7, -11, 2.6, 2.2);
+        Set(cr, kLine);
+        cairo_fill(cr);
+        Circle(cr, side * 4.5, 2, 5);
+        FillLine(cr, Hex(0xF6E2A0), kLine, 1.1);
+    }
+    cairo_move_to(cr, -4, -4);
+    cairo_line_to(cr, 4, -4);
+    cairo_line_to(cr, 0, 1);
+    cairo_close_path(cr);
+    Set(cr, kLine);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void Ace(cairo_t* cr, Suit s) {
+    const NorthStyle& st = kStyle;
+    switch (s) {
+        case Suit::Coins: {
+            // A rayed gold rim round a lagoon-blue field.
+            StarPath(cr, kCx, kCy, 100, 88, 32, 0);
+            FillLine(cr, kOchre, kLine, 1.4);
+            Circle(cr, kCx, kCy, 88);
+            FillLine(cr, kGold, kLine, 2);
+            Circle(cr, kCx, kCy, 76);
+            FillLine(cr, kLagoon, kLine, 1.6);
+            Lion(cr, kCx, kCy + 2, 0.98);
+            Ornaments::Flourish(cr, kCx, kCy - 132, 100, kLagoon, 3);
+            Ornaments::Flourish(cr, kCx, kCy + 132, 100, kLagoon, 3);
+            break;
+        }
+        case Suit::Cups:
+            Ornaments::LaurelArc(cr, kCx, kCy + 40, 100, kPi * 0.6, kPi * 1.1, 17, kSage, kLine);
+            Ornaments::LaurelArc(cr, kCx, kCy + 40, 100, kPi * 0.4, -kPi * 0.1, 17, kSage, kLine);
+            NorthSuits::Cup(cr, st, kCx, kCy + 10, 250);
+            break;
+        case Suit::Swords: {
+            NorthSuits::Sword(cr, st, kCx + 4, 330, kCx - 36, 258, kCx - 44, 130, kCx + 24, 56, 22);
+            // The blade runs through a crown.
+            const double y = 150;
+            Ellipse(cr, kCx - 20, y + 14, 34, 9);
+            Stroke(cr, kLine, 6);
+            Ellipse(cr, kCx - 20, y + 14, 34, 9);
+            Stroke(cr, kGold, 3.5);
+            cairo_move_to(cr, kCx - 54, y + 14);
+            for (int i = 0; i < 5; ++i) {
+                const double x0 = kCx - 54 + 68 * i / 5.0, x1 = kCx - 54 + 68 * (i + 1) / 5.0;
+                cairo_line_to(cr, (x0 + x1) / 2, y - 14);
+                cairo_line_to(cr, x1, y + 2);
+            }
+            cairo_line_to(cr, kCx + 14, y + 14);
+            cairo_curve_to(cr, kCx - 10, y + 22, kCx - 30, y + 22, kCx - 54, y + 14);
+            cairo_close_path(cr);
+            FillLine(cr, kGold, kLine, 1.4);
+            for (int i = -1; i <= 1; ++i) Circle(cr, kCx - 20 + i * 18, y + 12, 3);
+            Set(cr, kWine);
+            cairo_fill(cr);
+            break;
+        }
+        default:
+            NorthSuits::Baton(cr, st, kCx - 8, 374, kCx + 8, 56, 30);
+            // Leaves sprouting from the staff, and a blue ribbon.
+            for (int side = -1; side <= 1; side += 2)
+                Ornaments::LaurelArc(cr, kCx + side * 70, kCy - 40, 64, side < 0 ? -0.4 : kPi + 0.4,
+                                     side < 0 ? 0.5 : kPi - 0.5, 16, kSage, kLine);
+            cairo_move_to(cr, kCx - 60, kCy + 56);
+            cairo_curve_to(cr, kCx - 20, kCy + 20, kCx + 20, kCy + 96, kCx + 60, kCy + 56);
+            Stroke(cr, kLine, 12);
+            cairo_move_to(cr, kCx - 60, kCy + 56);
+            cairo_curve_to(cr, kCx - 20, kCy + 20, kCx + 20, kCy + 96, kCx + 60, kCy + 56);
+            Stroke(cr, kLagoon, 8);
+            break;
+    }
+}
+
+void Face(cairo_t* cr, Suit s, int value) {
+    NorthSuits::Stock(cr, kStyle);
+    if (value >= 8) NorthFigures::Paint(cr, kStyle, kDress, s, value);
+    else if (value == 1) Ace(cr, s);
+    else NorthSuits::Pips(cr, kStyle, s, value);
+    NorthSuits::Index(cr, kStyle, s, value);
+    if (s == Suit::Coins && (value == 7 || value == 10)) {
+        Ornaments::Distinction(cr, kCx, 30, 22);
+        Ornaments::Distinction(cr, kCx, kH - 30, 22);
+    }
+}
+
+// Lagoon teal under gold scales, like the roofs and waves of the lagoon, a gold medallion.
+void Back(cairo_t* cr) {
+    CardPainter::Shape(cr, 0.5);
+    Set(cr, palette::kIvory);
+    cairo_fill_preserve(cr);
+    Set(cr, palette::kCardEdge);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    const double in = 12;
+    CardPainter::Shape(cr, in);
+    Set(cr, kTeal);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    const double r = 16;
+    Set(cr, WithAlpha(kGold, 0.8));
+    cairo_set_line_width(cr, 2.6);
+    for (int row = 0; row * r < kH + 2 * r; ++row) {
+        const double y = row * r;
+        for (double x = (row % 2) * r - 2 * r; x < kW + 2 * r; x += 2 * r) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x, y, r, 0, kPi);
+        }
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    CardPainter::Shape(cr, in + 5);
+    Set(cr, kGold);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    Circle(cr, kCx, kCy, 66);
+    FillLine(cr, kWine, kGold, 7);
+    Circle(cr, kCx, kCy, 66);
+    Stroke(cr, kLine, 1.5);
+    NorthSuits::Coin(cr, kStyle, kCx, kCy, 100);
+}
+}  // namespace
+
 void TrevigianePainter::Add(Pictures& out) {
     const std::string dir = "CardTexture/卡牌6/";
     for (Suit s : {Suit::Batons, Suit::Coins, Suit::Cups, Suit::Swords})
         for (int v = 1; v <= 10; ++v)
             out.push_back({dir + SuitSymbols::Letter(s) + std::to_string(v), CardPainter::kWidth, CardPainter::kHeight,
-                           [s, v](cairo_t* cr) { CardPainter::Face(cr, s, v); }, {}});
-    out.push_back({dir + "Back_Trevigiane", CardPainter::kWidth, CardPainter::kHeight, CardPainter::ItalianBack, {}});
+                           [s, v](cairo_t* cr) { Face(cr, s, v); }, {}});
+    out.push_back({dir + "Back_Trevigiane", CardPainter::kWidth, CardPainter::kHeight, Back, {}});
 }
 
 }  // namespace artgen
