@@ -1,20 +1,110 @@
 #include "NapoletanePainter.hpp"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "CardPainter.hpp"
-#include "SuitSymbols.hpp"
+#include "Palette.hpp"
+#include "SouthFace.hpp"
+#include "SouthPalette.hpp"
 
 namespace artgen {
+namespace {
+constexpr double kW = CardPainter::kWidth, kH = CardPainter::kHeight;
+constexpr double kCx = kW / 2, kCy = kH / 2;
 
-// Until the deck's own drawings: the Italian faces, so that the game finds every picture.
+// The Neapolitan lucky horn, a red cornicello, base at the origin and point up.
+void Horn(cairo_t* cr, const south::Inks& k) {
+    cairo_move_to(cr, -13, 0);
+    cairo_curve_to(cr, -14, -26, -4, -48, 14, -60);
+    cairo_curve_to(cr, 4, -44, 2, -24, 13, 0);
+    cairo_close_path(cr);
+    Set(cr, k.red);
+    cairo_fill_preserve(cr);
+    Stroke(cr, k.key, 2);
+    cairo_move_to(cr, -7, -8);
+    cairo_curve_to(cr, -8, -24, -2, -38, 8, -50);
+    Stroke(cr, WithAlpha(palette::kIvory, 0.55), 2.5);
+    RoundedRect(cr, -15, -2, 30, 9, 3);
+    Set(cr, k.yellow);
+    cairo_fill_preserve(cr);
+    Stroke(cr, k.key, 2);
+}
+
+// Cobalt under a white tartan check, two red horns turned head to foot in an ivory oval.
+void Back(cairo_t* cr) {
+    const auto& k = south::kNapoletane;
+    CardPainter::Shape(cr, 0.5);
+    Set(cr, palette::kIvory);
+    cairo_fill_preserve(cr);
+    Set(cr, palette::kCardEdge);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    const double in = 12;
+    CardPainter::Shape(cr, in);
+    Set(cr, Hex(0x2250A6));
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    // The check, centred so that the card reads the same either way up.
+    const double step = 36;
+    const double x0 = std::fmod(kCx, step) - step, y0 = std::fmod(kCy, step) - step;
+    Set(cr, WithAlpha(palette::kIvory, 0.28));
+    for (double x = x0; x < kW + step; x += step) cairo_rectangle(cr, x - 7, 0, 14, kH);
+    for (double y = y0; y < kH + step; y += step) cairo_rectangle(cr, 0, y - 7, kW, 14);
+    cairo_fill(cr);
+    Set(cr, WithAlpha(palette::kIvory, 0.85));
+    cairo_set_line_width(cr, 1.6);
+    for (double x = x0; x < kW + step; x += step) {
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x, kH);
+    }
+    for (double y = y0; y < kH + step; y += step) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, kW, y);
+    }
+    cairo_stroke(cr);
+    Set(cr, WithAlpha(k.red, 0.8));
+    cairo_set_line_width(cr, 1.2);
+    for (double x = x0 + step / 2; x < kW + step; x += step) {
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x, kH);
+    }
+    for (double y = y0 + step / 2; y < kH + step; y += step) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, kW, y);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    CardPainter::Shape(cr, in + 5);
+    Set(cr, palette::kIvory);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    Ellipse(cr, kCx, kCy, 60, 84);
+    Set(cr, palette::kIvory);
+    cairo_fill_preserve(cr);
+    Stroke(cr, k.red, 6);
+    Ellipse(cr, kCx, kCy, 60, 84);
+    Stroke(cr, k.key, 1.5);
+    Ellipse(cr, kCx, kCy, 50, 74);
+    Stroke(cr, WithAlpha(k.blue, 0.8), 1.5);
+    for (int turn = 0; turn < 2; ++turn) {
+        cairo_save(cr);
+        cairo_translate(cr, kCx, kCy);
+        cairo_rotate(cr, turn * std::numbers::pi);
+        cairo_translate(cr, -20, 56);
+        cairo_scale(cr, 0.82, 0.82);
+        Horn(cr, k);
+        cairo_restore(cr);
+    }
+}
+}  // namespace
+
 void NapoletanePainter::Add(Pictures& out) {
     const std::string dir = "CardTexture/卡牌3/";
-    for (Suit s : {Suit::Batons, Suit::Coins, Suit::Cups, Suit::Swords})
-        for (int v = 1; v <= 10; ++v)
-            out.push_back({dir + SuitSymbols::Letter(s) + std::to_string(v), CardPainter::kWidth, CardPainter::kHeight,
-                           [s, v](cairo_t* cr) { CardPainter::Face(cr, s, v); }, {}});
-    out.push_back({dir + "Back_Napoletane", CardPainter::kWidth, CardPainter::kHeight, CardPainter::ItalianBack, {}});
+    SouthFace::AddFaces(out, SouthDeck::Napoletane, dir);
+    out.push_back({dir + "Back_Napoletane", CardPainter::kWidth, CardPainter::kHeight, Back, {}});
 }
 
 }  // namespace artgen
