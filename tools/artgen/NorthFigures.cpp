@@ -312,21 +312,37 @@ void Horse(cairo_t* cr, const NorthStyle& st, const NorthDress& d, Suit s) {
     cairo_curve_to(cr, bx - 34, by - 60, bx - 22, by - 36, bx - 6, by - 22);
     cairo_close_path(cr);
     Fill(cr, coat, st.line);
-    cairo_move_to(cr, bx - 46, by - 96);
-    cairo_curve_to(cr, bx - 62, by - 98, bx - 84, by - 80, bx - 96, by - 58);
-    cairo_curve_to(cr, bx - 102, by - 48, bx - 92, by - 40, bx - 84, by - 44);
-    cairo_curve_to(cr, bx - 76, by - 50, bx - 70, by - 56, bx - 62, by - 62);
-    cairo_curve_to(cr, bx - 54, by - 66, bx - 40, by - 78, bx - 46, by - 96);
+    // The head, drawn along its own axis from the poll to the muzzle, tilted down to the left.
+    cairo_save(cr);
+    cairo_translate(cr, bx - 58, by - 88);
+    cairo_rotate(cr, 2.15);
+    cairo_move_to(cr, 0, -17);
+    cairo_curve_to(cr, 20, -17, 40, -12, 50, -8);
+    cairo_curve_to(cr, 60, -4, 60, 9, 50, 11);
+    cairo_curve_to(cr, 36, 14, 16, 17, 0, 16);
+    cairo_curve_to(cr, -12, 13, -12, -14, 0, -17);
     cairo_close_path(cr);
     Fill(cr, coat, st.line);
-    cairo_move_to(cr, bx - 48, by - 94);
-    cairo_line_to(cr, bx - 44, by - 110);
-    cairo_line_to(cr, bx - 38, by - 90);
-    cairo_close_path(cr);
-    Fill(cr, coat, st.line, 1.3);
-    Circle(cr, bx - 62, by - 80, 2.6);
+    Ellipse(cr, 51, 3, 2.6, 3.2);
     Set(cr, st.line);
     cairo_fill(cr);
+    Circle(cr, 10, 5, 3);
+    Set(cr, st.line);
+    cairo_fill(cr);
+    // Bridle.
+    cairo_move_to(cr, 4, -16);
+    cairo_line_to(cr, 4, 16);
+    cairo_move_to(cr, 40, -11);
+    cairo_line_to(cr, 42, 12);
+    cairo_move_to(cr, 4, 0);
+    cairo_line_to(cr, 42, 0);
+    Stroke(cr, d.cloak[i], 3);
+    cairo_restore(cr);
+    cairo_move_to(cr, bx - 62, by - 92);
+    cairo_line_to(cr, bx - 58, by - 112);
+    cairo_line_to(cr, bx - 48, by - 94);
+    cairo_close_path(cr);
+    Fill(cr, coat, st.line, 1.3);
     // Mane along the crest.
     cairo_move_to(cr, bx - 44, by - 94);
     for (int j = 1; j <= 6; ++j) {
@@ -343,9 +359,7 @@ void Horse(cairo_t* cr, const NorthStyle& st, const NorthDress& d, Suit s) {
     Ellipse(cr, bx + 8, by, 64, 34);
     Fill(cr, coat, st.line);
     // Bridle and reins.
-    cairo_move_to(cr, bx - 86, by - 52);
-    cairo_line_to(cr, bx - 58, by - 80);
-    cairo_move_to(cr, bx - 86, by - 52);
+    cairo_move_to(cr, bx - 88, by - 50);
     cairo_curve_to(cr, bx - 60, by - 40, bx - 30, by - 40, bx - 4, by - 44);
     Stroke(cr, st.line, 2.2);
     // The caparison in the suit's colour, scalloped.

@@ -366,7 +366,7 @@ void NorthSuits::Cup(cairo_t* cr, const NorthStyle& st, double cx, double cy, do
     cairo_fill_preserve(cr);
     Outline(cr, st.line, lw);
     // The bowl, a tulip wider at the lip.
-    const double top = st.cupLid ? -0.2 : -0.33;
+    const double top = st.cupLid ? -0.24 : -0.33;
     cairo_move_to(cr, -0.33, top);
     cairo_curve_to(cr, -0.34, -0.05, -0.2, 0.03, 0, 0.03);
     cairo_curve_to(cr, 0.2, 0.03, 0.34, -0.05, 0.33, top);
@@ -392,16 +392,16 @@ void NorthSuits::Cup(cairo_t* cr, const NorthStyle& st, double cx, double cy, do
     if (st.cupLid) {
         // Domed lid and its knob.
         cairo_move_to(cr, -0.3, top - 0.02);
-        cairo_curve_to(cr, -0.28, -0.36, -0.1, -0.4, 0, -0.4);
-        cairo_curve_to(cr, 0.1, -0.4, 0.28, -0.36, 0.3, top - 0.02);
+        cairo_curve_to(cr, -0.28, -0.38, -0.1, -0.42, 0, -0.42);
+        cairo_curve_to(cr, 0.1, -0.42, 0.28, -0.38, 0.3, top - 0.02);
         cairo_close_path(cr);
         Set(cr, st.cupMetal);
         cairo_fill_preserve(cr);
         Outline(cr, st.line, lw);
-        cairo_move_to(cr, -0.2, -0.29);
-        cairo_curve_to(cr, -0.1, -0.33, 0.1, -0.33, 0.2, -0.29);
+        cairo_move_to(cr, -0.2, -0.32);
+        cairo_curve_to(cr, -0.1, -0.36, 0.1, -0.36, 0.2, -0.32);
         Outline(cr, st.cupShade, lw * 1.5);
-        Circle(cr, 0, -0.45, 0.055);
+        Circle(cr, 0, -0.47, 0.055);
         Set(cr, st.cupBand);
         cairo_fill_preserve(cr);
         Outline(cr, st.line, lw);

@@ -26,7 +26,7 @@ constexpr Colour kBlack = Hex(0x1E1A18);
 const NorthStyle kStyle{
     .line = kBlack,
     // Corner inks: far apart in lightness as well as hue, each dark enough on the stock.
-    .inks = {Hex(0x8E5A00), Hex(0xA11A1A), Hex(0x1B3A8C), Hex(0x0F6E43)},
+    .inks = {Hex(0x8B6611), Hex(0x71242C), Hex(0x013797), Hex(0x257465)},
     .frame = Hex(0xB3322C),
     .coinFace = kYellow,
     .coinRing = kRed,

@@ -28,7 +28,7 @@ constexpr Colour kTeal = Hex(0x11606C);
 
 const NorthStyle kStyle{
     .line = kLine,
-    .inks = {Hex(0x7E5600), Hex(0x8A1733), Hex(0x1F4683), Hex(0x256B2C)},
+    .inks = {Hex(0x78681E), Hex(0xB1406C), Hex(0x1767C3), Hex(0x0F4D37)},
     .frame = Hex(0x3D6E8C),
     .coinFace = kGold,
     .coinRing = kOchre,
@@ -42,8 +42,8 @@ const NorthStyle kStyle{
     .cupBowl = kLagoon,
     .cupBand = kWine,
     .cupLid = true,
-    .blade = Hex(0xE1E8EE),
-    .bladeShade = Hex(0x8094AA),
+    .blade = Hex(0xC3CED8),
+    .bladeShade = Hex(0x5F7690),
     .hilt = kGold,
     .grip = kWine,
     .wood = Hex(0xB4652B),
@@ -172,11 +172,10 @@ void Ace(cairo_t* cr, Suit s) {
             break;
         }
         default:
+            // A wreath round its head, and a blue ribbon.
+            Ornaments::LaurelArc(cr, kCx, kCy - 40, 72, kPi * 0.6, kPi * 1.3, 16, kSage, kLine);
+            Ornaments::LaurelArc(cr, kCx, kCy - 40, 72, kPi * 0.4, -kPi * 0.3, 16, kSage, kLine);
             NorthSuits::Baton(cr, st, kCx - 8, 374, kCx + 8, 56, 30);
-            // Leaves sprouting from the staff, and a blue ribbon.
-            for (int side = -1; side <= 1; side += 2)
-                Ornaments::LaurelArc(cr, kCx + side * 70, kCy - 40, 64, side < 0 ? -0.4 : kPi + 0.4,
-                                     side < 0 ? 0.5 : kPi - 0.5, 16, kSage, kLine);
             cairo_move_to(cr, kCx - 60, kCy + 56);
             cairo_curve_to(cr, kCx - 20, kCy + 20, kCx + 20, kCy + 96, kCx + 60, kCy + 56);
             Stroke(cr, kLine, 12);
