@@ -64,9 +64,7 @@ void CardBase::Hide() {
 }
 
 void CardBase::OnViewChange() {
-    int id = CardViewCtrl::cardview_id() == 1 ? 1 : 0;
-    backSprite = engine::Resources::LoadSprite("CardTexture/" + cardview[static_cast<size_t>(id)] + "/" +
-                                               backview[static_cast<size_t>(id)]);
+    backSprite = engine::Resources::LoadSprite(CardViewCtrl::BackPath(CardViewCtrl::cardview_id()));
     ShowBack(backSprite);
 }
 

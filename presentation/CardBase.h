@@ -1,7 +1,6 @@
 #pragma once
 // CardBase: the deck pile beside the table — a card back with the number of cards still
 // to be dealt. It slides out while cards are dealt and disappears when the deck is empty.
-#include <array>
 #include <string>
 #include <vector>
 
@@ -20,8 +19,6 @@ public:
     engine::Ref<engine::Node> underImg; // the card under it, seen while it slides
     engine::Ref<engine::Node> pile;     // everything that shows the pile; hidden at 0
     engine::Sprite backSprite;
-    static inline const std::array<std::string, 2> cardview = {"卡牌1", "卡牌2"};
-    static inline const std::array<std::string, 2> backview = {"卡背", "Back_NewTheme0"};
     int count = kDeckSize;
 
     void Awake() override;

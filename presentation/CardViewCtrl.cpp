@@ -11,8 +11,10 @@ namespace {
 constexpr const char* kViewKey = "CardView_ID";
 constexpr const char* kBackgroundKey = "Background_ID";
 const std::string kUnlockPrefix = "UnlockBackground_";
+const std::string kViewUnlockPrefix = "UnlockCardView_";
+constexpr int kFirstRewardDeck = 4;  // Siciliane and Trevigiane
 
-int ClampDeck(int id) { return id == 1 ? 1 : 0; }
+bool IsDeck(int id) { return id >= 0 && id < CardViewCtrl::kDeckCount; }
 
 // A face's place in its deck's part of faceTable, or -1 for a name the decks do not have.
 int FaceIndex(const std::string& suit, int value) {
@@ -38,7 +40,8 @@ int CardViewCtrl::cardview_id() {
     static CachedPref<int> cached;
     return cached.Get([] {
         if (!MPlayerPrefs::HasKey(kViewKey)) MPlayerPrefs::SetInt(kViewKey, 0);
-        return MPlayerPrefs::GetInt(kViewKey);
+        int id = MPlayerPrefs::GetInt(kViewKey);
+        return IsDeck(id) ? id : 0;
     });
 }
 
@@ -49,6 +52,7 @@ int CardViewCtrl::background_id() {
 
 void CardViewCtrl::InitBGData() {
     for (int i = 0; i < kBackgroundCount; ++i) GetBGUnlock(i);
+    for (int deck = 0; deck < kDeckCount; ++deck) GetViewUnlock(deck);
 }
 
 bool CardViewCtrl::GetBGUnlock(int i) {
@@ -59,6 +63,27 @@ bool CardViewCtrl::GetBGUnlock(int i) {
 
 void CardViewCtrl::UnlockBG(int i) { MPlayerPrefs::SetBool(kUnlockPrefix + std::to_string(i), true); }
 
+bool CardViewCtrl::DeckIsFree(int deck) { return deck < kFirstRewardDeck; }
+
+bool CardViewCtrl::GetViewUnlock(int deck) {
+    if (!IsDeck(deck)) return false;
+    if (DeckIsFree(deck)) return true;
+    std::string key = kViewUnlockPrefix + std::to_string(deck);
+    if (!MPlayerPrefs::HasKey(key)) MPlayerPrefs::SetBool(key, false);
+    return MPlayerPrefs::GetBool(key);
+}
+
+void CardViewCtrl::UnlockView(int deck) {
+    if (IsDeck(deck) && !DeckIsFree(deck)) MPlayerPrefs::SetBool(kViewUnlockPrefix + std::to_string(deck), true);
+}
+
+bool CardViewCtrl::FrenchSuits() { return cardview_id() == 1; }
+
+std::string CardViewCtrl::BackPath(int deck) {
+    if (!IsDeck(deck)) deck = 0;
+    return "CardTexture/" + cardview[static_cast<size_t>(deck)] + "/" + backview[static_cast<size_t>(deck)];
+}
+
 void CardViewCtrl::SetBackgoundID(int i) {
     if (i == background_id()) return;
     MPlayerPrefs::SetInt(kBackgroundKey, i);
@@ -66,7 +91,7 @@ void CardViewCtrl::SetBackgoundID(int i) {
 }
 
 void CardViewCtrl::SetViewID(int i) {
-    if (i == cardview_id()) return;
+    if (!IsDeck(i) || i == cardview_id()) return;
     MPlayerPrefs::SetInt(kViewKey, i);
     onViewChange().Raise();
 }
@@ -92,15 +117,13 @@ void CardViewCtrl::LoadSprite() {
             cardsprDic[std::to_string(deck) + "T" + name] = face;
             faceTable[static_cast<size_t>(deck * kDeckSize) + k] = face;
         }
-    for (int deck = 0; deck < kDeckCount; ++deck)
-        backsprDic.push_back(engine::Resources::LoadSprite("CardTexture/" + cardview[static_cast<size_t>(deck)] + "/" +
-                                                           backview[static_cast<size_t>(deck)]));
+    for (int deck = 0; deck < kDeckCount; ++deck) backsprDic.push_back(engine::Resources::LoadSprite(BackPath(deck)));
     isloaded = true;
 }
 
 engine::Sprite CardViewCtrl::GetCardSprite(const std::string& type, int value) {
     if (!isloaded) LoadSprite();
-    int deck = ClampDeck(cardview_id());
+    int deck = cardview_id();
     // Every card the game deals; anything else is looked up by its name, as always.
     if (int i = FaceIndex(type, value); i >= 0 && faceTable.size() == static_cast<size_t>(kDeckCount * kDeckSize))
         return faceTable[static_cast<size_t>(deck * kDeckSize + i)];
@@ -110,7 +133,7 @@ engine::Sprite CardViewCtrl::GetCardSprite(const std::string& type, int value) {
 
 engine::Sprite CardViewCtrl::GetBackSprite() {
     if (!isloaded) LoadSprite();
-    return backsprDic[static_cast<size_t>(ClampDeck(cardview_id()))];
+    return backsprDic[static_cast<size_t>(cardview_id())];
 }
 
 std::string CardViewCtrl::BackgroundPath(int id) {

@@ -1,6 +1,10 @@
 #pragma once
 // CardViewCtrl: the chosen card deck and table background, their unlocks, and the picture
-// cache of both decks. Changes are broadcast through onViewChange and onBackgroundChange.
+// cache of the six decks. Changes are broadcast through onViewChange and onBackgroundChange.
+// Deck 0 is the Italian deck, 1 the French ("English") one, 2–5 the regional Italian-suited
+// decks (Napoletane, Piacentine, Siciliane, Trevigiane); 4 and 5 open with the reward card.
+// The cache indexes every picture by its file header only; a deck's pixels are decoded when
+// it is first drawn (the loading screen warms the chosen one).
 #include <array>
 #include <functional>
 #include <string>
@@ -17,8 +21,11 @@ public:
     static engine::Event<>& onViewChange();
     static engine::Event<>& onBackgroundChange();
 
-    static inline const std::array<std::string, 2> cardview = {"卡牌1", "卡牌2"};
-    static inline const std::array<std::string, 2> backview = {"卡背", "Back_NewTheme0"};
+    static constexpr int kDeckCount = 6;
+    static inline const std::array<std::string, kDeckCount> cardview = {"卡牌1", "卡牌2", "卡牌3",
+                                                                        "卡牌4", "卡牌5", "卡牌6"};
+    static inline const std::array<std::string, kDeckCount> backview = {
+        "卡背", "Back_NewTheme0", "Back_Napoletane", "Back_Piacentine", "Back_Siciliane", "Back_Trevigiane"};
     static inline std::vector<std::string> cards;                                // "c1" … "s10"
     static inline std::unordered_map<std::string, engine::Sprite> cardsprDic;    // "0Td7" → face
     static inline std::vector<engine::Sprite> backsprDic;                        // by deck
@@ -26,11 +33,22 @@ public:
     static inline std::vector<engine::Sprite> faceTable;
     static inline bool isloaded = false;
 
-    static int cardview_id();    // "CardView_ID", 0 when absent (and then stored)
+    // "CardView_ID", 0 when absent (and then stored), and 0 for anything but a deck's number.
+    static int cardview_id();
     static int background_id();  // "Background_ID", 0 when absent (and then stored)
     static void InitBGData();
     static bool GetBGUnlock(int i);
     static void UnlockBG(int i);
+    // Decks 4 and 5 wait for the reward card, under "UnlockCardView_" + the deck's number
+    // (written false on first read); the others are always open.
+    static bool DeckIsFree(int deck);
+    static bool GetViewUnlock(int deck);
+    static void UnlockView(int deck);
+    // Whether the chosen deck shows the French suits and figures (diamonds, J Q K), which the
+    // texts that name cards follow; every other deck is Italian-suited.
+    static bool FrenchSuits();
+    // The deck's back: "CardTexture/" + its folder + "/" + its back name.
+    static std::string BackPath(int deck);
     static void SetBackgoundID(int i);
     static void SetViewID(int i);
     static void OnClickView0() { SetViewID(0); }
@@ -46,7 +64,6 @@ public:
 
     static void ResetStatics();
 
-    static constexpr int kDeckCount = 2;
     static constexpr int kBackgroundCount = 3;
 };
 

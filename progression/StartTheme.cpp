@@ -19,7 +19,7 @@ void StartTheme::Open() {
 }
 
 void StartTheme::OnClickView(int deck) {
-    if (deck < 0 || deck >= CardViewCtrl::kDeckCount) deck = 0;
+    if (deck < 0 || deck >= kOffered || !CardViewCtrl::DeckIsFree(deck)) deck = 0;
     id = deck;
     CardViewCtrl::SetViewID(deck);
     for (size_t i = 0; i < selections.size(); ++i) {

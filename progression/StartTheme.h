@@ -1,7 +1,8 @@
 #pragma once
-// StartTheme: the new player's first choice of card deck, before the first game. Each tap
-// switches the deck at once, so the cards already dealt show the choice; confirming lets the
-// first game go on with the offer of the guide.
+// StartTheme: the new player's first choice of card deck, before the first game, among the
+// free decks (a locked one would ask a new player for an advert before the first card). Each
+// tap switches the deck at once, so the cards already dealt show the choice; confirming lets
+// the first game go on with the offer of the guide.
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -16,7 +17,8 @@ class ViewSelection;
 class StartTheme : public engine::Component<StartTheme> {
 public:
     static inline StartTheme* single = nullptr;
-    std::vector<engine::Ref<ViewSelection>> selections;  // one per deck
+    static constexpr int kOffered = 4;                   // decks 0–3, the free ones
+    std::vector<engine::Ref<ViewSelection>> selections;  // one per deck offered
     int id = 0;                                          // the deck picked
     engine::Ref<Panel> panelBehaviour;
 

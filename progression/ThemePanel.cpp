@@ -1,5 +1,7 @@
 #include "progression/ThemePanel.h"
 
+#include <iterator>
+
 #include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
@@ -23,13 +25,19 @@ const char* ThemePanel::BackgroundName(int id) {
     return id >= 0 && id < CardViewCtrl::kBackgroundCount ? names[id] : names[0];
 }
 
-const char* ThemePanel::DeckName(int id) { return id == 1 ? "English" : "Italian"; }
+const char* ThemePanel::DeckName(int id) {
+    static const char* const names[] = {"Italian", "English", "Napoletane", "Piacentine", "Siciliane", "Trevigiane"};
+    static_assert(std::size(names) == CardViewCtrl::kDeckCount);
+    return id >= 0 && id < CardViewCtrl::kDeckCount ? names[id] : names[0];
+}
 
 void ThemePanel::Awake() {
     single = this;
     // From creation, closed or open: the reward may come while the panel is closed.
     rewardToken_ = AdManager::onReward().Subscribe([this](int id) {
-        if (id == AdManager::kBackground) UnlockBG_Callback();
+        if (id != AdManager::kBackground) return;
+        if (watchView >= 0) UnlockView_Callback();
+        else UnlockBG_Callback();
     });
 }
 
@@ -54,7 +62,10 @@ void ThemePanel::OnEnable() {
     // chosen, without asking for an advert each time the panel opens.
     if (CardViewCtrl::GetBGUnlock(bg)) OnClickBG(bg);
     else MarkBG(bg);
-    OnClickView(CardViewCtrl::cardview_id());
+    // As with the background, a deck chosen while it reads as locked is shown as chosen.
+    int deck = CardViewCtrl::cardview_id();
+    ShowOnly(viewSfx, deck);
+    ShowPage(deck / kDecksAPage);
     OnBackgroundChange();
 }
 
@@ -83,6 +94,20 @@ void ThemePanel::InitBG() {
         if (k < adSfx.size() && adSfx[k]) adSfx[k]->SetActive(locked);
         if (k < lockSfx.size() && lockSfx[k]) lockSfx[k]->SetActive(locked);
     }
+    for (int deck = 0; deck < CardViewCtrl::kDeckCount; ++deck) {
+        bool locked = !CardViewCtrl::GetViewUnlock(deck);
+        size_t k = static_cast<size_t>(deck);
+        if (k < viewAdSfx.size() && viewAdSfx[k]) viewAdSfx[k]->SetActive(locked);
+        if (k < viewLockSfx.size() && viewLockSfx[k]) viewLockSfx[k]->SetActive(locked);
+    }
+}
+
+void ThemePanel::ShowPage(int p) {
+    page = ((p % kPageCount) + kPageCount) % kPageCount;
+    for (size_t i = 0; i < viewBtns.size(); ++i)
+        if (viewBtns[i]) viewBtns[i]->SetActive(static_cast<int>(i) / kDecksAPage == page);
+    for (size_t i = 0; i < pageDots.size(); ++i)
+        if (pageDots[i]) pageDots[i]->sprite = engine::Resources::LoadSprite(static_cast<int>(i) == page ? "UI/page_dot_on" : "UI/page_dot");
 }
 
 void ThemePanel::MarkBG(int id) { ShowOnly(selectSfx, id); }
@@ -91,6 +116,7 @@ void ThemePanel::OnClickBG(int id) {
     if (id < 0 || id >= CardViewCtrl::kBackgroundCount) return;
     if (!CardViewCtrl::GetBGUnlock(id)) {
         watchID = id;
+        watchView = -1;
         AdManager::UserChoseToWatchAd(AdManager::kBackground);
         return;
     }
@@ -103,6 +129,11 @@ void ThemePanel::OnClickBG(int id) {
 
 void ThemePanel::OnClickView(int id) {
     if (id < 0 || id >= CardViewCtrl::kDeckCount) return;
+    if (!CardViewCtrl::GetViewUnlock(id)) {
+        watchView = id;
+        AdManager::UserChoseToWatchAd(AdManager::kBackground);
+        return;
+    }
     ShowOnly(viewSfx, id);
     if (id != CardViewCtrl::cardview_id()) {
         CardViewCtrl::SetViewID(id);
@@ -113,6 +144,14 @@ void ThemePanel::OnClickView(int id) {
 void ThemePanel::UnlockBG_Callback() {
     if (watchID < 0 || watchID >= CardViewCtrl::kBackgroundCount) return;
     CardViewCtrl::UnlockBG(watchID);
+    InitBG();
+}
+
+// Unlocked, not chosen: the player taps the deck again, as with a background.
+void ThemePanel::UnlockView_Callback() {
+    if (watchView < 0 || watchView >= CardViewCtrl::kDeckCount) return;
+    CardViewCtrl::UnlockView(watchView);
+    watchView = -1;
     InitBG();
 }
 

@@ -1,5 +1,7 @@
 // The look of the table: the theme panel behind the settings panel's change-look button
-// (both card decks and the three backgrounds) and the new player's first deck choice.
+// (the six card decks, two a page, and the three backgrounds) and the new player's first
+// deck choice among the free decks.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -50,7 +52,40 @@ Node* Caption(Node* parent, const std::string& key, Vec2 at, float width, float 
     return kit::KeyLabel(parent, "caption", key, size, at, {width, 40}, kit::kInk, true);
 }
 
-const char* const kDeckKeys[] = {"ThemeItalian", "ThemeFrench"};
+const char* const kDeckKeys[] = {"ThemeItalian",    "ThemeFrench",    "ThemeNapoletane",
+                                 "ThemePiacentine", "ThemeSiciliane", "ThemeTrevigiane"};
+static_assert(std::size(kDeckKeys) == CardViewCtrl::kDeckCount);
+
+// The shade, padlock and advert badge over a locked choice.
+void LockedLook(Node* button, Vec2 size, std::vector<Ref<Node>>& locks, std::vector<Ref<Node>>& ads) {
+    Node* locked = kit::Picture(button, "lockSfx", "UI/rounded", {0, 0}, size);
+    locked->color = {0, 0, 0, 0.45f};
+    kit::Picture(locked, "lock", "UI/icon_lock", {0, 10}, {70, 70});
+    locks.emplace_back(locked);
+    ads.emplace_back(kit::Picture(button, "adSfx", "UI/ad_badge", {size.x / 2 - 22, -size.y / 2 + 22}, {60, 60}));
+}
+
+// The arrows and dots that turn the theme panel's pages of decks, on the row of its title.
+void PageTurner(Node* body, ThemePanel* theme) {
+    Ref<ThemePanel> self = theme;
+    Node* row = kit::Make(body, "pages", {180, 405});
+    Node* prev = kit::Button(row, "prevPage", "UI/btn_round", {-96, 0}, {56, 56}, [self] {
+        if (self) self->PrevPage();
+    });
+    kit::Picture(prev, "icon", "UI/icon_arrow", {0, 0}, {30, 30})->localScale = {-1, 1, 1};
+    Node* next = kit::Button(row, "nextPage", "UI/btn_round", {96, 0}, {56, 56}, [self] {
+        if (self) self->NextPage();
+    });
+    kit::Picture(next, "icon", "UI/icon_arrow", {0, 0}, {30, 30});
+    for (int p = 0; p < ThemePanel::kPageCount; ++p) {
+        // A small dot on a tap target of a finger's size.
+        float x = (static_cast<float>(p) - (ThemePanel::kPageCount - 1) / 2.0f) * 44;
+        Node* dot = kit::Button(row, "page_" + std::to_string(p), "", {x, 0}, {44, 44}, [self, p] {
+            if (self) self->ShowPage(p);
+        });
+        theme->pageDots.emplace_back(kit::Picture(dot, "dot", "UI/page_dot", {0, 0}, {16, 16}));
+    }
+}
 const char* const kBackgroundKeys[] = {"BgGreen", "BgBlue", "BgRed"};
 
 }  // namespace
@@ -77,16 +112,21 @@ ThemePanel* BuildThemePanel(Node* canvas, SettingPanel* settings) {
     cards->text->align = TextAlign::Left;
     Node* felt = kit::Picture(body, "BGs_0", "bg/底1", {0, 245}, {600, 270});
     theme->BGs.emplace_back(felt);
+    PageTurner(body, theme);
     for (int deck = 0; deck < CardViewCtrl::kDeckCount; ++deck) {
-        float x = deck == 0 ? -150.0f : 150.0f;
-        Node* button = kit::Button(body, "view_" + std::to_string(deck), "", {x, 245}, {280, 250}, [self, deck] {
+        float x = deck % ThemePanel::kDecksAPage == 0 ? -150.0f : 150.0f;
+        const Vec2 size{280, 250};
+        Node* button = kit::Button(body, "view_" + std::to_string(deck), "", {x, 245}, size, [self, deck] {
             if (self) self->OnClickView(deck);
         });
         DeckPreview(kit::Make(button, "fan", {0, 22}), deck);
         Caption(button, kDeckKeys[deck], {0, -96}, 260)->text->color = Color::White();
         button->Find("caption")->text->shadow = true;
-        theme->viewSfx.emplace_back(SelectionFrame(button, {280, 250}));
+        LockedLook(button, size, theme->viewLockSfx, theme->viewAdSfx);
+        theme->viewSfx.emplace_back(SelectionFrame(button, size));
+        theme->viewBtns.emplace_back(button);
     }
+    theme->ShowPage(0);
 
     // The tables.
     Node* tables = kit::KeyLabel(body, "tablesTitle", "ThemeTable", 30, {-150, 70}, {300, 44}, kit::kInk, true);
@@ -98,11 +138,7 @@ ThemePanel* BuildThemePanel(Node* canvas, SettingPanel* settings) {
                                    [self, bg] {
                                        if (self) self->OnClickBG(bg);
                                    });
-        Node* locked = kit::Picture(button, "lockSfx", "UI/rounded", {0, 0}, thumb);
-        locked->color = {0, 0, 0, 0.45f};
-        kit::Picture(locked, "lock", "UI/icon_lock", {0, 10}, {70, 70});
-        theme->lockSfx.emplace_back(locked);
-        theme->adSfx.emplace_back(kit::Picture(button, "adSfx", "UI/ad_badge", {thumb.x / 2 - 22, -thumb.y / 2 + 22}, {60, 60}));
+        LockedLook(button, thumb, theme->lockSfx, theme->adSfx);
         theme->selectSfx.emplace_back(SelectionFrame(button, thumb + Vec2{16, 16}));
         Caption(button, kBackgroundKeys[bg], {0, -thumb.y / 2 - 28}, 180);
     }
@@ -117,7 +153,7 @@ ThemePanel* BuildThemePanel(Node* canvas, SettingPanel* settings) {
 
 StartTheme* BuildStartTheme(Node* canvas) {
     kit::Modal m = kit::ModalPanel(canvas, "StartTheme",
-                                   {.size = {660, 780}, .titleKey = "ChooseDeck", .titleSize = 42, .titleY = 322,
+                                   {.size = {660, 1000}, .titleKey = "ChooseDeck", .titleSize = 42, .titleY = 432,
                                     .titleBox = {560, 60}, .shade = 0.6f});
     Node* n = m.root;
     Node* body = m.body;
@@ -125,23 +161,25 @@ StartTheme* BuildStartTheme(Node* canvas) {
     panel->quickClose = false;  // the first choice is made, not dismissed
     auto* start = n->AddComponent<StartTheme>();
     start->panelBehaviour = panel;
-    Node* note = kit::KeyLabel(body, "note", "ChooseDeckNote", 23, {0, 268}, {560, 40}, kit::kSoftInk);
+    Node* note = kit::KeyLabel(body, "note", "ChooseDeckNote", 23, {0, 378}, {560, 40}, kit::kSoftInk);
     note->text->wrap = true;
     Ref<StartTheme> self = start;
-    for (int deck = 0; deck < CardViewCtrl::kDeckCount; ++deck) {
-        float x = deck == 0 ? -150.0f : 150.0f;
-        Node* button = kit::Button(body, "selections_" + std::to_string(deck), "UI/rounded", {x, 20}, {280, 330},
+    // The free decks in two rows of two.
+    for (int deck = 0; deck < StartTheme::kOffered; ++deck) {
+        float x = deck % 2 == 0 ? -150.0f : 150.0f;
+        float y = deck < 2 ? 195.0f : -125.0f;
+        Node* button = kit::Button(body, "selections_" + std::to_string(deck), "UI/rounded", {x, y}, {280, 290},
                                    [self, deck] {
                                        if (self) self->OnClickView(deck);
                                    });
         button->color = {0.45f, 0.3f, 0.15f, 0.14f};
-        DeckPreview(kit::Make(button, "fan", {0, 30}), deck);
-        Caption(button, kDeckKeys[deck], {0, -128}, 260, 28);
+        DeckPreview(kit::Make(button, "fan", {0, 26}), deck);
+        Caption(button, kDeckKeys[deck], {0, -112}, 260, 28);
         auto* selection = button->AddComponent<ViewSelection>();
-        selection->frame = SelectionFrame(button, {296, 346});
+        selection->frame = SelectionFrame(button, {296, 306});
         start->selections.emplace_back(selection);
     }
-    m.keys->primary = {kit::LabelledButton(body, "confirm", "UI/btn_green", {0, -290}, {300, 90}, "Confirm", [self] {
+    m.keys->primary = {kit::LabelledButton(body, "confirm", "UI/btn_green", {0, -400}, {300, 90}, "Confirm", [self] {
         if (self) self->Confirm();
     })};
     n->SetActive(false);

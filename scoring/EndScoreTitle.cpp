@@ -11,7 +11,7 @@ namespace scopa {
 
 void EndScoreTitle::OnEnable() {
     if (text_coin)
-        text_coin->SetText(Localization::instance().GetStringByKey(CardViewCtrl::cardview_id() != 0 ? "Diamonds" : "Coins"));
+        text_coin->SetText(Localization::instance().GetStringByKey(CardViewCtrl::FrenchSuits() ? "Diamonds" : "Coins"));
 }
 
 void EndScoreTitle::SetTitle() {

@@ -15,7 +15,7 @@ void JiesuanShuoming::OnEnable() {
     if (!text) return;
     auto& loc = Localization::instance();
     std::string all;
-    for (const char* key : ParagraphKeys(CardViewCtrl::cardview_id() != 0)) {
+    for (const char* key : ParagraphKeys(CardViewCtrl::FrenchSuits())) {
         if (!all.empty()) all += "\n\n";
         all += loc.GetStringByKey(key);
     }

@@ -25,7 +25,7 @@ void Loader::Start() {
 engine::Routine Loader::WarmPictures() {
     constexpr int kPerFrame = 3;
     co_await NextFrame();
-    int deck = CardViewCtrl::cardview_id() == 1 ? 1 : 0;
+    int deck = CardViewCtrl::cardview_id();
     std::string folder = "CardTexture/" + CardViewCtrl::cardview[static_cast<size_t>(deck)] + "/";
     std::vector<std::string> names = {CardViewCtrl::backview[static_cast<size_t>(deck)]};
     for (const char* suit : {"c", "d", "h", "s"})

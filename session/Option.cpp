@@ -361,7 +361,7 @@ void Option::OnClickMask() {
 }
 
 std::string Option::QuestMarkText(int i) const {
-    bool diamonds = CardViewCtrl::cardview_id() != 0;
+    bool diamonds = CardViewCtrl::FrenchSuits();
     auto& loc = Localization::instance();
     if (i == 0) return loc.GetStringByKey("Describe_AceTakeAll");
     if (i == 1) return loc.GetStringByKey(diamonds ? "Describe_Rebella_Diamond" : "Describe_Rebella");

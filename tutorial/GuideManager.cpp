@@ -92,15 +92,33 @@ void GuideManager::SetGuideBanner() {
 
 void GuideManager::OnLanguageChange() { OnViewChange(); }
 
+// A step that names cards has texts of its own for the decks that show them otherwise: the
+// French deck (diamonds for coins, J Q K for the figures), and the regional decks, whose
+// players call the figures by name (fante, cavallo, re), the Siciliane's fante being a woman,
+// the donna. The first variant the language has is taken, else the step's own text.
+std::vector<std::string> GuideManager::TextVariants(int deck) {
+    switch (deck) {
+    case 1: return {"_Diamond"};
+    case 2:
+    case 3:
+    case 5: return {"_Regional"};
+    case 4: return {"_Siciliane", "_Regional"};
+    default: return {};
+    }
+}
+
 void GuideManager::OnViewChange() {
-    // A step that names cards has a text of its own for the French deck, which shows the
-    // coins as diamonds and the 8, 9 and 10 as J, Q and K.
-    const bool french = CardViewCtrl::cardview_id() != 0;
     const Localization& words = Localization::instance();
+    const std::vector<std::string> variants = TextVariants(CardViewCtrl::cardview_id());
     GuideText.resize(kSteps);
     for (int n = 1; n <= kSteps; ++n) {
-        std::string key = "Guide_Step" + std::to_string(n);
-        if (french && words.Has(key + "_Diamond")) key += "_Diamond";
+        const std::string step = "Guide_Step" + std::to_string(n);
+        std::string key = step;
+        for (const std::string& variant : variants)
+            if (words.Has(step + variant)) {
+                key = step + variant;
+                break;
+            }
         GuideText[static_cast<size_t>(n - 1)] = Text(key);
     }
 }

@@ -83,6 +83,8 @@ public:
     std::string GetGuideText(int n) const;
     void OnLanguageChange();
     void OnViewChange();
+    // The endings of the step keys that name the cards of a deck, in the order they are tried.
+    static std::vector<std::string> TextVariants(int deck);
     void SetGuideBanner();
 
     // A press or a drag this frame: what continues the steps that only talk.

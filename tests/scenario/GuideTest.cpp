@@ -135,6 +135,10 @@ TEST_F(FirstStart, TheWholeGuideByTaps) {
     EXPECT_TRUE(MPlayerPrefs::HasKey("Install_Language"));
     for (int i = 0; i < 12; ++i) EXPECT_EQ(MPlayerPrefs::GetBool("UnlockHeadIcon_" + std::to_string(i)), i == 0) << i;
     for (int i = 0; i < 3; ++i) EXPECT_EQ(MPlayerPrefs::GetBool("UnlockBackground_" + std::to_string(i)), i == 0) << i;
+    for (int deck : {4, 5}) {
+        EXPECT_TRUE(MPlayerPrefs::HasKey("UnlockCardView_" + std::to_string(deck))) << deck;
+        EXPECT_FALSE(MPlayerPrefs::GetBool("UnlockCardView_" + std::to_string(deck))) << deck;
+    }
     EXPECT_FALSE(GuideCharTest::hasTest()) << "drawn 0.1 s after the start";
     g.RunFor(0.1);
     ASSERT_TRUE(GuideCharTest::hasTest());

@@ -1,6 +1,7 @@
 // The player's look on the table scene: the avatar choice and its unlocks, the card deck and
 // the table background chosen in the theme panel (the whole table changes at once, and the
-// choice is still there after a restart), the locked backgrounds, and the first deck choice.
+// choice is still there after a restart), each of the six decks on its page, the locked decks
+// and backgrounds, and the first deck choice among the free decks.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "progression/StartTheme.h"
 #include "progression/ThemePanel.h"
 #include "progression/ViewSelection.h"
+#include "services/AdManager.h"
 #include "scenario/GameFixture.h"
 #include "scoring/RoundRig.h"
 #include "session/SettingPanel.h"
@@ -99,15 +101,17 @@ TEST(Avatars, TheSeatWearsTheBadgeOfTheRankTier) {
 
 // ----------------------------------------------------------------------------- deck and background
 
-// The pictures of every card and card back on the table, in the hands and on the deck pile.
-std::map<std::string, int> CardFolders(scenario::GameFixture& g) {
+// The pictures of every card and card back on the table, in the hands, the captured piles and
+// on the deck pile.
+std::map<std::string, int> CardFolders(scenario::GameFixture& g, const std::string& only = "") {
     std::map<std::string, int> folders;
     const auto dump = StateDump::Build(*g.world);
     for (auto& n : dump["nodes"]) {
         if (!n["activeInHierarchy"].get<bool>() || n["sprite"].is_null()) continue;
         std::string path = n["path"], sprite = n["sprite"];
         bool table = path.find("/TableCard/") != std::string::npos || path.find("/handTrans/") != std::string::npos ||
-                     path.find("/BaseTrans/") != std::string::npos;
+                     path.find("/BaseTrans/") != std::string::npos || path.find("/pointTrans/") != std::string::npos;
+        if (!only.empty()) table = path.find(only) != std::string::npos;
         if (table && sprite.rfind("CardTexture/", 0) == 0) ++folders[sprite.substr(0, sprite.find('/', 12))];
     }
     return folders;
@@ -141,6 +145,26 @@ protected:
         g_->Tap(g_->Find("Canvas/SettingPanel/body/changeLook"));
         g_->RunFor(0.4);
         ASSERT_TRUE(ThemePanel::single->node()->activeSelf());
+    }
+    // Turns the theme panel's pages by its arrow until the deck's button shows.
+    void PageTo(int deck) {
+        Node* button = g_->Find("Canvas/ThemePanel/body/view_" + std::to_string(deck));
+        for (int turns = 0; turns < ThemePanel::kPageCount && !button->activeInHierarchy(); ++turns)
+            g_->Tap(g_->Find("Canvas/ThemePanel/body/pages/nextPage"));
+        ASSERT_TRUE(button->activeInHierarchy()) << deck;
+    }
+    // Plays the hand's first card at each of the human's turns until a seat has captured.
+    void PlayUntilAPileHoldsCards() {
+        for (int turn = 0; turn < 12 && CardPile(*g_) == 0; ++turn) {
+            g_->Tap(g_->Find("Canvas/player_main/handTrans/*"));
+            ASSERT_TRUE(scenario::WaitForHumansTurn(*g_));
+        }
+        ASSERT_GT(CardPile(*g_), 0);
+    }
+    static int CardPile(scenario::GameFixture& g) {
+        int n = 0;
+        for (auto& [folder, count] : CardFolders(g, "/pointTrans/")) n += count;
+        return n;
     }
     void CloseAll() {
         engine::Input::KeyDown(engine::Key::Back);  // the theme panel only
@@ -202,6 +226,80 @@ TEST_F(ThemeStore, ALockedBackgroundOnlyAsksForAnAdvert) {
     EXPECT_EQ(BackgroundSprite(g), "bg/底3");
 }
 
+// Each deck on its page, by taps: every card of the table, the hands, the captured piles and
+// the deck pile shows the deck at once, and the last one chosen is there after a restart.
+TEST_F(ThemeStore, EveryDeckByTapsChangesEveryCardAndSurvivesARestart) {
+    scenario::GameFixture& g = *g_;
+    PlayUntilAPileHoldsCards();
+    for (int deck : {4, 5}) CardViewCtrl::UnlockView(deck);  // as paid-out adverts would
+    OpenThemePanel();
+    auto folderOf = [](int deck) { return "CardTexture/" + CardViewCtrl::cardview[static_cast<size_t>(deck)]; };
+    for (int deck : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(ThemePanel::DeckName(deck));
+        PageTo(deck);
+        g.Tap(g.Find("Canvas/ThemePanel/body/view_" + std::to_string(deck)));
+        EXPECT_EQ(CardViewCtrl::cardview_id(), deck);
+        std::map<std::string, int> shown = CardFolders(g);
+        EXPECT_EQ(shown.size(), 1u) << "every card changed: " << shown.begin()->first;
+        EXPECT_GT(shown[folderOf(deck)], 10);
+        EXPECT_GT(CardFolders(g, "/pointTrans/")[folderOf(deck)], 0) << "the captured pile";
+        EXPECT_EQ(g.Find("Canvas/BaseTrans/pile/backImg")->sprite.path(), CardViewCtrl::BackPath(deck));
+        EXPECT_TRUE(ThemePanel::single->viewSfx[static_cast<size_t>(deck)]->activeSelf());
+    }
+    CloseAll();
+
+    Start();
+    EXPECT_EQ(CardViewCtrl::cardview_id(), 5);
+    std::map<std::string, int> shown = CardFolders(*g_);
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_GT(shown[folderOf(5)], 10);
+    EXPECT_EQ(g_->Find("Canvas/BaseTrans/pile/backImg")->sprite.path(), CardViewCtrl::BackPath(5));
+    OpenThemePanel();
+    EXPECT_EQ(ThemePanel::single->page, 2) << "the panel opens on the chosen deck's page";
+    EXPECT_TRUE(g_->Find("Canvas/ThemePanel/body/view_5")->activeInHierarchy());
+}
+
+// Siciliane and Trevigiane wait for the reward card, as the locked backgrounds do: a tap only
+// asks for it; the reward goes to what the panel asked for last, and unlocks without choosing.
+TEST_F(ThemeStore, ALockedDeckOnlyAsksForTheReward) {
+    scenario::GameFixture& g = *g_;
+    OpenThemePanel();
+    ThemePanel* theme = ThemePanel::single;
+    for (int deck = 0; deck < CardViewCtrl::kDeckCount; ++deck) {
+        bool locked = deck >= 4;
+        EXPECT_EQ(theme->viewAdSfx[static_cast<size_t>(deck)]->activeSelf(), locked) << deck;
+        EXPECT_EQ(theme->viewLockSfx[static_cast<size_t>(deck)]->activeSelf(), locked) << deck;
+    }
+    g.Tap(g.Find("Canvas/ThemePanel/body/view_4"));
+    EXPECT_EQ(theme->watchView, -1) << "a deck on another page takes no tap";
+    PageTo(4);
+    g.Tap(g.Find("Canvas/ThemePanel/body/view_4"));
+    EXPECT_EQ(theme->watchView, 4);
+    EXPECT_EQ(CardViewCtrl::cardview_id(), 0);
+    EXPECT_FALSE(MPlayerPrefs::GetBool("UnlockCardView_4"));
+    EXPECT_TRUE(theme->viewSfx[0]->activeSelf());
+    EXPECT_FALSE(theme->viewSfx[4]->activeSelf());
+    EXPECT_EQ(CardFolders(g).count("CardTexture/卡牌5"), 0u);
+
+    // A background asked for after the deck takes the reward; then the other deck asks again.
+    g.Tap(g.Find("Canvas/ThemePanel/body/bg_2"));
+    g.Tap(g.Find("Canvas/ThemePanel/body/view_5"));
+    AdManager::onReward().Raise(AdManager::kBackground);
+    EXPECT_TRUE(MPlayerPrefs::GetBool("UnlockCardView_5"));
+    EXPECT_FALSE(MPlayerPrefs::GetBool("UnlockCardView_4"));
+    EXPECT_FALSE(MPlayerPrefs::GetBool("UnlockBackground_2"));
+    EXPECT_FALSE(theme->viewAdSfx[5]->activeSelf());
+    EXPECT_TRUE(theme->viewAdSfx[4]->activeSelf());
+    EXPECT_EQ(CardViewCtrl::cardview_id(), 0) << "unlocked, not chosen";
+    g.Tap(g.Find("Canvas/ThemePanel/body/bg_2"));
+    AdManager::onReward().Raise(AdManager::kBackground);
+    EXPECT_TRUE(MPlayerPrefs::GetBool("UnlockBackground_2"));
+    EXPECT_FALSE(MPlayerPrefs::GetBool("UnlockCardView_4"));
+    g.Tap(g.Find("Canvas/ThemePanel/body/view_5"));
+    EXPECT_EQ(CardViewCtrl::cardview_id(), 5);
+    EXPECT_GT(CardFolders(g)["CardTexture/卡牌6"], 10);
+}
+
 TEST_F(ThemeStore, TheFirstDeckChoiceSwitchesAtOnce) {
     scenario::GameFixture& g = *g_;
     int changes = 0;
@@ -215,9 +313,17 @@ TEST_F(ThemeStore, TheFirstDeckChoiceSwitchesAtOnce) {
     EXPECT_EQ(changes, 1);
     EXPECT_FALSE(StartTheme::single->selections[0]->frame->activeSelf());
     EXPECT_TRUE(StartTheme::single->selections[1]->selected);
+    // The four free decks are offered; the reward's decks are not, before the first game.
+    EXPECT_EQ(StartTheme::single->selections.size(), 4u);
+    EXPECT_EQ(g.Find("Canvas/StartTheme/body/selections_4"), nullptr);
+    g.Tap(g.Find("Canvas/StartTheme/body/selections_3"));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(CardViewCtrl::cardview_id(), 3);
+    EXPECT_GT(CardFolders(g)["CardTexture/卡牌4"], 10);
+    g.Tap(g.Find("Canvas/StartTheme/body/selections_1"));
     g.Tap(g.Find("Canvas/StartTheme/body/confirm"));
     g.RunFor(0.4);
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes, 3);
     EXPECT_EQ(CardViewCtrl::cardview_id(), 1);
     EXPECT_FALSE(StartTheme::single->node()->activeSelf());
 }
