@@ -70,11 +70,14 @@ struct Expected {
 
 std::vector<Expected> ExpectedPictures() {
     std::vector<Expected> all;
-    for (const char* deck : {"CardTexture/卡牌1/", "CardTexture/卡牌2/"})
+    for (const char* deck : {"CardTexture/卡牌1/", "CardTexture/卡牌2/", "CardTexture/卡牌3/", "CardTexture/卡牌4/",
+                             "CardTexture/卡牌5/", "CardTexture/卡牌6/"})
         for (char suit : {'c', 'd', 'h', 's'})
             for (int v = 1; v <= 10; ++v) all.push_back({deck + std::string(1, suit) + std::to_string(v), 256, 435});
     all.push_back({"CardTexture/卡牌1/卡背", 256, 435});
     all.push_back({"CardTexture/卡牌2/Back_NewTheme0", 256, 435});
+    for (const char* regional : {"卡牌3/Back_Napoletane", "卡牌4/Back_Piacentine", "卡牌5/Back_Siciliane", "卡牌6/Back_Trevigiane"})
+        all.push_back({std::string("CardTexture/") + regional, 256, 435});
     for (int n = 1; n <= 12; ++n) all.push_back({"Head/头像" + std::to_string(n), 256, 256});
     for (int n = 1; n <= 3; ++n) all.push_back({"bg/底" + std::to_string(n), 720, 1260});
     for (const char* deck : {"", "_french"}) {
@@ -162,13 +165,16 @@ double Peak(const std::vector<double>& s) {
 
 }  // namespace
 
-TEST(GeneratedResources, EveryPictureIsAnRgbaPngOfItsSize) {
+// RGBA, or a palette with its alphas (a third of the size); the felts, one wide gradient
+// each, in full colour, since a palette shows rings in them.
+TEST(GeneratedResources, EveryPictureIsAnRgbaOrPalettePngOfItsSize) {
     for (const Expected& e : ExpectedPictures()) {
         SCOPED_TRACE(e.path);
         const PngHeader h = ReadHeader(kRoot / (e.path + ".png"));
         ASSERT_TRUE(h.ok);
         EXPECT_EQ(h.depth, 8);
-        EXPECT_EQ(h.colourType, 6);  // RGBA
+        if (e.path.rfind("bg/", 0) == 0) EXPECT_EQ(h.colourType, 6);  // RGBA
+        else EXPECT_TRUE(h.colourType == 6 || h.colourType == 3) << h.colourType;  // RGBA or palette
         if (e.w) {
             EXPECT_EQ(h.width, std::uint32_t(e.w));
             EXPECT_EQ(h.height, std::uint32_t(e.h));
@@ -195,6 +201,14 @@ TEST(GeneratedResources, CardsAndAvatarsAreClearOutsideTheirShape) {
             EXPECT_EQ(p.Alpha(x, y), 255) << x << "," << y;
     }
     IMG_Quit();
+}
+
+// A phone's download: every picture of the six decks, the sounds, the fonts and the texts.
+TEST(GeneratedResources, AllTheResourcesStayUnderEightMegabytes) {
+    std::uintmax_t total = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(kRoot))
+        if (entry.is_regular_file()) total += entry.file_size();
+    EXPECT_LT(total, 8'000'000u);
 }
 
 TEST(GeneratedResources, NineSliceBordersFitTheirPictures) {

@@ -1,11 +1,13 @@
 #include "Canvas.hpp"
 
+#include <libimagequant.h>
 #include <png.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace artgen {
@@ -163,13 +165,10 @@ cairo_surface_t* Canvas::Release() {
     return s;
 }
 
-bool WritePng(cairo_surface_t* s, const std::filesystem::path& file) {
-    // Written with libpng directly at maximum compression: cairo's own writer uses the default
-    // level, and the pictures' size budget matters more than the few milliseconds saved.
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    cairo_surface_flush(s);
-    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+namespace {
+
+// Un-premultiplied RGBA rows of a cairo ARGB32 surface.
+std::vector<std::uint8_t> StraightRgba(cairo_surface_t* s, int w, int h) {
     const int stride = cairo_image_surface_get_stride(s);
     const std::uint8_t* data = cairo_image_surface_get_data(s);
     std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * h * 4);
@@ -192,6 +191,74 @@ bool WritePng(cairo_surface_t* s, const std::filesystem::path& file) {
             outRow[x * 4 + 3] = static_cast<std::uint8_t>(a);
         }
     }
+    return rgba;
+}
+
+// A picture of at most 256 colours: the palette (RGBA) and one index a pixel.
+struct Indexed {
+    std::vector<png_color> colours;
+    std::vector<png_byte> alphas;
+    std::vector<std::uint8_t> pixels;
+};
+
+// libimagequant's palette when it keeps the picture within kMinQuality (its scale, where 100
+// is exact); none when the picture needs more colours than a palette holds (a wide
+// gradient), which then stays in full colour. Full dithering: the soft glows show rings
+// without it; flat inks stay flat, as their colours are in the palette exactly.
+constexpr int kMinQuality = 80;
+constexpr int kMaxQuality = 98;
+constexpr float kDithering = 1.0f;
+
+std::optional<Indexed> Quantise(std::vector<std::uint8_t>& rgba, int w, int h) {
+    liq_attr* attr = liq_attr_create();
+    if (!attr) return std::nullopt;
+    liq_set_quality(attr, kMinQuality, kMaxQuality);
+    liq_set_speed(attr, 1);
+    liq_image* image = liq_image_create_rgba(attr, rgba.data(), w, h, 0);
+    // Clear stays exactly clear (the card's corners, whatever lies under them on the table).
+    if (image) liq_image_add_fixed_color(image, liq_color{0, 0, 0, 0});
+    liq_result* result = nullptr;
+    std::optional<Indexed> out;
+    if (image && liq_image_quantize(image, attr, &result) == LIQ_OK) {
+        liq_set_dithering_level(result, kDithering);
+        Indexed ix;
+        ix.pixels.resize(static_cast<size_t>(w) * h);
+        if (liq_write_remapped_image(result, image, ix.pixels.data(), ix.pixels.size()) == LIQ_OK) {
+            const liq_palette* pal = liq_get_palette(result);
+            int clear = -1;
+            for (unsigned i = 0; i < pal->count; ++i) {
+                ix.colours.push_back({pal->entries[i].r, pal->entries[i].g, pal->entries[i].b});
+                // Nearly opaque is opaque: a card's face must not let the felt through.
+                unsigned char a = pal->entries[i].a >= 253 ? 255 : pal->entries[i].a;
+                ix.alphas.push_back(a);
+                if (a == 0 && clear < 0) clear = static_cast<int>(i);
+            }
+            // Dithering spreads a little colour into clear pixels; they take the clear entry back.
+            if (clear >= 0)
+                for (size_t i = 0; i < ix.pixels.size(); ++i)
+                    if (rgba[i * 4 + 3] == 0) ix.pixels[i] = static_cast<std::uint8_t>(clear);
+            while (!ix.alphas.empty() && ix.alphas.back() == 255) ix.alphas.pop_back();  // tRNS ends at the last below 255
+            out = std::move(ix);
+        }
+        liq_result_destroy(result);
+    }
+    if (image) liq_image_destroy(image);
+    liq_attr_destroy(attr);
+    return out;
+}
+
+}  // namespace
+
+bool WritePng(cairo_surface_t* s, const std::filesystem::path& file, PngColours colours) {
+    // Written with libpng directly at maximum compression: cairo's own writer uses the default
+    // level, and the pictures' size budget matters more than the few milliseconds saved.
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    std::vector<std::uint8_t> rgba = StraightRgba(s, w, h);
+    std::optional<Indexed> indexed;
+    if (colours == PngColours::PaletteWhenClose) indexed = Quantise(rgba, w, h);
     FILE* f = std::fopen(file.string().c_str(), "wb");
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -203,11 +270,23 @@ bool WritePng(cairo_surface_t* s, const std::filesystem::path& file) {
     }
     png_init_io(png, f);
     png_set_compression_level(png, 9);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGBA,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    png_write_info(png, info);
-    for (int y = 0; y < h; ++y) png_write_row(png, rgba.data() + static_cast<size_t>(y) * w * 4);
+    if (indexed) {
+        // Palette rows compress best unfiltered.
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_PALETTE,
+                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+        png_set_PLTE(png, info, indexed->colours.data(), static_cast<int>(indexed->colours.size()));
+        if (!indexed->alphas.empty())
+            png_set_tRNS(png, info, indexed->alphas.data(), static_cast<int>(indexed->alphas.size()), nullptr);
+        png_write_info(png, info);
+        for (int y = 0; y < h; ++y) png_write_row(png, indexed->pixels.data() + static_cast<size_t>(y) * w);
+    } else {
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGBA,
+                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+        png_write_info(png, info);
+        for (int y = 0; y < h; ++y) png_write_row(png, rgba.data() + static_cast<size_t>(y) * w * 4);
+    }
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return std::fclose(f) == 0;

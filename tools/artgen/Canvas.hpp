@@ -68,7 +68,10 @@ private:
     cairo_t* cr_;
 };
 
-bool WritePng(cairo_surface_t* s, const std::filesystem::path& file);
+// The game's pictures go out as palette PNGs when 256 colours hold them closely (a third of
+// the size), else in full colour; the review sheet always in full colour.
+enum class PngColours { PaletteWhenClose, Full };
+bool WritePng(cairo_surface_t* s, const std::filesystem::path& file, PngColours colours = PngColours::PaletteWhenClose);
 
 template <class F>
 void SoftShadow(cairo_t* cr, int w, int h, double dx, double dy, int radius, Colour c, F&& path) {

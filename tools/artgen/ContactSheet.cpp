@@ -56,7 +56,7 @@ bool ContactSheet::Write(const std::vector<Rendered>& items, const std::filesyst
         cairo_fill(cr);
         cairo_restore(cr);
     }
-    return WritePng(sheet.surface(), file);
+    return WritePng(sheet.surface(), file, PngColours::Full);
 }
 
 }  // namespace artgen

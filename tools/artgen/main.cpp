@@ -35,6 +35,12 @@ std::vector<int> ParseSizes(const std::string& list) {
     return sizes;
 }
 
+// The felts are one wide, smooth gradient each, seen across the whole screen: a palette
+// shows rings in them, so they stay in full colour. Every other picture holds in 256 colours.
+PngColours ColoursFor(const std::string& path) {
+    return path.rfind("bg/", 0) == 0 ? PngColours::Full : PngColours::PaletteWhenClose;
+}
+
 bool WriteIcons(const std::filesystem::path& dir, const std::vector<int>& sizes) {
     bool ok = true;
     for (int size : sizes) {
@@ -136,7 +142,7 @@ int main(int argc, char** argv) {
                 continue;
             }
             cairo_surface_flush(canvas.surface());
-            if (!out.empty() && !WritePng(canvas.surface(), out / (p.path + ".png"))) {
+            if (!out.empty() && !WritePng(canvas.surface(), out / (p.path + ".png"), ColoursFor(p.path))) {
                 std::fprintf(stderr, "artgen: cannot write %s\n", p.path.c_str());
                 failed = true;
             }
