@@ -90,13 +90,13 @@ void PlumedHat(cairo_t* cr, const NorthStyle& st, Colour hat, Colour plume, doub
     Fill(cr, hat, st.line, 1.4);
 }
 
-FaceSpec FaceOf(Suit s, int value) {
+FaceSpec FaceOf(Suit s, int value, int shift) {
     const Colour skins[] = {Hex(0xF4D2AE), Hex(0xEDC39C), Hex(0xE3B48A), Hex(0xF0CBA4)};
     const Colour hairs[] = {Hex(0x6B4423), Hex(0x2E2019), Hex(0xA8752E), Hex(0x4A3020)};
-    const int i = Index(s);
+    const int i = (Index(s) + shift) % 4;
     FaceSpec f;
     f.skin = skins[(i + value) % 4];
-    f.hair = hairs[(i * 3 + value) % 4];
+    f.hair = hairs[(i * 3 + value + shift) % 4];
     if (value == 8) {
         f.hairStyle = i % 2 ? HairStyle::Bob : HairStyle::Long;
         f.age = 0.1;
@@ -166,7 +166,7 @@ void Sceptre(cairo_t* cr, const NorthStyle& st, double x, double top, double bot
 // The fante (8) and the re (10), standing full length.
 void Standing(cairo_t* cr, const NorthStyle& st, const NorthDress& d, Suit s, int value) {
     const int i = Index(s);
-    const FaceSpec f = FaceOf(s, value);
+    const FaceSpec f = FaceOf(s, value, d.faces);
     const bool king = value == 10;
     const Colour coat = d.coat[i], second = d.cloak[i];
     const double headY = 86, k = 15, sh = 118;
@@ -376,7 +376,7 @@ void Horse(cairo_t* cr, const NorthStyle& st, const NorthDress& d, Suit s) {
 
 void Rider(cairo_t* cr, const NorthStyle& st, const NorthDress& d, Suit s) {
     const int i = Index(s);
-    const FaceSpec f = FaceOf(s, 9);
+    const FaceSpec f = FaceOf(s, 9, d.faces);
     const double rx = kCx + 8, headY = 150, k = 13.5, sh = 178;
     // The near leg down the horse's flank, in a boot.
     cairo_move_to(cr, rx + 4, 250);

@@ -42,7 +42,7 @@ const NorthStyle kStyle{
     .cupBowl = kLagoon,
     .cupBand = kWine,
     .cupLid = true,
-    .blade = Hex(0xC3CED8),
+    .blade = Hex(0xB2C2D2),
     .bladeShade = Hex(0x5F7690),
     .hilt = kGold,
     .grip = kWine,
@@ -61,6 +61,7 @@ const NorthDress kDress{
     .horse = {Hex(0xE8E4DC), Hex(0x8E552C), Hex(0x3E3A3A), Hex(0xB0703C)},
     .niche = true,
     .tallCap = true,
+    .faces = 1,
 };
 
 // The winged lion of Saint Mark seen from the front, over his open book: the ace of coins.
