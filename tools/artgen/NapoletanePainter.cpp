@@ -16,17 +16,17 @@ constexpr double kCx = kW / 2, kCy = kH / 2;
 
 // The Neapolitan lucky horn, a red cornicello, base at the origin and point up.
 void Horn(cairo_t* cr, const south::Inks& k) {
-    cairo_move_to(cr, -13, 0);
-    cairo_curve_to(cr, -14, -26, -4, -48, 14, -60);
-    cairo_curve_to(cr, 4, -44, 2, -24, 13, 0);
+    cairo_move_to(cr, -14, 0);
+    cairo_curve_to(cr, -17, -40, -6, -68, 12, -82);
+    cairo_curve_to(cr, 0, -62, 14, -36, 14, 0);
     cairo_close_path(cr);
     Set(cr, k.red);
     cairo_fill_preserve(cr);
     Stroke(cr, k.key, 2);
     cairo_move_to(cr, -7, -8);
-    cairo_curve_to(cr, -8, -24, -2, -38, 8, -50);
-    Stroke(cr, WithAlpha(palette::kIvory, 0.55), 2.5);
-    RoundedRect(cr, -15, -2, 30, 9, 3);
+    cairo_curve_to(cr, -9, -34, -3, -54, 6, -66);
+    Stroke(cr, WithAlpha(palette::kIvory, 0.6), 3);
+    RoundedRect(cr, -16, -3, 32, 10, 3);
     Set(cr, k.yellow);
     cairo_fill_preserve(cr);
     Stroke(cr, k.key, 2);
@@ -93,8 +93,7 @@ void Back(cairo_t* cr) {
         cairo_save(cr);
         cairo_translate(cr, kCx, kCy);
         cairo_rotate(cr, turn * std::numbers::pi);
-        cairo_translate(cr, -20, 56);
-        cairo_scale(cr, 0.82, 0.82);
+        cairo_translate(cr, -18, 40);
         Horn(cr, k);
         cairo_restore(cr);
     }

@@ -34,17 +34,18 @@ struct Spot {
 // Tall swords side by side are set at staggered heights, so that their guards never meet.
 std::vector<Spot> LongLayout(Suit s, int n) {
     const bool swords = s == Suit::Swords;
-    if (n == 2 && swords) return {{kCx - 38, kCy - 20, 270, 0}, {kCx + 38, kCy + 20, 270, 0}};
+    if (n == 2 && swords) return {{kCx - 42, kCy - 26, 266, 0}, {kCx + 42, kCy + 26, 266, 0}};
     if (n == 3 && swords)
-        return {{kCx - 62, kCy + 22, 230, 0}, {kCx, kCy - 22, 230, 0}, {kCx + 62, kCy + 22, 230, 0}};
+        return {{kCx - 60, kCy + 34, 220, 0}, {kCx, kCy - 34, 220, 0}, {kCx + 60, kCy + 34, 220, 0}};
     if (n == 2) return {{kCx - 40, kCy, 290, -0.05}, {kCx + 40, kCy, 290, 0.05}};
     if (n == 3) return {{kCx - 62, kCy, 228, -0.04}, {kCx, kCy, 228, 0}, {kCx + 62, kCy, 228, 0.04}};
     std::vector<int> rows;
     switch (n) {
         case 4: rows = {2, 2}; break;
         case 5: rows = {2, 1, 2}; break;
-        case 6: rows = swords ? std::vector<int>{2, 2, 2} : std::vector<int>{3, 3}; break;
-        case 7: rows = swords ? std::vector<int>{2, 3, 2} : std::vector<int>{3, 1, 3}; break;
+        // Rows of three only in the middle, where no index is in the way.
+        case 6: rows = {2, 2, 2}; break;
+        case 7: rows = {2, 3, 2}; break;
         default: rows = {1};
     }
     const double size = rows.size() == 1 ? 290 : rows.size() == 2 ? 174 : 124;
@@ -68,7 +69,8 @@ std::vector<std::pair<double, double>> RoundLayout(int n) {
         case 4: return {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
         case 5: return {{-1, -1}, {1, -1}, {0, 0}, {-1, 1}, {1, 1}};
         case 6: return {{-1, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}};
-        case 7: return {{-1, -1}, {1, -1}, {0, -0.5}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}};
+        // Four rows, so that even the tall cups never touch.
+        case 7: return {{-1, -1}, {1, -1}, {0, -1.0 / 3}, {-1, 1.0 / 3}, {1, 1.0 / 3}, {-1, 1}, {1, 1}};
         default: return {{0, 0}};
     }
 }
@@ -258,7 +260,8 @@ void SouthFace::Pips(cairo_t* cr, SouthDeck d, Suit s, int value) {
         for (const Spot& p : LongLayout(s, value)) SouthSuits::Draw(cr, d, s, p.x, p.y, p.size, p.angle);
         return;
     }
-    const double hw = 46, hh = 120, size = s == Suit::Coins ? 66 : 78;
+    // Narrow enough that the outer pips keep clear of the index box.
+    const double hw = s == Suit::Coins ? 42 : 44, hh = 120, size = s == Suit::Coins ? 58 : 72;
     for (auto [u, v] : RoundLayout(value)) SouthSuits::Draw(cr, d, s, kCx + u * hw, kCy + v * hh, size);
 }
 
@@ -288,12 +291,13 @@ void SouthFace::NapoletaneAce(cairo_t* cr, Suit s) {
             break;
         default:
             // The great knotted club, leafing where it was lopped.
+            // The leaves first, so that their stalks tuck under the bark.
+            Leaf(cr, k, kCx - 14, kCy - 104, -2.5, 44);
+            Leaf(cr, k, kCx - 14, kCy - 98, -3.2, 34);
+            Leaf(cr, k, kCx + 26, kCy - 40, -0.6, 44);
+            Leaf(cr, k, kCx + 26, kCy - 34, 0.1, 32);
+            Leaf(cr, k, kCx - 18, kCy + 30, 3.6, 36);
             SouthSuits::Draw(cr, SouthDeck::Napoletane, s, kCx, kCy, 350, 0.1);
-            Leaf(cr, k, kCx - 40, kCy - 100, -2.6, 40);
-            Leaf(cr, k, kCx - 38, kCy - 92, -3.3, 32);
-            Leaf(cr, k, kCx + 46, kCy - 46, -0.6, 40);
-            Leaf(cr, k, kCx + 44, kCy - 38, 0.1, 30);
-            Leaf(cr, k, kCx - 28, kCy + 18, 3.5, 34);
             break;
     }
 }
@@ -327,10 +331,11 @@ void SouthFace::SicilianeAce(cairo_t* cr, Suit s) {
             Scroll(cr, k, kCx, kCy + 150, 100, k.red);
             break;
         default:
+            Leaf(cr, k, kCx + 6, kCy - 150, -0.8, 40);
+            Leaf(cr, k, kCx + 6, kCy - 146, -0.1, 30);
+            Leaf(cr, k, kCx - 24, kCy - 20, 3.5, 36);
             SouthSuits::Draw(cr, SouthDeck::Siciliane, s, kCx, kCy, 350, -0.08);
             Scroll(cr, k, kCx, kCy + 40, 120, k.blue);
-            Leaf(cr, k, kCx - 30, kCy - 120, -2.4, 36);
-            Leaf(cr, k, kCx + 30, kCy - 150, -0.9, 36);
             break;
     }
 }
@@ -347,8 +352,9 @@ void SouthFace::Paint(cairo_t* cr, SouthDeck d, Suit s, int value) {
     else Pips(cr, d, s, value);
     Index(cr, d, s, value);
     if (s == Suit::Coins && (value == 7 || value == 10)) {
-        Ornaments::Distinction(cr, kCx, 30, 22);
-        Ornaments::Distinction(cr, kCx, kH - 30, 22);
+        // In the free corners, clear of the re's crown and the settebello's top pips.
+        Ornaments::Distinction(cr, kW - 34, 34, 22);
+        Ornaments::Distinction(cr, 34, kH - 34, 22);
     }
 }
 

@@ -114,7 +114,7 @@ void Cap(cairo_t* cr, const Dress& c, const south::Inks& k) {
     cairo_restore(cr);
 }
 
-// A closed crown of points on a jewelled band; `tall` for the re.
+// The Neapolitan re's closed crown of points on a jewelled band.
 void CrownOn(cairo_t* cr, const south::Inks& k, double w, double top) {
     cairo_move_to(cr, -w, -0.8);
     cairo_line_to(cr, -w - 0.1, top + 0.35);
@@ -138,6 +138,35 @@ void CrownOn(cairo_t* cr, const south::Inks& k, double w, double top) {
     for (int i = -1; i <= 1; ++i) {
         Ellipse(cr, i * 0.6 * w, -0.99, 0.16, 0.13);
         Keyed(cr, i == 0 ? k.red : k.blue, k, 0.6);
+    }
+}
+
+// The Sicilian re's open crown: a jewelled band under three fleurons and two pearls.
+void FleuronCrown(cairo_t* cr, const south::Inks& k) {
+    for (int i = -1; i <= 1; ++i) {
+        const double x = i * 0.72, h = i == 0 ? 1.15 : 0.9;
+        cairo_move_to(cr, x - 0.2, -1.15);
+        cairo_curve_to(cr, x - 0.55, -1.3 - h * 0.3, x - 0.45, -1.3 - h * 0.75, x - 0.16, -1.3 - h * 0.6);
+        cairo_curve_to(cr, x - 0.2, -1.3 - h * 0.9, x - 0.05, -1.3 - h, x, -1.3 - h * 1.1);
+        cairo_curve_to(cr, x + 0.05, -1.3 - h, x + 0.2, -1.3 - h * 0.9, x + 0.16, -1.3 - h * 0.6);
+        cairo_curve_to(cr, x + 0.45, -1.3 - h * 0.75, x + 0.55, -1.3 - h * 0.3, x + 0.2, -1.15);
+        cairo_close_path(cr);
+        Keyed(cr, k.yellow, k, 0.9);
+    }
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, side * 0.36, -1.2);
+        cairo_line_to(cr, side * 0.36, -1.75);
+        Set(cr, k.key);
+        cairo_set_line_width(cr, Px(cr) * 1.5);
+        cairo_stroke(cr);
+        Circle(cr, side * 0.36, -1.85, 0.15);
+        Keyed(cr, k.paper, k, 0.7);
+    }
+    RoundedRect(cr, -1.15, -1.25, 2.3, 0.5, 0.12);
+    Keyed(cr, k.yellow, k);
+    for (int i = -2; i <= 2; ++i) {
+        Ellipse(cr, i * 0.44, -1.0, 0.13, 0.12);
+        Keyed(cr, i % 2 ? k.green : k.red, k, 0.6);
     }
 }
 
@@ -379,7 +408,8 @@ void Standing(cairo_t* cr, SouthDeck d, Suit s, int value) {
     }
     FaceKit::Head(cr, f);
     FaceKit::HairFront(cr, f);
-    if (king) CrownOn(cr, k, 1.05, -2.5);
+    if (king && d == SouthDeck::Siciliane) FleuronCrown(cr, k);
+    else if (king) CrownOn(cr, k, 1.05, -2.5);
     else if (donna) Diadem(cr, k, c);
     else Cap(cr, c, k);
     cairo_restore(cr);

@@ -261,11 +261,11 @@ void SouthSuits::Sword(cairo_t* cr, SouthDeck d, bool detail) {
         }
     } else {
         // A bar guard with a knuckle ring, as the Spanish-hilted swords carry.
-        cairo_arc(cr, 0.0, guardY + 0.13, 0.11, -kPi / 2, kPi / 2);
+        cairo_arc(cr, 0.0, guardY + 0.125, 0.09, -kPi / 2, kPi / 2);
         Set(cr, k.key);
         cairo_set_line_width(cr, 0.045);
         cairo_stroke(cr);
-        cairo_arc(cr, 0.0, guardY + 0.13, 0.11, -kPi / 2, kPi / 2);
+        cairo_arc(cr, 0.0, guardY + 0.125, 0.09, -kPi / 2, kPi / 2);
         Set(cr, k.red);
         cairo_set_line_width(cr, 0.045 - 2 * KeyWidth(cr));
         cairo_stroke(cr);
