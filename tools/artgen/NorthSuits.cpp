@@ -75,7 +75,12 @@ void Weave(cairo_t* cr, const std::vector<Strand>& strands, double radius) {
                 for (size_t n = 0; n + 1 < b.size(); ++n) {
                     Point at;
                     double t = Cross(a[m], a[m + 1], b[n], b[n + 1], at);
-                    if (t >= 0) hits.push_back({i, j, m + t, at});
+                    if (t < 0) continue;
+                    // Where hilts and points meet the tangle is left as drawn: a redrawn
+                    // scrap of a guard there reads as a fault, not as a weave.
+                    const double ai = (m + t) / (a.size() - 1), bj = (n + 0.5) / (b.size() - 1);
+                    if (std::min({ai, 1 - ai, bj, 1 - bj}) < 0.1) continue;
+                    hits.push_back({i, j, m + t, at});
                 }
         }
     // Along each strand its crossings alternate over and under.
@@ -193,12 +198,12 @@ void Swords(cairo_t* cr, const NorthStyle& st, int n) {
     for (int p = 0; p < pairs; ++p) {
         const double b = outer - p * step;
         const bool down = p % 2 == 0;
-        const double inset = p * 12, d = 14 + p * 9;
+        const double inset = p * 20, d = 13 + p * 11;
         s.push_back(Bowed(st, -b, d, top + inset, bottom - inset, down, w));
         s.push_back(Bowed(st, b, d, top + inset, bottom - inset, down, w));
     }
     // The middle of a lens holds a flower, or, on odd values, the one straight sword.
-    if (n % 2 == 1) s.push_back(Upright(st, top + 34, bottom - 40, w));
+    if (n % 2 == 1) s.push_back(Upright(st, top + 24 + pairs * 14, bottom - 30 - pairs * 16, w));
     else Flower(cr, st, kCx, kCy, n == 2 ? 1.0 : 0.6);
     Weave(cr, s, w * 1.6);
 }
