@@ -270,24 +270,24 @@ void SouthFace::NapoletaneAce(cairo_t* cr, Suit s) {
     switch (s) {
         case Suit::Coins:
             // The crowned coin in a wreath, a ribbon tied beneath.
-            Ornaments::LaurelArc(cr, kCx, kCy + 10, 96, kPi * 0.62, kPi * 1.38, 18, k.green, k.greenDark);
-            Ornaments::LaurelArc(cr, kCx, kCy + 10, 96, kPi * 0.38, -kPi * 0.38, 18, k.green, k.greenDark);
-            SouthSuits::Draw(cr, SouthDeck::Napoletane, s, kCx, kCy + 10, 164);
-            Crown(cr, k, kCx, kCy - 82, 74);
-            Scroll(cr, k, kCx, kCy + 122, 120, k.red);
+            Ornaments::LaurelArc(cr, kCx, kCy + 4, 88, kPi * 0.64, kPi * 1.36, 16, k.green, k.greenDark);
+            Ornaments::LaurelArc(cr, kCx, kCy + 4, 88, kPi * 0.36, -kPi * 0.36, 16, k.green, k.greenDark);
+            SouthSuits::Draw(cr, SouthDeck::Napoletane, s, kCx, kCy + 4, 150);
+            Crown(cr, k, kCx, kCy - 80, 70);
+            Scroll(cr, k, kCx, kCy + 108, 100, k.red);
             break;
         case Suit::Cups:
-            Ornaments::LaurelArc(cr, kCx, kCy + 30, 100, kPi * 0.55, kPi * 1.15, 17, k.green, k.greenDark);
-            Ornaments::LaurelArc(cr, kCx, kCy + 30, 100, kPi * 0.45, -kPi * 0.15, 17, k.green, k.greenDark);
-            SouthSuits::Draw(cr, SouthDeck::Napoletane, s, kCx, kCy + 10, 230);
-            Scroll(cr, k, kCx, kCy - 138, 110, k.blue);
+            Ornaments::LaurelArc(cr, kCx, kCy + 26, 88, kPi * 0.55, kPi * 1.15, 15, k.green, k.greenDark);
+            Ornaments::LaurelArc(cr, kCx, kCy + 26, 88, kPi * 0.45, -kPi * 0.15, 15, k.green, k.greenDark);
+            SouthSuits::Draw(cr, SouthDeck::Napoletane, s, kCx, kCy + 14, 205);
+            Scroll(cr, k, kCx, kCy - 118, 104, k.blue);
             break;
         case Suit::Swords:
             // The sword through a laurel crown.
-            SouthSuits::Draw(cr, SouthDeck::Napoletane, s, kCx, kCy + 10, 340);
+            SouthSuits::Draw(cr, SouthDeck::Napoletane, s, kCx, kCy + 6, 316);
             Ornaments::LaurelArc(cr, kCx, kCy - 40, 44, kPi * 0.5, kPi * 1.5, 12, k.green, k.greenDark);
             Ornaments::LaurelArc(cr, kCx, kCy - 40, 44, kPi * 0.5, -kPi * 0.5, 12, k.green, k.greenDark);
-            Scroll(cr, k, kCx, kCy + 150, 100, k.red);
+            Scroll(cr, k, kCx, kCy + 140, 96, k.red);
             break;
         default:
             // The great knotted club, leafing where it was lopped.
@@ -306,8 +306,13 @@ void SouthFace::SicilianeAce(cairo_t* cr, Suit s) {
     const auto& k = south::kSiciliane;
     switch (s) {
         case Suit::Coins:
-            Eagle(cr, k, kCx, kCy + 14);
-            SouthSuits::Draw(cr, SouthDeck::Siciliane, s, kCx, kCy + 10, 92);
+            // Scaled to keep its wingtips clear of the index boxes.
+            cairo_save(cr);
+            cairo_translate(cr, kCx, kCy + 10);
+            cairo_scale(cr, 0.84, 0.84);
+            Eagle(cr, k, 0, 0);
+            SouthSuits::Draw(cr, SouthDeck::Siciliane, s, 0, -4, 92);
+            cairo_restore(cr);
             break;
         case Suit::Cups: {
             // The cup under a rayed glory.
