@@ -74,13 +74,14 @@ void TallCap(cairo_t* cr, const NorthStyle& st, Colour cap, Colour band, double 
 }
 
 void PlumedHat(cairo_t* cr, const NorthStyle& st, Colour hat, Colour plume, double cx, double y) {
+    // The plume sweeps back over the left, clear of the raised hand.
     for (int i = 0; i < 3; ++i) {
-        cairo_move_to(cr, cx + 4, y - 10);
-        cairo_curve_to(cr, cx + 10 + i * 4, y - 34, cx + 26 + i * 6, y - 40 + i * 6, cx + 34 + i * 4, y - 26 + i * 6);
-        Stroke(cr, st.line, 7.5);
-        cairo_move_to(cr, cx + 4, y - 10);
-        cairo_curve_to(cr, cx + 10 + i * 4, y - 34, cx + 26 + i * 6, y - 40 + i * 6, cx + 34 + i * 4, y - 26 + i * 6);
-        Stroke(cr, i == 1 ? kIvory : plume, 5);
+        for (int pass = 0; pass < 2; ++pass) {
+            cairo_move_to(cr, cx - 4, y - 10);
+            cairo_curve_to(cr, cx - 10 - i * 4, y - 34, cx - 26 - i * 6, y - 40 + i * 6, cx - 34 - i * 4,
+                           y - 26 + i * 6);
+            Stroke(cr, pass == 0 ? st.line : i == 1 ? kIvory : plume, pass == 0 ? 7.5 : 5);
+        }
     }
     cairo_move_to(cr, cx - 14, y - 2);
     cairo_curve_to(cr, cx - 14, y - 22, cx + 14, y - 22, cx + 14, y - 2);
@@ -438,6 +439,14 @@ void NorthFigures::Paint(cairo_t* cr, const NorthStyle& st, const NorthDress& d,
         Set(cr, d.ground);
         cairo_fill_preserve(cr);
         Stroke(cr, st.frame, 3);
+        // A gilt moulding inside the arch.
+        cairo_save(cr);
+        cairo_translate(cr, kCx, 218);
+        cairo_scale(cr, 0.94, 0.975);
+        cairo_translate(cr, -kCx, -218);
+        NichePath(cr);
+        cairo_restore(cr);
+        Stroke(cr, WithAlpha(kGold, 0.9), 1.6);
     } else {
         // A patch of meadow under the feet.
         Ellipse(cr, kCx, 398, 92, 14);

@@ -54,7 +54,7 @@ const NorthStyle kStyle{
 
 const NorthDress kDress{
     .coat = {Hex(0xD9A23A), Hex(0xB3262E), kLagoon, kSage},
-    .cloak = {kWine, kLagoon, kWine, Hex(0xC9812E)},
+    .cloak = {kWine, kLagoon, kWine, Hex(0x5E3F86)},
     .trim = Hex(0xEBC96E),
     .hose = Hex(0x3B3B5A),
     .ground = Hex(0xDDE8EE),
