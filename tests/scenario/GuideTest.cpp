@@ -24,6 +24,7 @@
 #include "progression/HeadPanel.h"
 #include "progression/HistoryData.h"
 #include "progression/StartTheme.h"
+#include "progression/ThemePanel.h"
 #include "scenario/GameFixture.h"
 #include "scenario/ScreenRect.h"
 #include "scenario/TableSetup.h"
@@ -638,6 +639,41 @@ TEST(GuideSteps, TheDeckAndTheLanguageChangeTheTexts) {
     EXPECT_EQ(BannerText(), Text("Guide_Step2_Diamond"));
     CardViewCtrl::SetViewID(0);
     EXPECT_EQ(sprite(teacher), "Guide/teacher");
+}
+
+// The regional decks are Italian-suited: the coins stay coins, and the step that names a
+// figure names it as their players do (the cavallo counts 9, the fante 8, the re 10), with the
+// Siciliane's fante a woman, the donna ("Maid" in English). In both languages.
+TEST(GuideSteps, TheRegionalDecksNameTheirFigures) {
+    GameFixture g(4);
+    GuideDealt(g, 0);
+    ASSERT_TRUE(Shows(1));
+    for (int language = 0; language < 2; ++language) {
+        CardViewCtrl::SetViewID(0);
+        const std::vector<std::string> italian = Guide()->GuideText;
+        const bool english = GameSettings::language() == "English";
+        struct Row {
+            int deck;
+            const char* step3;
+            const char* eight;  // how step 3 names the 8
+        };
+        const Row rows[] = {{2, "Guide_Step3_Regional", english ? "fante" : "il fante"},
+                            {3, "Guide_Step3_Regional", english ? "fante" : "il fante"},
+                            {4, "Guide_Step3_Siciliane", english ? "Maid" : "la donna"},
+                            {5, "Guide_Step3_Regional", english ? "fante" : "il fante"}};
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(ThemePanel::DeckName(r.deck)) + " in " + GameSettings::language());
+            CardViewCtrl::SetViewID(r.deck);
+            std::vector<std::string> expected = italian;
+            expected[2] = Text(r.step3);
+            EXPECT_EQ(Guide()->GuideText, expected) << "the other steps as with the Italian deck";
+            EXPECT_NE(expected[2].find("cavallo"), std::string::npos);
+            EXPECT_NE(expected[2].find(r.eight), std::string::npos);
+            EXPECT_EQ(expected[2].find("(Q)"), std::string::npos);
+        }
+        GameSettings::ChangeLanguage();
+    }
+    CardViewCtrl::SetViewID(0);
 }
 
 // Step 8 waits for a table to sweep; with the table empty the round ends as usual.

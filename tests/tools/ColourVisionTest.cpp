@@ -1,7 +1,8 @@
 // The suits and the results for players with colour blindness: the cards the build draws are
 // read back, seen as with protanopia, deuteranopia and tritanopia, and compared. The inks of
-// the Italian corner indexes must stay apart for every eye (the index alone names the suit),
-// the suits' pips must differ in shape, and the results panel's won, tied and lost cells must
+// the corner indexes of every Italian-suited deck (the Italian one and the four regional
+// ones) must stay apart for every eye (the index alone names the suit), the suits' pips of
+// all six decks must differ in shape, and the results panel's won, tied and lost cells must
 // stay apart in colour.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -53,6 +54,11 @@ struct Deck {
 };
 const Deck kItalian{"卡牌1", {"d", "h", "s", "c"}};
 const Deck kFrench{"卡牌2", {"d", "h", "s", "c"}};
+const Deck kNapoletane{"卡牌3", {"d", "h", "s", "c"}};
+const Deck kPiacentine{"卡牌4", {"d", "h", "s", "c"}};
+const Deck kSiciliane{"卡牌5", {"d", "h", "s", "c"}};
+const Deck kTrevigiane{"卡牌6", {"d", "h", "s", "c"}};
+const Deck* const kItalianSuited[] = {&kItalian, &kNapoletane, &kPiacentine, &kSiciliane, &kTrevigiane};
 
 TEST(ColourVision, DeltaE2000MatchesThePublishedPairs) {
     // Rows 1, 7 and 17 of Sharma, Wu and Dalal's test data.
@@ -70,23 +76,26 @@ TEST(ColourVision, DeltaE2000MatchesThePublishedPairs) {
     EXPECT_LT(Distance(FromHex(0xB02028), FromHex(0x2F6B30), Vision::Deuteranopia), 8) << "red and green";
 }
 
-TEST(ColourVision, TheItalianIndexesStayApartForEveryEye) {
-    std::vector<Rgb> inks;
-    for (const char* suit : kItalian.suits) {
-        inks.push_back(IndexInk(Load(std::string(kItalian.folder) + "/" + suit + "5")));
-        EXPECT_GE(Contrast(inks.back(), kStock), kIndexContrast) << suit;
-        // Every value of the suit in its one ink.
-        for (int v : {2, 7, 9})
-            EXPECT_LT(Distance(IndexInk(Load(std::string(kItalian.folder) + "/" + suit + std::to_string(v))), inks.back(),
-                               Vision::Normal),
-                      3)
-                << suit << v;
+TEST(ColourVision, TheItalianSuitedIndexesStayApartForEveryEye) {
+    for (const Deck* deck : kItalianSuited) {
+        SCOPED_TRACE(deck->folder);
+        std::vector<Rgb> inks;
+        for (const char* suit : deck->suits) {
+            inks.push_back(IndexInk(Load(std::string(deck->folder) + "/" + suit + "5")));
+            EXPECT_GE(Contrast(inks.back(), kStock), kIndexContrast) << suit;
+            // Every value of the suit in its one ink.
+            for (int v : {2, 7, 9})
+                EXPECT_LT(Distance(IndexInk(Load(std::string(deck->folder) + "/" + suit + std::to_string(v))), inks.back(),
+                                   Vision::Normal),
+                          3)
+                    << suit << v;
+        }
+        for (Vision v : kVisions)
+            for (size_t i = 0; i < inks.size(); ++i)
+                for (size_t j = i + 1; j < inks.size(); ++j)
+                    EXPECT_GE(Distance(inks[i], inks[j], v), kApart)
+                        << deck->suits[i] << " and " << deck->suits[j] << " with " << Name(v);
     }
-    for (Vision v : kVisions)
-        for (size_t i = 0; i < inks.size(); ++i)
-            for (size_t j = i + 1; j < inks.size(); ++j)
-                EXPECT_GE(Distance(inks[i], inks[j], v), kApart)
-                    << kItalian.suits[i] << " and " << kItalian.suits[j] << " with " << Name(v);
 }
 
 // The French deck's two inks, red and black, and its suits told by their shapes.
@@ -110,11 +119,10 @@ double Overlap(const Image& a, const Image& b) {
     return either ? double(both) / either : 1;
 }
 
-// Apart from their colour, the suits' pips are told by their silhouettes: the Italian ones
-// share at most a third of their ink (cups and batons), the French spades and clubs, the
-// closest pair of any deck, four fifths.
+// Apart from their colour, the suits' pips are told by their silhouettes: no two suits of a
+// deck share more than 85 % of their ink (the French spades and clubs come closest).
 TEST(ColourVision, TheSuitsDifferInShape) {
-    for (const Deck* deck : {&kItalian, &kFrench}) {
+    for (const Deck* deck : {&kItalian, &kFrench, &kNapoletane, &kPiacentine, &kSiciliane, &kTrevigiane}) {
         std::vector<Image> twos;
         for (const char* suit : deck->suits) twos.push_back(Load(std::string(deck->folder) + "/" + suit + "2"));
         for (size_t i = 0; i < twos.size(); ++i)

@@ -2,7 +2,7 @@
 //   colourvision simulate OUT_DIR PICTURE.png...   writes OUT_DIR/<name>_vision.png: the picture
 //       as seen with normal vision, protanopia, deuteranopia and tritanopia, side by side (a
 //       screenshot at half its size)
-//   colourvision decks RESOURCES_DIR OUT.png        the fives of both decks under each vision: a
+//   colourvision decks RESOURCES_DIR OUT.png        the fives of every deck under each vision: a
 //       row a deck, a column a vision
 //   colourvision inks RESOURCES_DIR                 prints how far apart the corner indexes'
 //       inks of each deck look under each vision (CIEDE2000), and the closest pair
@@ -106,7 +106,8 @@ int Simulate(const std::string& outDir, const std::vector<std::string>& files) {
 
 int Decks(const std::string& resources, const std::string& file) {
     Image all;
-    for (const char* folder : {"CardTexture/卡牌1", "CardTexture/卡牌2"}) {
+    for (const char* folder : {"CardTexture/卡牌1", "CardTexture/卡牌2", "CardTexture/卡牌3", "CardTexture/卡牌4",
+                               "CardTexture/卡牌5", "CardTexture/卡牌6"}) {
         std::vector<Image> fives;
         for (const char* suit : {"d", "h", "s", "c"}) {
             fives.emplace_back();
@@ -129,7 +130,11 @@ int Inks(const std::string& resources) {
         const char* suits[4];
     };
     const Deck decks[] = {{"CardTexture/卡牌1", {"coins d", "cups h", "swords s", "batons c"}},
-                          {"CardTexture/卡牌2", {"diamonds d", "hearts h", "spades s", "clubs c"}}};
+                          {"CardTexture/卡牌2", {"diamonds d", "hearts h", "spades s", "clubs c"}},
+                          {"CardTexture/卡牌3", {"coins d", "cups h", "swords s", "batons c"}},
+                          {"CardTexture/卡牌4", {"coins d", "cups h", "swords s", "batons c"}},
+                          {"CardTexture/卡牌5", {"coins d", "cups h", "swords s", "batons c"}},
+                          {"CardTexture/卡牌6", {"coins d", "cups h", "swords s", "batons c"}}};
     const Rgb paper = FromHex(0xFBF5E6);
     for (const Deck& deck : decks) {
         std::vector<Rgb> inks;
