@@ -325,8 +325,8 @@ void SouthFace::SicilianeAce(cairo_t* cr, Suit s) {
             cairo_set_line_width(cr, 3);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             cairo_stroke(cr);
-            SouthSuits::Draw(cr, SouthDeck::Siciliane, s, kCx, kCy + 20, 240);
-            Scroll(cr, k, kCx, kCy + 150, 110, k.green);
+            SouthSuits::Draw(cr, SouthDeck::Siciliane, s, kCx, kCy + 10, 220);
+            Scroll(cr, k, kCx, kCy + 138, 92, k.green);
             break;
         }
         case Suit::Swords:

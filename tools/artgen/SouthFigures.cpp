@@ -262,19 +262,23 @@ void Standing(cairo_t* cr, SouthDeck d, Suit s, int value) {
     // The body: a doublet to the thigh, or a gown / robe to the ground.
     const double hem = king || donna ? 14.0 : 8.6, hemHalf = donna ? 3.4 : king ? 3.1 : 2.6;
     const double waist = donna ? 4.6 : 5.2, waistHalf = donna ? 1.5 : 2.1;
-    cairo_move_to(cr, -0.8, 1.3);
-    cairo_curve_to(cr, -2.0, 1.4, -2.7, 1.8, -2.7, 2.8);
-    cairo_curve_to(cr, -2.6, 3.8, -waistHalf, waist - 0.8, -waistHalf, waist);
-    cairo_curve_to(cr, -waistHalf - 0.6, waist + 3, -hemHalf, hem - 2, -hemHalf, hem);
-    cairo_curve_to(cr, -hemHalf * 0.4, hem + 0.25, hemHalf * 0.4, hem + 0.25, hemHalf, hem);
-    cairo_curve_to(cr, hemHalf, hem - 2, waistHalf + 0.6, waist + 3, waistHalf, waist);
-    cairo_curve_to(cr, waistHalf, waist - 0.8, 2.6, 3.8, 2.7, 2.8);
-    cairo_curve_to(cr, 2.7, 1.8, 2.0, 1.4, 0.8, 1.3);
-    cairo_close_path(cr);
-    Keyed(cr, c.coat, k, 1.1);
+    auto bodyPath = [&] {
+        cairo_move_to(cr, -0.8, 1.3);
+        cairo_curve_to(cr, -2.0, 1.4, -2.7, 1.8, -2.7, 2.8);
+        cairo_curve_to(cr, -2.6, 3.8, -waistHalf, waist - 0.8, -waistHalf, waist);
+        cairo_curve_to(cr, -waistHalf - 0.6, waist + 3, -hemHalf, hem - 2, -hemHalf, hem);
+        cairo_curve_to(cr, -hemHalf * 0.4, hem + 0.25, hemHalf * 0.4, hem + 0.25, hemHalf, hem);
+        cairo_curve_to(cr, hemHalf, hem - 2, waistHalf + 0.6, waist + 3, waistHalf, waist);
+        cairo_curve_to(cr, waistHalf, waist - 0.8, 2.6, 3.8, 2.7, 2.8);
+        cairo_curve_to(cr, 2.7, 1.8, 2.0, 1.4, 0.8, 1.3);
+        cairo_close_path(cr);
+    };
+    bodyPath();
+    Set(cr, c.coat);
+    cairo_fill(cr);
     cairo_save(cr);
-    cairo_clip_preserve(cr);
-    cairo_new_path(cr);
+    bodyPath();
+    cairo_clip(cr);
     if (donna) {
         // A front panel of the skirt, pleats, and a band at the hem.
         cairo_move_to(cr, -0.7, waist);
@@ -321,6 +325,10 @@ void Standing(cairo_t* cr, SouthDeck d, Suit s, int value) {
         Keyed(cr, c.trim, k, 0.7);
     }
     cairo_restore(cr);
+    bodyPath();
+    Set(cr, k.key);
+    cairo_set_line_width(cr, Px(cr) * 1.1);
+    cairo_stroke(cr);
     // Collar: ermine for the re, a square neckline for the donna, a small ruff for the page.
     if (king) {
         cairo_move_to(cr, -2.8, 2.0);

@@ -148,10 +148,13 @@ void SouthSuits::Cup(cairo_t* cr, SouthDeck d, bool detail) {
         Fill(cr, k.yellow, k);
         Ellipse(cr, 0, 0.16, 0.12, 0.06);
         Fill(cr, k.yellow, k);
-        cairo_move_to(cr, -0.36, -0.38);
-        cairo_curve_to(cr, -0.4, -0.1, -0.22, 0.04, 0, 0.04);
-        cairo_curve_to(cr, 0.22, 0.04, 0.4, -0.1, 0.36, -0.38);
-        cairo_close_path(cr);
+        auto bowl = [cr] {
+            cairo_move_to(cr, -0.36, -0.38);
+            cairo_curve_to(cr, -0.4, -0.1, -0.22, 0.04, 0, 0.04);
+            cairo_curve_to(cr, 0.22, 0.04, 0.4, -0.1, 0.36, -0.38);
+            cairo_close_path(cr);
+        };
+        bowl();
         Set(cr, k.yellow);
         cairo_fill_preserve(cr);
         cairo_save(cr);
@@ -172,6 +175,7 @@ void SouthSuits::Cup(cairo_t* cr, SouthDeck d, bool detail) {
             Key(cr, k, 0.6);
         }
         cairo_restore(cr);
+        bowl();  // the clip used up the path
         Key(cr, k);
         Ellipse(cr, 0, -0.39, 0.37, 0.07);
         Fill(cr, k.yellow, k);
@@ -192,12 +196,15 @@ void SouthSuits::Cup(cairo_t* cr, SouthDeck d, bool detail) {
             RoundedRect(cr, -0.1, y - 0.03, 0.2, 0.06, 0.03);
             Fill(cr, k.yellow, k, 0.8);
         }
-        cairo_move_to(cr, -0.34, -0.44);
-        cairo_curve_to(cr, -0.3, -0.28, -0.2, -0.2, -0.2, -0.1);
-        cairo_curve_to(cr, -0.2, 0.02, -0.1, 0.07, 0, 0.07);
-        cairo_curve_to(cr, 0.1, 0.07, 0.2, 0.02, 0.2, -0.1);
-        cairo_curve_to(cr, 0.2, -0.2, 0.3, -0.28, 0.34, -0.44);
-        cairo_close_path(cr);
+        auto bowl = [cr] {
+            cairo_move_to(cr, -0.34, -0.44);
+            cairo_curve_to(cr, -0.3, -0.28, -0.2, -0.2, -0.2, -0.1);
+            cairo_curve_to(cr, -0.2, 0.02, -0.1, 0.07, 0, 0.07);
+            cairo_curve_to(cr, 0.1, 0.07, 0.2, 0.02, 0.2, -0.1);
+            cairo_curve_to(cr, 0.2, -0.2, 0.3, -0.28, 0.34, -0.44);
+            cairo_close_path(cr);
+        };
+        bowl();
         Set(cr, k.red);
         cairo_fill_preserve(cr);
         cairo_save(cr);
@@ -214,6 +221,7 @@ void SouthSuits::Cup(cairo_t* cr, SouthDeck d, bool detail) {
         Set(cr, k.yellow);
         cairo_fill(cr);
         cairo_restore(cr);
+        bowl();  // the clip used up the path
         Key(cr, k);
         Ellipse(cr, 0, -0.44, 0.35, 0.06);
         Fill(cr, k.yellow, k);
