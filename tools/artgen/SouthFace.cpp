@@ -36,7 +36,7 @@ std::vector<Spot> LongLayout(Suit s, int n) {
     const bool swords = s == Suit::Swords;
     if (n == 2 && swords) return {{kCx - 42, kCy - 26, 266, 0}, {kCx + 42, kCy + 26, 266, 0}};
     if (n == 3 && swords)
-        return {{kCx - 60, kCy + 34, 220, 0}, {kCx, kCy - 34, 220, 0}, {kCx + 60, kCy + 34, 220, 0}};
+        return {{kCx - 64, kCy + 34, 214, 0}, {kCx, kCy - 34, 214, 0}, {kCx + 64, kCy + 34, 214, 0}};
     if (n == 2) return {{kCx - 40, kCy, 290, -0.05}, {kCx + 40, kCy, 290, 0.05}};
     if (n == 3) return {{kCx - 62, kCy, 228, -0.04}, {kCx, kCy, 228, 0}, {kCx + 62, kCy, 228, 0.04}};
     std::vector<int> rows;
@@ -257,7 +257,14 @@ void SouthFace::Index(cairo_t* cr, SouthDeck d, Suit s, int value) {
 
 void SouthFace::Pips(cairo_t* cr, SouthDeck d, Suit s, int value) {
     if (s == Suit::Swords || s == Suit::Batons) {
-        for (const Spot& p : LongLayout(s, value)) SouthSuits::Draw(cr, d, s, p.x, p.y, p.size, p.angle);
+        for (const Spot& p : LongLayout(s, value)) {
+            // The swords right of the middle are mirrored: a knuckle guard faces inwards, away from the index.
+            cairo_save(cr);
+            cairo_translate(cr, p.x, p.y);
+            if (p.x > kCx + 1) cairo_scale(cr, -1, 1);
+            SouthSuits::Draw(cr, d, s, 0, 0, p.size, p.x > kCx + 1 ? -p.angle : p.angle);
+            cairo_restore(cr);
+        }
         return;
     }
     // Narrow enough that the outer pips keep clear of the index box.
