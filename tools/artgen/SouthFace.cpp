@@ -75,7 +75,7 @@ std::vector<std::pair<double, double>> RoundLayout(int n) {
     }
 }
 
-// An open crown of five fleurons, `w` wide, its band's bottom at y.
+// An open crown of five pearled points, `w` wide, its band's bottom at y.
 void Crown(cairo_t* cr, const south::Inks& k, double cx, double y, double w) {
     const double h = w * 0.55;
     cairo_move_to(cr, cx - w / 2, y);
@@ -160,11 +160,11 @@ void Eagle(cairo_t* cr, const south::Inks& k, double cx, double cy) {
     for (int side = -1; side <= 1; side += 2) {
         // Primaries fanning out and up from the shoulder.
         for (int i = 0; i < 6; ++i) {
-            double a = side < 0 ? kPi + (-0.95 + i * 0.27) * -1 : (-0.95 + i * 0.27);
-            double len = 104 - i * 7;
+            // From steeply up to a little below level; the left wing mirrors the right.
+            const double a = -0.95 + i * 0.27, len = 104 - i * 7;
             cairo_save(cr);
             cairo_translate(cr, cx + side * 26, cy - 36);
-            cairo_rotate(cr, side < 0 ? kPi - (-0.95 + i * 0.27) : a);
+            cairo_rotate(cr, side < 0 ? kPi - a : a);
             RoundedRect(cr, 0, -11, len, 22, 11);
             Keyed(cr, plume, k, 1.6);
             cairo_move_to(cr, 14, 0);
@@ -337,7 +337,7 @@ void SouthFace::SicilianeAce(cairo_t* cr, Suit s) {
             break;
         }
         case Suit::Swords:
-            // A crowned sword with a ribbon wound round the blade.
+            // A crowned sword, a ribbon across its hilt.
             SouthSuits::Draw(cr, SouthDeck::Siciliane, s, kCx, kCy + 20, 330);
             Crown(cr, k, kCx, kCy - 70, 64);
             Scroll(cr, k, kCx, kCy + 150, 100, k.red);

@@ -11,7 +11,7 @@ namespace {
 // Head units: the figures are drawn with the face 1 unit to each side of the origin.
 constexpr double kUnit = 21;
 
-// Two device pixels in the current units: the key line, whatever the scale.
+// n device pixels in the current units (two: the key line), whatever the scale.
 double Px(cairo_t* cr, double n = 2.0) {
     double dx = n, dy = 0;
     cairo_device_to_user_distance(cr, &dx, &dy);

@@ -325,7 +325,7 @@ void SouthSuits::Cudgel(cairo_t* cr, SouthDeck d, bool detail) {
     cairo_close_path(cr);
     Fill(cr, k.wood, k, 1.1);
     if (detail) {
-        // Bark: a shaded side and knots with their rings.
+        // Bark: a shaded side.
         cairo_move_to(cr, 0.05, -0.42);
         cairo_curve_to(cr, 0.06, -0.2, 0.03, 0.1, 0.022, 0.46);
         Set(cr, WithAlpha(k.woodDark, 0.35));
