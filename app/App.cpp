@@ -3,11 +3,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <random>
 
 #include "app/BackendFactory.h"
 #include "app/CommandLine.h"
+#include "app/DecideCommand.h"
 #include "app/GameRun.h"
 #include "app/ScriptRunner.h"
 #include "app/Simulation.h"
@@ -170,6 +172,10 @@ int App::Main(int argc, char** argv) {
         return 0;
     }
     try {
+        // A position from outside: no store, no resources, nothing but the rules.
+        if (!cl->decide.empty())
+            return DecideCommand::Run(OpponentLevels::FromName(cl->decide).value_or(OpponentLevel::Classic), std::cin,
+                                      std::cout, std::cerr);
         if (cl->simulate) engine::Log::SetStderrLevel(engine::LogLevel::Warning);
         // Without its pictures the game would run on as a black window.
         engine::Resources::SetRoot(engine::Resources::DefaultRoot());

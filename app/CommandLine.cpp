@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "match/RoundSeed.h"
+#include "rules/OpponentLevel.h"
 #include "settings/GameSettings.h"
 
 namespace scopa {
@@ -15,8 +16,9 @@ const char* CommandLine::Usage() {
     return "usage: scopa [--data-dir DIR] [--seed N] [--lang English|Italian] [--test-mode]\n"
            "             [--headless] [--seconds S] [--script FILE] [--dump FILE] [--screenshot FILE]\n"
            "             [--simulate N [--players 2|3|4] [--mode OneRound|Point11|Point21] [--check-records]\n"
-           "                           [--rules-only | --with-saves] [--bottom expert|rules]]\n"
+           "                           [--rules-only | --with-saves] [--bottom B] [--top LEVEL]]\n"
            "       scopa --verify-deal SEED [--players 2|3|4]\n"
+           "       scopa --decide LEVEL < position.json\n"
            "\n"
            "  --data-dir DIR     where the preference store lives (default $XDG_DATA_HOME/scopa)\n"
            "  --seed N           seed of the random generator (default: unpredictable)\n"
@@ -31,14 +33,19 @@ const char* CommandLine::Usage() {
            "  --rules-only       with --simulate: play on the rules alone, with no scene (the same rounds)\n"
            "  --with-saves       with --simulate: store the match at every turn of the bottom seat and\n"
            "                     every round end, as for a player (the same rounds, slower)\n"
-           "  --bottom B         with --simulate: the bottom seat plays the expert or the rules,\n"
-           "                     and no seat goes easy on the bottom's record\n"
+           "  --bottom B         with --simulate: the bottom seat plays a LEVEL, or rules (the rules\n"
+           "                     with no leniency), or oracle (reads every hidden card; with\n"
+           "                     --rules-only), and no seat goes easy on the bottom's record\n"
+           "  --top LEVEL        with --simulate: the other seats play that level\n"
            "  --test-mode        the debug panel: triple speed, a forced win or loss, open hands\n"
            "  --verify-deal SEED the commitment and the deal of a round's seed (as the results show\n"
            "                     it: 16 hexadecimal digits), at every table size or at --players\n"
+           "  --decide LEVEL     read one position as JSON on standard input and print the play\n"
+           "                     that level makes there as one line of JSON (see the README)\n"
            "  --help             this text\n"
            "  --version          the version of the game\n"
            "\n"
+           "LEVEL is one of beginner, classic, strong, expert, master.\n"
            "A value may also follow its option after an equals sign: --seed=5.\n";
 }
 
@@ -56,6 +63,14 @@ std::string LanguageNamed(const std::string& given) {
             return name;
     return "";
 }
+// The lower-case name of an opponent level given by its stored or lower-case name; empty for another.
+std::string LevelNamed(const std::string& given) {
+    if (!OpponentLevels::FromName(given)) return "";
+    std::string name = given;
+    for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return name;
+}
+constexpr const char* kLevelNames = "beginner, classic, strong, expert or master";
 bool ParseSeconds(const char* s, double& out) {
     char* end = nullptr;
     out = std::strtod(s, &end);
@@ -73,7 +88,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
 std::optional<CommandLine> CommandLine::ParseArguments(int argc, char** argv, std::string& error) {
     CommandLine c;
     bool& playersGiven = c.playersGiven;
-    bool modeGiven = false, othersGiven = false;
+    bool modeGiven = false, othersGiven = false, besidesDecide = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         std::optional<std::string> given;  // the value of "--opt=value"
@@ -94,7 +109,10 @@ std::optional<CommandLine> CommandLine::ParseArguments(int argc, char** argv, st
             }
             return v;
         };
-        if (a != "--verify-deal" && a != "--players" && a != "--help" && a != "-h" && a != "--version") othersGiven = true;
+        const bool asksForHelp = a == "--help" || a == "-h" || a == "--version";
+        if (a != "--verify-deal" && a != "--players" && !asksForHelp) othersGiven = true;
+        // The language changes nothing of a decision: a wrapper that always passes it may.
+        if (a != "--decide" && a != "--lang" && !asksForHelp) besidesDecide = true;
         if (given && (a == "--help" || a == "--version" || a == "--headless" || a == "--test-mode" || a == "--check-records" ||
                       a == "--rules-only" || a == "--with-saves")) {
             error = a + " takes no value";
@@ -187,18 +205,31 @@ std::optional<CommandLine> CommandLine::ParseArguments(int argc, char** argv, st
             c.mode = s;
             modeGiven = true;
         } else if (a == "--bottom") {
-            const char* v = value("expert or rules");
+            const char* v = value("a level, rules or oracle");
             if (!v) return std::nullopt;
             std::string s = v;
-            if (s != "expert" && s != "rules") {
-                error = "--bottom takes expert or rules, not \"" + s + "\"";
+            c.bottom = s == "rules" || s == "oracle" ? s : LevelNamed(s);
+            if (c.bottom.empty()) {
+                error = std::string("--bottom takes ") + "rules, oracle or a level (" + kLevelNames + "), not \"" + s + "\"";
                 return std::nullopt;
             }
-            c.bottom = s;
+        } else if (a == "--top" || a == "--decide") {
+            const char* v = value("a level");
+            if (!v) return std::nullopt;
+            std::string level = LevelNamed(v);
+            if (level.empty()) {
+                error = a + " takes a level (" + kLevelNames + "), not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
+            (a == "--top" ? c.top : c.decide) = level;
         } else {
             error = "unknown argument \"" + std::string(argv[i]) + "\"";
             return std::nullopt;
         }
+    }
+    if (!c.decide.empty() && besidesDecide) {
+        error = "--decide goes with --lang only";
+        return std::nullopt;
     }
     if (c.verifyDeal && othersGiven) {
         error = "--verify-deal goes with --players only";
@@ -208,8 +239,13 @@ std::optional<CommandLine> CommandLine::ParseArguments(int argc, char** argv, st
         error = "--players and --mode go with --simulate";
         return std::nullopt;
     }
-    if (!c.bottom.empty() && !c.simulate) {
-        error = "--bottom goes with --simulate";
+    if ((!c.bottom.empty() || !c.top.empty()) && !c.simulate) {
+        error = std::string(c.bottom.empty() ? "--top" : "--bottom") + " goes with --simulate";
+        return std::nullopt;
+    }
+    // The all-seeing player is a measure of the searches, never a player of the table.
+    if (c.bottom == "oracle" && !c.rulesOnly) {
+        error = "--bottom oracle plays on the rules alone: it goes with --rules-only";
         return std::nullopt;
     }
     if (c.checkRecords && !c.simulate) {

@@ -21,7 +21,11 @@ struct CommandLine {
     bool checkRecords = false;      // --check-records: the saved record round-trips after every play
     bool rulesOnly = false;         // --rules-only: the simulation on the rules alone, no scene
     bool withSaves = false;         // --with-saves: the simulated match is saved as for a player
-    std::string bottom;             // --bottom expert|rules: who plays the bottom seat of a simulation
+    // Lower-case names. --bottom: who plays the bottom seat of a simulation, a level, "rules"
+    // (the rules with no leniency) or "oracle" (reads every card; the rules-only simulation
+    // alone). --top: the level of the other seats. Empty: not given.
+    std::string bottom, top;
+    std::string decide;             // --decide LEVEL: the play of that level for a position on stdin
     std::optional<uint64_t> verifyDeal;  // --verify-deal SEED: print the commitment and deal of a round seed
     bool help = false;
     bool version = false;

@@ -141,9 +141,10 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
         {"--simulate 2 --mode Point15", "--mode takes OneRound, Point11 or Point21"},
         {"--check-records", "--check-records goes with --simulate"},
         {"--bottom expert", "--bottom goes with --simulate"},
-        {"--simulate 2 --bottom human", "--bottom takes expert or rules, not \"human\""},
-        {"--simulate 2 --bottom Expert", "--bottom takes expert or rules"},
-        {"--simulate 2 --bottom", "--bottom needs expert or rules"},
+        {"--simulate 2 --bottom human",
+         "--bottom takes rules, oracle or a level (beginner, classic, strong, expert or master), not \"human\""},
+        {"--simulate 2 --bottom EXPERT", "--bottom takes rules, oracle or a level"},
+        {"--simulate 2 --bottom", "--bottom needs a level, rules or oracle"},
         {"--simulate 2 --check-records=yes", "--check-records takes no value"},
         {"--rules-only", "--rules-only goes with --simulate"},
         {"--with-saves --seed 3", "--with-saves goes with --simulate"},
@@ -182,12 +183,74 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAReason) {
         {"--seed 3 --verify-deal 14", "--verify-deal goes with --players only"},
         {"--verify-deal 14 --simulate 2", "--verify-deal goes with --players only"},
         {"--verify-deal 14 --players 5", "--players takes 2, 3 or 4"},
+        // The ladder's switches.
+        {"--simulate 2 --bottom Rules", "--bottom takes rules, oracle or a level"},
+        {"--simulate 2 --rules-only --bottom ORACLE", "--bottom takes rules, oracle or a level"},
+        {"--simulate 2 --bottom oracle", "--bottom oracle plays on the rules alone: it goes with --rules-only"},
+        {"--simulate 2 --with-saves --bottom oracle", "it goes with --rules-only"},
+        {"--bottom oracle --rules-only", "--bottom goes with --simulate"},
+        {"--top expert", "--top goes with --simulate"},
+        {"--simulate 2 --top rules", "--top takes a level (beginner, classic, strong, expert or master), not \"rules\""},
+        {"--simulate 2 --rules-only --top oracle", "--top takes a level"},
+        {"--simulate 2 --top", "--top needs a level"},
+        {"--simulate 2 --top=", "--top needs a level, not an empty argument"},
+        {"--decide", "--decide needs a level"},
+        {"--decide grandmaster", "--decide takes a level (beginner, classic, strong, expert or master), not \"grandmaster\""},
+        {"--decide rules", "--decide takes a level"},
+        {"--decide oracle", "--decide takes a level"},
+        {"--decide=", "--decide needs a level, not an empty argument"},
+        {"--decide expert --simulate 2", "--decide goes with --lang only"},
+        {"--seed 4 --decide expert", "--decide goes with --lang only"},
+        {"--decide expert --headless", "--decide goes with --lang only"},
+        {"--decide expert --data-dir /tmp/d", "--decide goes with --lang only"},
+        {"--decide master --players 3", "--decide goes with --lang only"},
+        {"--decide master --verify-deal 14", "goes with"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(Parse(c.args, error)) << c.args;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.args << " gave: " << error;
     }
+}
+
+// The opponent levels by name, as the simulation's seats and the door for other engines take
+// them: every level, by its stored name or in lower case, kept in lower case.
+TEST(CommandLineTest, LevelsNameTheBottomTheTopAndTheDecision) {
+    const std::pair<const char*, const char*> levels[] = {
+        {"beginner", "beginner"}, {"classic", "classic"}, {"strong", "strong"}, {"expert", "expert"},
+        {"master", "master"},     {"Beginner", "beginner"}, {"Master", "master"},
+    };
+    for (const auto& [given, kept] : levels) {
+        std::string error;
+        auto sim = Parse(std::string("--simulate 4 --bottom ") + given + " --top=" + given, error);
+        ASSERT_TRUE(sim) << given << ": " << error;
+        EXPECT_EQ(sim->bottom, kept);
+        EXPECT_EQ(sim->top, kept);
+        auto decide = Parse(std::string("--decide ") + given, error);
+        ASSERT_TRUE(decide) << given << ": " << error;
+        EXPECT_EQ(decide->decide, kept);
+        EXPECT_FALSE(decide->simulate || decide->verifyDeal);
+    }
+    std::string error;
+    auto rules = Parse("--simulate 2 --bottom rules --top master", error);
+    ASSERT_TRUE(rules) << error;
+    EXPECT_EQ(rules->bottom, "rules");
+    EXPECT_EQ(rules->top, "master");
+    // The all-seeing ceiling: on the rules alone only.
+    auto oracle = Parse("--bottom=oracle --rules-only --simulate 2", error);
+    ASSERT_TRUE(oracle) << error;
+    EXPECT_EQ(oracle->bottom, "oracle");
+    EXPECT_TRUE(oracle->top.empty());  // the other seats as today
+    // The language changes nothing of a decision; help and the version still answer.
+    auto lang = Parse("--lang italian --decide strong", error);
+    ASSERT_TRUE(lang) << error;
+    EXPECT_EQ(lang->decide, "strong");
+    auto help = Parse("--decide strong --help", error);
+    ASSERT_TRUE(help) << error;
+    EXPECT_TRUE(help->help);
+    auto none = Parse("", error);
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->bottom.empty() && none->top.empty() && none->decide.empty());
 }
 
 // An argument is outside input: its control characters reach the message escaped, so that
