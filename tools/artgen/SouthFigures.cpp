@@ -430,10 +430,10 @@ void Horse(cairo_t* cr, SouthDeck d, Suit s, const Dress& c) {
     const int si = static_cast<int>(s) % 4;
     const Colour coat = coats[(si + (d == SouthDeck::Siciliane ? 2 : 0)) % 4];
     const Colour mane = si == 0 ? Hex(0xCDBFA6) : Darken(coat, 0.45);
-    // Tail.
-    cairo_move_to(cr, 192, 282);
-    cairo_curve_to(cr, 222, 290, 216, 330, 204, 352);
-    cairo_curve_to(cr, 200, 328, 196, 310, 184, 296);
+    // Tail, short of the lower index.
+    cairo_move_to(cr, 188, 282);
+    cairo_curve_to(cr, 214, 290, 212, 320, 200, 340);
+    cairo_curve_to(cr, 196, 320, 192, 306, 180, 296);
     cairo_close_path(cr);
     Keyed(cr, mane, k);
     // Legs: the far pair darker; the near foreleg lifted and bent.
@@ -526,8 +526,8 @@ void Mounted(cairo_t* cr, SouthDeck d, Suit s) {
     RoundedRect(cr, 124, 326, 26, 14, 5);
     Keyed(cr, Hex(0x3A2A20), k);
     cairo_save(cr);
-    const double u = 17;
-    cairo_translate(cr, 152, 168);
+    const double u = 15.5;
+    cairo_translate(cr, 152, 176);
     cairo_scale(cr, u, u);
     FaceKit::HairBack(cr, f);
     FaceKit::Neck(cr, f, 0.4);
@@ -575,7 +575,7 @@ void Mounted(cairo_t* cr, SouthDeck d, Suit s) {
     cairo_close_path(cr);
     Keyed(cr, c.trim, k);
     cairo_restore(cr);
-    cairo_move_to(cr, 113, 253);
+    cairo_move_to(cr, 116, 253);
     cairo_curve_to(cr, 88, 250, 68, 234, 58, 226);
     Set(cr, k.key);
     cairo_set_line_width(cr, 2.5);
