@@ -70,7 +70,7 @@ int Simulation::Run(const CommandLine& cl) {
     if (!cl.bottom.empty()) {
         // A measurement of the two players: the rules never go easy on the bottom seat's
         // record, which the simulated matches would otherwise build up as a human's.
-        dealer->player_main->expert = cl.bottom == "expert";
+        dealer->player_main->level = OpponentLevels::FromName(cl.bottom).value_or(OpponentLevel::Classic);
         for (auto* seat : {dealer->player_main.get(), dealer->playerAI_right.get(), dealer->playerAI_up.get(),
                            dealer->playerAI_left.get()})
             seat->leniency = false;

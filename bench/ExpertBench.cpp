@@ -113,7 +113,7 @@ void BM_TableFramesAgainst(benchmark::State& state) {
     std::vector<double> frames;
     for (auto _ : state) {
         d->NewGame(2, "OneRound");
-        d->playerAI_up->expert = expert;
+        d->playerAI_up->level = expert ? OpponentLevel::Expert : OpponentLevel::Classic;
         over = false;
         while (!over) {
             auto start = std::chrono::steady_clock::now();

@@ -142,9 +142,9 @@ void Dealer::InitPlayer(int playerCount) {
         seat->InitPlayer();
     }
     // The computer seats play the opponent of the options the match was set up with.
-    bool expert = StoredOptions::ExpertOpponent();
+    OpponentLevel level = StoredOptions::Opponent();
     for (auto& seat : players)
-        if (seat->toward != 0) seat->expert = expert;
+        if (seat->toward != 0) seat->level = level;
     // A seat that sits out keeps nothing of an earlier match: nothing stale is saved or drawn.
     for (auto* seat : {playerAI_up.get(), playerAI_left.get(), playerAI_right.get()})
         if (SeatIndex(seat) < 0) {

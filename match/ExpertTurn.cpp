@@ -47,14 +47,26 @@ bool ExpertTurn::Wanted(int seat) const {
     if (!d || seat < 0 || seat >= static_cast<int>(d->players.size())) return false;
     PlayerInfo* p = d->players[static_cast<size_t>(seat)].get();
     if (!p || p->state().cardlist.empty()) return false;
-    return p->isAi ? p->expert : seat == advised_;
+    return p->isAi ? OpponentLevels::Searches(p->level) : seat == advised_;
+}
+
+SearchSettings ExpertTurn::SettingsFor(int seat) const {
+    Dealer* d = dealer.get();
+    bool seated = d && seat >= 0 && seat < static_cast<int>(d->players.size());
+    PlayerInfo* p = seated ? d->players[static_cast<size_t>(seat)].get() : nullptr;
+    return OpponentLevels::Search(p && p->isAi ? p->level : OpponentLevel::Expert);
 }
 
 ExpertSearch& ExpertTurn::SearchFor(int seat) {
     PublicView view = PublicView::Of(dealer->match(), seat);
+    SearchSettings settings = SettingsFor(seat);
     auto& slot = searches_[static_cast<size_t>(seat)];
+    auto& started = settings_[static_cast<size_t>(seat)];
     // The search draws from a source of its own: the game's draws stay as they are.
-    if (!slot || !(slot->view() == view)) slot.emplace(view, ExpertPlayer::SourceFor(view));
+    if (!slot || !(slot->view() == view) || !(started == settings)) {
+        slot.emplace(view, ExpertPlayer::SourceFor(view), settings);
+        started = settings;
+    }
     return *slot;
 }
 
@@ -63,15 +75,15 @@ void ExpertTurn::Update() {
     if (!d || Dealer::state_guide || !Dealer::state_gaming || d->players.empty()) return;
     // While the human chooses a capture the position is not yet known.
     if (d->choseBanner && d->choseBanner->isOpen()) return;
-    // No expert seat and no hint asked for: nothing to think about (asked every frame).
-    bool anyExpert = advised_ >= 0;
-    for (auto& p : d->players) anyExpert = anyExpert || (p && p->isAi && p->expert);
-    if (!anyExpert) return;
+    // No searching seat and no hint asked for: nothing to think about (asked every frame).
+    bool anySearch = advised_ >= 0;
+    for (auto& p : d->players) anySearch = anySearch || (p && p->isAi && OpponentLevels::Searches(p->level));
+    if (!anySearch) return;
     Seats ahead = SeatsAhead(*d);
     Seats wanted;
     for (int i = 0; i < ahead.count; ++i)
         if (Wanted(ahead.seat[i])) wanted.seat[wanted.count++] = ahead.seat[i];
-    if (wanted.count == 0) return;  // no expert at the table: not even a look at the clock
+    if (wanted.count == 0) return;  // no search at the table: not even a look at the clock
     // A budget of the machine's time, not of game time: the decision does not depend on it.
     auto start = std::chrono::steady_clock::now();
     auto spent = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
@@ -84,7 +96,8 @@ void ExpertTurn::Update() {
 ExpertChoice ExpertTurn::Decide(int seat) {
     if (!dealer || seat < 0 || seat >= static_cast<int>(searches_.size())) return {};
     ExpertSearch& search = SearchFor(seat);
-    while (!search.Run(ExpertSearch::kPlayouts)) {
+    int budget = std::max(1, settings_[static_cast<size_t>(seat)].playouts);
+    while (!search.Run(budget)) {
     }
     ExpertChoice choice = search.Result();
     searches_[static_cast<size_t>(seat)].reset();
@@ -94,7 +107,9 @@ ExpertChoice ExpertTurn::Decide(int seat) {
 std::optional<ExpertChoice> ExpertTurn::Ready(int seat) const {
     if (!dealer || seat < 0 || seat >= static_cast<int>(searches_.size())) return std::nullopt;
     const auto& slot = searches_[static_cast<size_t>(seat)];
-    if (!slot || !slot->Done() || !(slot->view() == PublicView::Of(dealer->match(), seat))) return std::nullopt;
+    if (!slot || !slot->Done() || !(slot->view() == PublicView::Of(dealer->match(), seat)) ||
+        !(settings_[static_cast<size_t>(seat)] == SettingsFor(seat)))
+        return std::nullopt;
     return slot->Result();
 }
 

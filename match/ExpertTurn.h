@@ -1,6 +1,7 @@
 #pragma once
-// ExpertTurn: the expert's decisions at the table, for the computer seats that play it and,
-// when the hint asks, for the human. It thinks ahead: each frame it gives a few milliseconds to the search
+// ExpertTurn: the searches' decisions at the table, for the computer seats whose level searches
+// (each with its level's settings) and, when the hint asks, for the human (with the expert's).
+// It thinks ahead: each frame it gives a few milliseconds to the search
 // of the seat that plays next (to every seat that wants one while a round is being dealt,
 // since the first to play is drawn at its end), so that the decision is ready when the turn
 // comes and no frame stalls; what is left of the budget is finished at the turn itself. The
@@ -22,7 +23,7 @@ public:
     static inline ExpertTurn* single = nullptr;
     engine::Ref<Dealer> dealer;
 
-    // The expert's play for `seat` in the match as it stands (finishing its search here).
+    // The search's play for `seat` in the match as it stands (finishing its search here).
     ExpertChoice Decide(int seat);
     // Thinks for the human's `seat` too, for the hint, until asked for another (-1: none).
     void Advise(int seat) { advised_ = seat; }
@@ -37,9 +38,12 @@ public:
 
 private:
     bool Wanted(int seat) const;
+    // How `seat` searches: its level's settings for a computer seat, the expert's for the hint.
+    SearchSettings SettingsFor(int seat) const;
     // The search of `seat` for the position as it stands, started afresh when it changed.
     ExpertSearch& SearchFor(int seat);
     std::array<std::optional<ExpertSearch>, 4> searches_;
+    std::array<SearchSettings, 4> settings_;  // those each search was started with
     int advised_ = -1;
 };
 

@@ -325,6 +325,12 @@ void PlayerInfo::PlayTapped(Card& card) {
 
 void PlayerInfo::AutoPlay() { StartCoroutine(AutoProcess()); }
 
+OpponentLevel PlayerInfo::OpponentOf(const std::vector<engine::Ref<PlayerInfo>>& seats) {
+    for (auto& seat : seats)
+        if (seat && seat->toward != 0) return seat->level;
+    return OpponentLevel::Classic;
+}
+
 bool PlayerInfo::Lenient() const {
     if (!leniency) return false;
     Dealer* dealer = Dealer::single;
@@ -348,12 +354,14 @@ engine::Routine PlayerInfo::AutoProcess() {
     const MatchState& match = Dealer::single->match();
     int chosen;
     plannedCapture_ = {};
-    if (expert && ExpertTurn::single) {
+    if (OpponentLevels::Searches(level) && ExpertTurn::single) {
         ExpertChoice c = ExpertTurn::single->Decide(seatIndex);
         chosen = c.card;
         plannedCapture_ = c.capture;
     } else {
-        chosen = MatchRules::ChooseComputerCard(match, seatIndex, Lenient(),
+        // Beginner always goes easy; Classic as the player's record asks.
+        bool lenient = level == OpponentLevel::Beginner || Lenient();
+        chosen = MatchRules::ChooseComputerCard(match, seatIndex, lenient,
                                                 [](int a, int b) { return engine::Random::Range(a, b); });
     }
     if (chosen < 0 || chosen >= static_cast<int>(HandCard.size())) co_return;

@@ -12,6 +12,7 @@
 #include "engine/Routine.h"
 #include "rules/CaptureSet.h"
 #include "rules/MatchState.h"
+#include "rules/OpponentLevel.h"
 
 namespace scopa {
 
@@ -42,10 +43,12 @@ public:
     // Lights up around the avatar while the seat is to play.
     engine::Ref<engine::Node> turnGlow;
     float handSpread = 1.005f;  // from one hand card to the next, in card widths
-    // The computer plays this seat by the expert's search (ExpertTurn) instead of the rules.
-    bool expert = false;
+    // How the computer plays this seat: the rules (Beginner, Classic) or a search (ExpertTurn).
+    OpponentLevel level = OpponentLevel::Classic;
     // The rules may play a random card now and then against a beginner or a weak human.
     bool leniency = true;
+    // The level the human plays against: every computer seat plays the one; Classic with none.
+    static OpponentLevel OpponentOf(const std::vector<engine::Ref<PlayerInfo>>& seats);
 
     // The seat's hand, pile, scopas and match score: the dealer's round for a seat that plays,
     // the seat's own (empty) lists while it sits out. Only the round changes a playing seat's;

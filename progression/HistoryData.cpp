@@ -10,6 +10,7 @@
 #include "rules/GameConstants.h"
 #include "services/AdjustEventReport.h"
 #include "services/FlurryMsg.h"
+#include "settings/LastOpponent.h"
 #include "settings/PlayState.h"
 #include "settings/StoredCount.h"
 #include "settings/StoredOptions.h"
@@ -177,8 +178,12 @@ void HistoryData::OpenTab(int tab) {
         if (tabTexts[i] && tabTexts[i]->text)
             tabTexts[i]->text->color = static_cast<int>(i) == tab ? engine::Color::White() : SwitchBtn::kIdle;
     bool playingHere = PlayState::TableInPlay() == t.mode;
-    StatsPage p =
-        StatsPage::Of(record, playingHere, {loc.GetStringByKey("StatLastWon"), loc.GetStringByKey("StatLastLost")});
+    StatsPage::ResultWords words{loc.GetStringByKey("StatLastWon"), loc.GetStringByKey("StatLastLost")};
+    if (std::optional<OpponentLevel> against = LastOpponent::Of(t.mode)) {
+        words.against = loc.GetStringByKey("StatLastAgainst");
+        words.opponent = loc.GetStringByKey(OpponentLevels::TextKey(*against));
+    }
+    StatsPage p = StatsPage::Of(record, playingHere, words);
     SetLabel(gamesWon_text, p.gamesWon);
     SetLabel(roundsComplete_text, p.roundsComplete);
     SetLabel(avePoint_text, p.avePoint);

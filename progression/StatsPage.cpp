@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/Log.h"
+#include "presentation/TextFormat.h"
 
 namespace scopa {
 
@@ -58,6 +59,8 @@ StatsPage StatsPage::Of(const ProfileData& r, bool matchInProgressHere, const Re
     p.napola = std::to_string(r.napola);
     // The stored result is -1, 0 or 1; anything else (a hand-edited store) reads as none yet.
     p.lastWin = r.lastWin == 1 ? words.won : r.lastWin == 0 ? words.lost : kNone;
+    if (p.lastWin != kNone && !words.opponent.empty() && !words.against.empty())
+        p.lastWin = FormatText(words.against, {p.lastWin, words.opponent});
     p.lastWinCount = std::to_string(r.lastWinCount);
     p.maxWinCount = std::to_string(r.maxWinCount);
     return p;

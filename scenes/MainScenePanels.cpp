@@ -14,6 +14,7 @@
 #include "presentation/LanguageSprite.h"
 #include "presentation/Panel.h"
 #include "presentation/StackLayout.h"
+#include "presentation/StepSelector.h"
 #include "presentation/SwitchBtn.h"
 #include "presentation/Toast.h"
 #include "presentation/ToastManager.h"
@@ -228,6 +229,26 @@ SwitchBtn* BuildSwitch(Node* parent, const std::string& name, Vec2 at, const std
     return sw;
 }
 
+// The opponent's levels, one at a time between a previous and a next arrow on a switch's track.
+StepSelector* BuildStepSelector(Node* parent, const std::string& name, float y, std::function<void()> previous,
+                                std::function<void()> next) {
+    constexpr float kWidth = 284, kArrow = 48, kRight = 288;  // as wide as a two-way switch of 134-unit choices
+    Node* row = kit::Make(parent, name, {kRight - kWidth / 2, y}, {kWidth, 66});
+    kit::Picture(row, "track", "UI/switch_track", {0, 0}, {kWidth, 66})->color = {0.45f, 0.33f, 0.22f, 0.5f};
+    auto* selector = row->AddComponent<StepSelector>();
+    float arrowX = kWidth / 2 - 8 - kArrow / 2, pillWidth = kWidth - 16 - 2 * kArrow;
+    selector->pill = kit::Picture(row, "pill", "UI/switch_on", {0, 0}, {pillWidth - 6, 54});
+    selector->caption = kit::KeyLabel(row, "caption", "OpponentClassic", 26, {0, 1}, {pillWidth - 24, 50}, Color::White(), true);
+    // Finger-sized targets around small chevrons; the previous one points left.
+    selector->previous = kit::Button(row, "previous", "", {-arrowX, 0}, {kArrow, 58}, std::move(previous));
+    kit::Picture(selector->previous.get(), "icon", "UI/icon_arrow", {0, 0}, {30, 30})->localScale = {-1, 1, 1};
+    selector->next = kit::Button(row, "next", "", {arrowX, 0}, {kArrow, 58}, std::move(next));
+    kit::Picture(selector->next.get(), "icon", "UI/icon_arrow", {0, 0}, {30, 30});
+    for (OpponentLevel level : OpponentLevels::kAll) selector->keys.emplace_back(OpponentLevels::TextKey(level));
+    selector->SetChoice(1);
+    return selector;
+}
+
 }  // namespace
 
 EndPanel* BuildResultsPanel(Node* canvas) {
@@ -253,6 +274,8 @@ EndPanel* BuildResultsPanel(Node* canvas) {
     panel->nextGame = kit::LabelledButton(n, "nextGame", "UI/btn_green", {0, -470}, {300, 84}, "NewGame", [self] {
         if (self) self->NewGame();
     });
+    // Between the totals and the buttons, whom the match is against.
+    panel->opponentText = kit::Label(n, "opponentText", "", 26, {0, -372}, {560, 40}, kit::kCream);
     n->AddComponent<FocusScope>()->primary = {panel->nextGame, panel->nextRound};
     BuildExplanation(n, panel);
     panel->shuoming = n->Find("shuoming");
@@ -326,17 +349,15 @@ Option* BuildOptionsPanel(Node* canvas) {
         o->*(variants[i].field) = BuildSwitch(body, variants[i].name, {168, y}, {"On", "Off"}, 112,
                                               {call(variants[i].click), call(variants[i].click)});
     }
-    // The opponent: the classic rules or the expert, chosen in the custom preset. Two wider
-    // choices end where the variant switches end.
+    // The opponent, chosen in the custom preset among five levels: too many for a row of
+    // choices, so one name at a time between two arrows, ending where the variant switches end.
     constexpr int kOpponentRow = 3;
-    constexpr float kOpponentChoice = 134, kOpponentX = 288 - (2 * kOpponentChoice + 16) / 2;
     rowTitle("opponentTitle", "Opponent", rowY(kOpponentRow), 210);
     kit::Button(body, "questMark_3", "UI/icon_question", {kQuestMarkX, rowY(kOpponentRow)}, {46, 46},
                 callInt(&Option::OnClickQuestMark, kOpponentRow))
         ->color = {0.55f, 0.38f, 0.2f, 1};
-    o->opponentSwitch = BuildSwitch(body, "opponentSwitch", {kOpponentX, rowY(kOpponentRow)},
-                                    {"OpponentClassic", "OpponentExpert"}, kOpponentChoice,
-                                    {callInt(&Option::OnClickOpponent, 0), callInt(&Option::OnClickOpponent, 1)});
+    o->opponentChoice = BuildStepSelector(body, "opponentChoice", rowY(kOpponentRow),
+                                          callInt(&Option::OnClickOpponentStep, -1), callInt(&Option::OnClickOpponentStep, 1));
 
     kit::LabelledButton(body, "back", "UI/btn_orange", {-135, -430}, {220, 80}, "Back", call(&Option::OnClickBack));
     m.keys->primary = {kit::LabelledButton(body, "done", "UI/btn_green", {135, -430}, {220, 80}, "Done", call(&Option::OnClickDone))};

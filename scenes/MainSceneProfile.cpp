@@ -138,7 +138,9 @@ HistoryData* BuildStatsPage(Node* body) {
         if (i % 2 == 0) kit::Picture(row, "band", "UI/row", {0, 0}, {580, 44})->color = {1, 1, 1, 0.55f};
         Node* caption = kit::KeyLabel(row, "caption", lines[i].key, 25, {-60, 0}, {440, 40}, kit::kSoftInk, false);
         caption->text->align = TextAlign::Left;
-        Node* value = kit::Label(row, "value", "-", 27, {190, 0}, {180, 40}, kit::kInk, true);
+        // The last result names its opponent too ("Lost against Beginner"): a wider value.
+        float valueWidth = lines[i].field == &HistoryData::lastWin ? 340.0f : 180.0f;
+        Node* value = kit::Label(row, "value", "-", 27, {280 - valueWidth / 2, 0}, {valueWidth, 40}, kit::kInk, true);
         value->text->align = TextAlign::Right;
         h->*(lines[i].field) = value;
     }

@@ -1,6 +1,7 @@
 #include "scoring/EndPanel.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/Node.h"
 #include "engine/Tween.h"
@@ -8,8 +9,10 @@
 #include "match/PlayerInfo.h"
 #include "presentation/AudioManager.h"
 #include "presentation/LanguageSprite.h"
+#include "presentation/Localization.h"
 #include "presentation/Panel.h"
 #include "presentation/StackLayout.h"
+#include "presentation/TextFormat.h"
 #include "progression/RankUpAnim.h"
 #include "rules/GameConstants.h"
 #include "rules/PlayerSaveData.h"
@@ -106,7 +109,17 @@ void EndPanel::InitPlayerScore(const std::vector<Ref<PlayerInfo>>& players) {
     SetIcons(players);
 }
 
+void EndPanel::ShowOpponent(const std::vector<Ref<PlayerInfo>>& players) {
+    if (!opponentText) return;
+    // The guided game's opponent plays the lesson's cards, not a level.
+    opponentText->SetActive(!Dealer::state_guide && players.size() > 1);
+    auto& loc = Localization::instance();
+    std::string name = loc.GetStringByKey(OpponentLevels::TextKey(PlayerInfo::OpponentOf(players)));
+    opponentText->SetText(FormatText(loc.GetStringByKey("ResultOpponent"), {name}));
+}
+
 void EndPanel::SetIcons(const std::vector<Ref<PlayerInfo>>& players) {
+    ShowOpponent(players);
     int sides = players.size() == 4 ? 2 : static_cast<int>(players.size());
     for (int i = 0; i < static_cast<int>(dataInterfaces.size()); ++i) {
         PlayerScoreUI* view = dataInterfaces[static_cast<size_t>(i)].get();

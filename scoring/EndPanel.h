@@ -35,6 +35,7 @@ public:
     engine::Ref<engine::Node> resultText;
     engine::Ref<engine::Node> shuoming;
     engine::Ref<engine::Node> heading;  // "Round over", where the result picture would be, while the match goes on
+    engine::Ref<engine::Node> opponentText;  // "Opponent: Master", under the table
     // The panel's frame and what sits above the table (heading, result picture, victory): they
     // follow the table down when lines are hidden.
     engine::Ref<engine::Node> frame;
@@ -76,6 +77,7 @@ public:
 
 private:
     void FollowTitleBlock();
+    void ShowOpponent(const std::vector<engine::Ref<PlayerInfo>>& players);
     float TableTop() const;  // the top of the title block's first line, panel-local
     float tableTopBase_ = 0;
     std::vector<float> followBase_;

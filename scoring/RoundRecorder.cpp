@@ -3,6 +3,7 @@
 #include <string>
 
 #include "match/Dealer.h"
+#include "match/PlayerInfo.h"
 #include "match/TimeScript.h"
 #include "progression/HistoryData.h"
 #include "progression/Profile.h"
@@ -12,10 +13,19 @@
 #include "rules/ScoreRules.h"
 #include "scoring/PlayerScore.h"
 #include "services/FlurryMsg.h"
+#include "settings/LastOpponent.h"
 #include "settings/ProfileData.h"
 #include "tutorial/GuideCharTest.h"
 
 namespace scopa {
+
+namespace {
+// Beside the last result, whom it was against (a draw leaves both as they were).
+void RecordOpponent(const std::string& mode) {
+    if (Dealer::single && HistoryData::RecordFor(mode))
+        LastOpponent::Store(mode, PlayerInfo::OpponentOf(Dealer::single->players));
+}
+}  // namespace
 
 void RoundRecorder::UpdatePlayerHistory(const PlayerScore& side, int playerWin, const MatchState& match,
                                         bool isStandardMode, RankUpAnim* rankupAnim) {
@@ -46,11 +56,13 @@ void RoundRecorder::UpdatePlayerHistory(const PlayerScore& side, int playerWin, 
             }
             Profile::AddExp(side.winPoint, true);
             HistoryData::AddLastWin(1, mode);
+            RecordOpponent(mode);
             word = "win";
             break;
         case -1:
             ProfileData::AddGameEnd(1);
             HistoryData::AddLastWin(0, mode);
+            RecordOpponent(mode);
             RankMenu::Lose();
             Profile::AddExp(side.winPoint, false);
             word = "lose";

@@ -7,6 +7,7 @@
 #include "presentation/CardViewCtrl.h"
 #include "presentation/Localization.h"
 #include "presentation/Panel.h"
+#include "presentation/StepSelector.h"
 #include "presentation/SwitchBtn.h"
 #include "rules/GameConstants.h"
 #include "services/FlurryMsg.h"
@@ -37,6 +38,7 @@ int ModeChoice(const std::string& mode) {
 }
 bool ValidMode(const std::string& m) { return ModeChoice(m) >= 0; }
 bool ValidCount(int n) { return n >= 2 && n <= 4; }
+int LevelChoice(OpponentLevel level) { return static_cast<int>(level); }  // kAll is in the enum's order
 }  // namespace
 
 // ----------------------------------------------------------------------------- stored options
@@ -104,14 +106,15 @@ void Option::Init() {
 }
 
 void Option::UnlockAll() {
-    for (auto* s : {&assoBtn, &rebelloBtn, &napolaBtn, &playerSwitch, &winModeSwitch, &presetBtn, &opponentSwitch})
+    for (auto* s : {&assoBtn, &rebelloBtn, &napolaBtn, &playerSwitch, &winModeSwitch, &presetBtn})
         if (*s) (*s)->SetActive(true);
+    if (opponentChoice) opponentChoice->SetActive(true);
 }
 
 void Option::ShowOpponent(bool custom) {
-    if (!opponentSwitch) return;
-    opponentSwitch->SetButtonOn(custom && option_expert ? 1 : 0);
-    opponentSwitch->SetActive(custom);
+    if (!opponentChoice) return;
+    opponentChoice->SetChoice(LevelChoice(custom ? option_opponent : OpponentLevel::Classic));
+    opponentChoice->SetActive(custom);
 }
 
 void Option::ShowPresetNotes(bool custom) {
@@ -141,7 +144,7 @@ void Option::StandardMode() {
         if (*s) (*s)->SetActive(false);
     if (presetBtn) presetBtn->SetButtonOn(1);
     ShowPresetNotes(false);
-    option_expert = false;
+    option_opponent = OpponentLevel::Classic;
     ShowOpponent(false);
 }
 
@@ -154,7 +157,7 @@ void Option::CustomMode() {
     option_rebello = Rebello_custom;
     option_napola = Napola_custom;
     option_mode = Mode_custom;
-    option_expert = Expert_custom;
+    option_opponent = Opponent_custom;
     UnlockAll();
     if (presetBtn) presetBtn->SetButtonOn(2);
     ShowPresetNotes(true);
@@ -170,7 +173,7 @@ void Option::QuickMode() {
     if (winModeSwitch) winModeSwitch->SetActive(false);
     if (presetBtn) presetBtn->SetButtonOn(0);
     ShowPresetNotes(false);
-    option_expert = false;
+    option_opponent = OpponentLevel::Classic;
     ShowOpponent(false);
 }
 
@@ -186,7 +189,7 @@ void Option::GetCustomOption() {
     Napola_custom = MPlayerPrefs::GetBool(kCustomNapolaKey);
     Mode_custom = MPlayerPrefs::GetString(kCustomModeKey);
     // Absent (a store from before the choice existed) or anything else is the classic opponent.
-    Expert_custom = MPlayerPrefs::GetString(kCustomOpponentKey) == kOpponentExpert;
+    Opponent_custom = StoredOptions::CustomOpponent();
 }
 
 void Option::ComfirmOption() {
@@ -203,7 +206,7 @@ void Option::ComfirmOption() {
         MPlayerPrefs::SetBool(kCustomAssoKey, option_AcetakeAll);
         MPlayerPrefs::SetBool(kCustomRebelloKey, option_rebello);
         MPlayerPrefs::SetBool(kCustomNapolaKey, option_napola);
-        MPlayerPrefs::SetString(kCustomOpponentKey, option_expert ? kOpponentExpert : kOpponentClassic);
+        MPlayerPrefs::SetString(kCustomOpponentKey, OpponentLevels::Name(option_opponent));
     }
 }
 
@@ -241,8 +244,9 @@ void Option::Close() {
     OnClickMask();
 }
 
-void Option::ShowOnSwitches(int players, const std::string& mode, bool asso, bool rebello, bool napola, bool expert) {
-    if (opponentSwitch) opponentSwitch->SetButtonOn(expert ? 1 : 0);
+void Option::ShowOnSwitches(int players, const std::string& mode, bool asso, bool rebello, bool napola,
+                            OpponentLevel opponent) {
+    if (opponentChoice) opponentChoice->SetChoice(LevelChoice(opponent));
     if (assoBtn) assoBtn->SetButtonOn(asso ? 0 : 1);
     if (rebelloBtn) rebelloBtn->SetButtonOn(rebello ? 0 : 1);
     if (napolaBtn) napolaBtn->SetButtonOn(napola ? 0 : 1);
@@ -254,19 +258,19 @@ void Option::InitBtn() {
     if (isStandardMode) StandardMode();
     else if (isCustomMode) CustomMode();
     else QuickMode();
-    bool storedExpert = MPlayerPrefs::GetString(kCustomOpponentKey) == kOpponentExpert;
-    ShowOnSwitches(playerCount(), Mode(), Asso_Pigliatutto(), Rebello(), Napola(), storedExpert);
+    OpponentLevel storedOpponent = StoredOptions::CustomOpponent();
+    ShowOnSwitches(playerCount(), Mode(), Asso_Pigliatutto(), Rebello(), Napola(), storedOpponent);
     // What the unlocked switches show is what confirming stores.
     if (playerSwitch && playerSwitch->active && ValidCount(playerCount())) option_playerCount = playerCount();
     if (winModeSwitch && winModeSwitch->active && ValidMode(Mode())) option_mode = Mode();
     if (assoBtn && assoBtn->active) option_AcetakeAll = Asso_Pigliatutto();
     if (rebelloBtn && rebelloBtn->active) option_rebello = Rebello();
     if (napolaBtn && napolaBtn->active) option_napola = Napola();
-    if (opponentSwitch && opponentSwitch->active) option_expert = storedExpert;
+    if (opponentChoice && opponentChoice->active) option_opponent = storedOpponent;
 }
 
 void Option::UpdateBtn() {
-    ShowOnSwitches(option_playerCount, option_mode, option_AcetakeAll, option_rebello, option_napola, option_expert);
+    ShowOnSwitches(option_playerCount, option_mode, option_AcetakeAll, option_rebello, option_napola, option_opponent);
 }
 
 void Option::OnClickQuick() {
@@ -318,10 +322,18 @@ void Option::OnClickNapola() {
 }
 
 void Option::OnClickOpponent(int i) {
-    if (opponentSwitch && !opponentSwitch->active) return;
-    option_expert = i == 1;
+    if (opponentChoice && !opponentChoice->active) return;
+    if (i < 0 || i >= static_cast<int>(OpponentLevels::kAll.size())) return;
+    option_opponent = OpponentLevels::kAll[static_cast<size_t>(i)];
     UpdateBtn();
     AudioManager::sound_switch();
+}
+
+void Option::OnClickOpponentStep(int step) {
+    int to = LevelChoice(option_opponent) + step;
+    // The ends of the ladder stay put: the dimmed arrow there changes nothing.
+    if (to < 0 || to >= static_cast<int>(OpponentLevels::kAll.size())) return;
+    OnClickOpponent(to);
 }
 
 void Option::OnClickPlayerCount(int i) {

@@ -2,7 +2,7 @@
 // Option: the options panel and the stored game options — table size, match length and
 // the three rule variants. Three presets shape the choice: quick (always a single round),
 // classical (2 players, to 11, no variants, locked) and custom (free, remembered under its
-// own keys, and the only one that offers the expert opponent). The static getters read the
+// own keys, and the only one that offers a choice of opponent). The static getters read the
 // store on every call (through StoredOptions, where the panel says which preset is in force).
 #include <string>
 #include <vector>
@@ -15,6 +15,7 @@
 namespace scopa {
 
 class Panel;
+class StepSelector;
 class SwitchBtn;
 
 class Option : public engine::Component<Option>, public OptionsPanel {
@@ -24,7 +25,7 @@ public:
 
     engine::Ref<SwitchBtn> assoBtn, rebelloBtn, napolaBtn;
     engine::Ref<SwitchBtn> playerSwitch, winModeSwitch, presetBtn;
-    engine::Ref<SwitchBtn> opponentSwitch;  // choice 0 = the classic rules, 1 = the expert
+    engine::Ref<StepSelector> opponentChoice;  // the levels weakest first (OpponentLevels::kAll)
     engine::Ref<engine::Node> preset1, preset2;
     engine::Ref<engine::Node> presetCustom;  // the custom preset's note, shown in their place
     bool isCustomMode = false;
@@ -32,12 +33,12 @@ public:
     int option_playerCount = 2;
     bool option_AcetakeAll = false, option_rebello = false, option_napola = false;
     std::string option_mode = "OneRound";
-    bool option_expert = false;  // pending opponent; only the custom preset keeps the expert
+    OpponentLevel option_opponent = OpponentLevel::Classic;  // pending; only the custom preset keeps another
     bool option_standmode = false, option_customMode = false;
     int playerCount_custom = 2;
     bool Asso_Pigliatutto_custom = false, Rebello_custom = false, Napola_custom = false;
     std::string Mode_custom = "OneRound";
-    bool Expert_custom = false;
+    OpponentLevel Opponent_custom = OpponentLevel::Classic;
     engine::Ref<engine::Node> mask;
     std::vector<engine::Ref<engine::Node>> msgObj;
     engine::Ref<Panel> panelBehaviour;
@@ -48,11 +49,9 @@ public:
     static bool Rebello() { return StoredOptions::Rebello(); }
     static bool Napola() { return StoredOptions::Napola(); }
     static std::string Mode() { return StoredOptions::Mode(); }
-    // The computer seats play the expert: the custom preset is in force and chose it.
-    static bool ExpertOpponent() { return StoredOptions::ExpertOpponent(); }
+    // The level the computer seats play: the custom preset's choice while it is in force.
+    static OpponentLevel Opponent() { return StoredOptions::Opponent(); }
     static constexpr const char* kCustomOpponentKey = StoredOptions::kCustomOpponentKey;
-    static constexpr const char* kOpponentClassic = StoredOptions::kOpponentClassic;
-    static constexpr const char* kOpponentExpert = StoredOptions::kOpponentExpert;
     static void SetMode(const std::string& mode) { StoredOptions::SetMode(mode); }
     static void SetAsso(bool b) { StoredOptions::SetAsso(b); }
     static void SetRebello(bool b) { StoredOptions::SetRebello(b); }
@@ -98,7 +97,9 @@ public:
     void OnClickAsso();
     void OnClickRebello();
     void OnClickNapola();
+    // The opponent's level by its place among the five, and a step up (+1) or down (-1).
     void OnClickOpponent(int i);
+    void OnClickOpponentStep(int step);
     void OnClickDone();
     void OnClickBack();
     void OnClickQuestMark(int i);
@@ -108,8 +109,8 @@ public:
 private:
     void UnlockAll();
     void ShowPresetNotes(bool custom);
-    void ShowOnSwitches(int players, const std::string& mode, bool asso, bool rebello, bool napola, bool expert);
-    // The opponent switch: free in the custom preset, the classic rules locked in the others.
+    void ShowOnSwitches(int players, const std::string& mode, bool asso, bool rebello, bool napola, OpponentLevel opponent);
+    // The opponent's selector: free in the custom preset, Classic locked in the others.
     void ShowOpponent(bool custom);
 };
 

@@ -16,9 +16,13 @@ void StoredOptions::SetAsso(bool b) { MPlayerPrefs::SetBool(kAssoKey, b); }
 void StoredOptions::SetRebello(bool b) { MPlayerPrefs::SetBool(kRebelloKey, b); }
 void StoredOptions::SetNapola(bool b) { MPlayerPrefs::SetBool(kNapolaKey, b); }
 
-bool StoredOptions::ExpertOpponent() {
+OpponentLevel StoredOptions::CustomOpponent() {
+    return OpponentLevels::FromName(MPlayerPrefs::GetString(kCustomOpponentKey)).value_or(OpponentLevel::Classic);
+}
+
+OpponentLevel StoredOptions::Opponent() {
     const OptionsPanel* panel = OptionsPanel::current;
-    return panel && panel->CustomPresetInForce() && MPlayerPrefs::GetString(kCustomOpponentKey) == kOpponentExpert;
+    return panel && panel->CustomPresetInForce() ? CustomOpponent() : OpponentLevel::Classic;
 }
 
 }  // namespace scopa

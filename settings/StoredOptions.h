@@ -6,6 +6,8 @@
 // panel's to say (OptionsPanel).
 #include <string>
 
+#include "rules/OpponentLevel.h"
+
 namespace scopa {
 
 class StoredOptions {
@@ -20,17 +22,18 @@ public:
     static void SetAsso(bool b);
     static void SetRebello(bool b);
     static void SetNapola(bool b);
-    // The computer seats play the expert: the custom preset is in force and chose it.
-    static bool ExpertOpponent();
+    // The level the computer seats play: the custom preset's choice while it is in force,
+    // Classic otherwise.
+    static OpponentLevel Opponent();
+    // The custom preset's stored choice; absent or unknown (a hand-edited store) is Classic.
+    static OpponentLevel CustomOpponent();
 
     static constexpr const char* kPlayerCountKey = "GameMode_PlayerCount";
     static constexpr const char* kAssoKey = "GameMode_Asso_Pigliatutto";
     static constexpr const char* kRebelloKey = "GameMode_Rebello";
     static constexpr const char* kNapolaKey = "GameMode_Napola";
     static constexpr const char* kModeKey = "GameMode_Mode";
-    static constexpr const char* kCustomOpponentKey = "GameModeCustom_Opponent";  // "Classic" (or absent), "Expert"
-    static constexpr const char* kOpponentClassic = "Classic";
-    static constexpr const char* kOpponentExpert = "Expert";
+    static constexpr const char* kCustomOpponentKey = "GameModeCustom_Opponent";  // a level's name (OpponentLevels::Name)
 };
 
 }  // namespace scopa

@@ -116,7 +116,9 @@ TEST(ProfileScenario, AFirstMatchToElevenFeedsTheProfile) {
     EXPECT_EQ(StatValue(g, "StatGamesWon"), won ? "1(100.0%)" : "0(0.0%)");
     EXPECT_EQ(StatValue(g, "StatRounds"), std::to_string(rounds.size()));
     EXPECT_EQ(StatValue(g, "StatBestRound"), std::to_string(best));
-    EXPECT_EQ(StatValue(g, "StatLastResult"), won ? "Won" : "Lost");
+    // Against the classic opponent of the classical preset, stored with the result.
+    EXPECT_EQ(StatValue(g, "StatLastResult"), won ? "Won against Classic" : "Lost against Classic");
+    EXPECT_EQ(MPlayerPrefs::GetString("2Player_LastOpponent"), "Classic");
     EXPECT_EQ(StatValue(g, "StatBestRun"), won ? "1" : "0");
     const std::string header = "Canvas/ProfilePanel/body/header/expBar/";
     EXPECT_EQ(TextOf(g, header + "levelText"), "Lv " + std::to_string(level.level));
@@ -139,24 +141,27 @@ TEST(ProfileScenario, AFirstMatchToElevenFeedsTheProfile) {
     g.RunFor(0.5);
     EXPECT_EQ(TextOf(g, kStats + "title"), "2 giocatori");
     EXPECT_EQ(TextOf(g, kStats + "row_StatGamesWon/caption"), "Partite vinte");
-    EXPECT_EQ(StatValue(g, "StatLastResult"), won ? "Vinta" : "Persa");
+    EXPECT_EQ(StatValue(g, "StatLastResult"), won ? "Vinta contro Classico" : "Persa contro Classico");
     EXPECT_EQ(Stored("2Player_LastWin"), won ? 1 : 0) << "only its words change";
     EXPECT_EQ(TextOf(g, "Canvas/ProfilePanel/body/title"), "Profilo");
 }
 
-// The last result of every table size reads in the player's language, "-" before the first
-// finished match; what is stored stays the number the results wrote.
+// The last result of every table size reads in the player's language with the opponent it was
+// against, "-" before the first finished match; an opponent no match stores (a hand-edited
+// one) is left out. What is stored stays what the results wrote.
 TEST(ProfileScenario, TheLastResultOfEveryTabReadsInThePlayersLanguage) {
     struct Tab {
         const char* mode;
-        int lastWin;  // as the results store it: 1 won, 0 lost, -1 none yet
+        int lastWin;           // as the results store it: 1 won, 0 lost, -1 none yet
+        const char* opponent;  // stored beside it
     };
-    const Tab tabs[] = {{"2Player", 1}, {"3Player", 0}, {"4Player", -1}};
+    const Tab tabs[] = {{"2Player", 1, "Master"}, {"3Player", 0, "Grandmaster"}, {"4Player", -1, "Strong"}};
     struct Language {
         const char* name;
         const char* shown[3];  // by tab
     };
-    const Language languages[] = {{"English", {"Won", "Lost", "-"}}, {"Italian", {"Vinta", "Persa", "-"}}};
+    const Language languages[] = {{"English", {"Won against Master", "Lost", "-"}},
+                                  {"Italian", {"Vinta contro Maestro", "Persa", "-"}}};
     for (const Language& language : languages) {
         SCOPED_TRACE(language.name);
         scenario::GameFixture g(2, false);
@@ -164,6 +169,7 @@ TEST(ProfileScenario, TheLastResultOfEveryTabReadsInThePlayersLanguage) {
         for (const Tab& t : tabs) {
             MPlayerPrefs::SetInt(std::string(t.mode) + "_GamesStart", 3);
             MPlayerPrefs::SetInt(std::string(t.mode) + "_LastWin", t.lastWin);
+            MPlayerPrefs::SetString(std::string(t.mode) + "_LastOpponent", t.opponent);
         }
         engine::SceneManager::LoadScene("Main");
         g.Step(2);

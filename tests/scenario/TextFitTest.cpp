@@ -1,6 +1,7 @@
 // The texts that grew, measured in the game's own fonts in both languages: the scoring
 // explanation with its tie rules stays inside its frame and above its button, with either
-// deck; a locked rank's line and the last result fit their labels without being set smaller.
+// deck; a locked rank's line and the last result, with the opponent it was against, fit their
+// labels without being set smaller; so do the opponents' names in the options and the results.
 #include <gtest/gtest.h>
 
 #include <SDL_ttf.h>
@@ -13,9 +14,11 @@
 #include "engine/SceneManager.h"
 #include "engine/sdl/SdlTextCache.h"
 #include "presentation/Localization.h"
+#include "presentation/TextFormat.h"
 #include "progression/Profile.h"
 #include "progression/RankMenu.h"
 #include "progression/RankRules.h"
+#include "rules/OpponentLevel.h"
 #include "scenario/GameFixture.h"
 #include "scoring/EndPanel.h"
 #include "scoring/JiesuanShuoming.h"
@@ -89,11 +92,41 @@ TEST_P(TextFit, ALockedRankAndTheLastResultFitTheirLines) {
         EXPECT_LE(Measure(fonts, detail, detail->text->text).width, detail->size.x) << detail->text->text;
     }
     const Node* lastResult = g->Find("Canvas/ProfilePanel/body/history/row_StatLastResult/value");
+    const Node* caption = g->Find("Canvas/ProfilePanel/body/history/row_StatLastResult/caption");
     ASSERT_NE(lastResult, nullptr);
+    auto& loc = Localization::instance();
+    // The caption's text ends this far right; the value's text, set right, must start after it.
+    float captionEnd = caption->position().x - caption->size.x / 2 + Measure(fonts, caption, caption->text->text).width;
+    float valueEnd = lastResult->position().x + lastResult->size.x / 2;
     for (const char* key : {"StatLastWon", "StatLastLost"}) {
-        std::string word = Localization::instance().GetStringByKey(key);
+        std::string word = loc.GetStringByKey(key);
         ASSERT_FALSE(word.empty()) << key;
         EXPECT_LE(Measure(fonts, lastResult, word).width, lastResult->size.x) << word;
+        // With the opponent it was against, every level's name.
+        for (OpponentLevel level : OpponentLevels::kAll) {
+            std::string name = loc.GetStringByKey(OpponentLevels::TextKey(level));
+            std::string text = FormatText(loc.GetStringByKey("StatLastAgainst"), {word, name});
+            float width = Measure(fonts, lastResult, text).width;
+            EXPECT_LE(width, lastResult->size.x) << text;
+            EXPECT_GT(valueEnd - width, captionEnd + 12) << text << " runs into " << caption->text->text;
+        }
+    }
+}
+
+// Every level's name fits the options' selector and the results' line without being set smaller.
+TEST_P(TextFit, TheOpponentsNamesFitTheSelectorAndTheResults) {
+    auto g = Scene(0);
+    auto& loc = Localization::instance();
+    const Node* selector = g->Find("Canvas/OptionPanel/body/opponentChoice/caption");
+    const Node* results = EndPanel::single->opponentText.get();
+    ASSERT_NE(selector, nullptr);
+    ASSERT_NE(results, nullptr);
+    for (OpponentLevel level : OpponentLevels::kAll) {
+        std::string name = loc.GetStringByKey(OpponentLevels::TextKey(level));
+        ASSERT_FALSE(name.empty()) << OpponentLevels::Name(level);
+        EXPECT_LE(Measure(fonts, selector, name).width, selector->size.x) << name;
+        std::string line = FormatText(loc.GetStringByKey("ResultOpponent"), {name});
+        EXPECT_LE(Measure(fonts, results, line).width, results->size.x) << line;
     }
 }
 

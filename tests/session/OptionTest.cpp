@@ -18,7 +18,9 @@
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
 #include "presentation/Card.h"
+#include "presentation/KeyboardFocus.h"
 #include "presentation/Localization.h"
+#include "presentation/StepSelector.h"
 #include "presentation/SwitchBtn.h"
 #include "scenario/GameFixture.h"
 #include "scenario/ScreenRect.h"
@@ -265,60 +267,115 @@ TEST_F(OptionPanelTest, TheCustomPresetHasItsOwnKeysAndComesBack) {
     EXPECT_EQ(Current(), chosen);
 }
 
-// The opponent is the custom preset's choice: locked to the classic rules in the other two,
-// stored under its own key only when the custom preset is confirmed, and brought back with it.
-TEST_F(OptionPanelTest, TheExpertOpponentIsTheCustomPresetsChoice) {
+// The opponent is the custom preset's choice among the five levels, stepped by the
+// selector's arrows: locked on Classic in the other two presets, stored under its own key by
+// the level's name only when the custom preset is confirmed, and brought back with it.
+TEST_F(OptionPanelTest, TheOpponentIsTheCustomPresetsChoiceAmongFiveLevels) {
     Option* o = Option::single;
-    auto seatsPlayTheExpert = [] {
+    auto seatsPlay = [](OpponentLevel level) {
         bool all = true;
         for (auto& seat : Dealer::single->players)
-            if (seat->toward != 0) all = all && seat->expert;
+            if (seat->toward != 0) all = all && seat->level == level;
         return all;
     };
+    auto shown = [&] { return OpponentLevels::kAll[static_cast<size_t>(o->opponentChoice->trg)]; };
+    auto caption = [&] { return o->opponentChoice->caption->text->text; };
     OpenPanel();  // the classical preset: the classic opponent, locked
-    Tap("opponentSwitch/btns_1");
-    EXPECT_EQ(o->opponentSwitch->trg, 0);
-    EXPECT_FALSE(o->opponentSwitch->active);
+    Tap("opponentChoice/next");
+    EXPECT_EQ(shown(), OpponentLevel::Classic);
+    EXPECT_FALSE(o->opponentChoice->active);
     Tap("presetBtn/btns_2");
-    EXPECT_TRUE(o->opponentSwitch->active);
-    EXPECT_EQ(o->opponentSwitch->trg, 0);  // absent means the classic opponent
-    EXPECT_FALSE(MPlayerPrefs::HasKey(Option::kCustomOpponentKey));
-    Tap("opponentSwitch/btns_1");
+    EXPECT_TRUE(o->opponentChoice->active);
+    EXPECT_EQ(shown(), OpponentLevel::Classic);  // absent means the classic opponent
+    EXPECT_EQ(caption(), Localization::instance().GetStringByKey("OpponentClassic"));
+    // Down to the bottom of the ladder, where the previous arrow changes nothing, then up to its top.
+    Tap("opponentChoice/previous");
+    Tap("opponentChoice/previous");
+    EXPECT_EQ(shown(), OpponentLevel::Beginner);
+    for (OpponentLevel level : {OpponentLevel::Classic, OpponentLevel::Strong, OpponentLevel::Expert, OpponentLevel::Master}) {
+        Tap("opponentChoice/next");
+        EXPECT_EQ(shown(), level);
+        EXPECT_EQ(caption(), Localization::instance().GetStringByKey(OpponentLevels::TextKey(level)));
+    }
+    Tap("opponentChoice/next");
+    EXPECT_EQ(shown(), OpponentLevel::Master);
     EXPECT_FALSE(MPlayerPrefs::HasKey(Option::kCustomOpponentKey));  // stored only when confirmed
     Done();
-    EXPECT_EQ(MPlayerPrefs::GetString(Option::kCustomOpponentKey), Option::kOpponentExpert);
-    EXPECT_TRUE(Option::ExpertOpponent());
-    EXPECT_TRUE(seatsPlayTheExpert());
-    EXPECT_FALSE(Dealer::single->player_main->expert);
+    EXPECT_EQ(MPlayerPrefs::GetString(Option::kCustomOpponentKey), "Master");
+    EXPECT_EQ(Option::Opponent(), OpponentLevel::Master);
+    EXPECT_TRUE(seatsPlay(OpponentLevel::Master));
+    EXPECT_EQ(Dealer::single->player_main->level, OpponentLevel::Classic);
 
     // The quick preset plays the classic rules and shows them, and leaves the custom choice stored.
     OpenPanel();
-    EXPECT_EQ(o->opponentSwitch->trg, 1);
+    EXPECT_EQ(shown(), OpponentLevel::Master);
     Tap("presetBtn/btns_0");
-    EXPECT_EQ(o->opponentSwitch->trg, 0);
-    EXPECT_FALSE(o->opponentSwitch->active);
+    EXPECT_EQ(shown(), OpponentLevel::Classic);
+    EXPECT_FALSE(o->opponentChoice->active);
     Tap("playerSwitch/btns_1");
     Done();
-    EXPECT_FALSE(Option::ExpertOpponent());
-    EXPECT_FALSE(seatsPlayTheExpert());
-    EXPECT_EQ(MPlayerPrefs::GetString(Option::kCustomOpponentKey), Option::kOpponentExpert);
+    EXPECT_EQ(Option::Opponent(), OpponentLevel::Classic);
+    EXPECT_TRUE(seatsPlay(OpponentLevel::Classic));
+    EXPECT_EQ(MPlayerPrefs::GetString(Option::kCustomOpponentKey), "Master");
 
-    // The custom preset brings the expert back; choosing the classic one stores that.
+    // The custom preset brings its level back, at three players too; a step down stores the one below.
     OpenPanel();
     Tap("presetBtn/btns_2");
-    EXPECT_EQ(o->opponentSwitch->trg, 1);
+    EXPECT_EQ(shown(), OpponentLevel::Master);
+    Tap("opponentChoice/previous");
     Done();
-    EXPECT_TRUE(seatsPlayTheExpert());
-    OpenPanel();
-    Tap("opponentSwitch/btns_0");
-    Done();
-    EXPECT_EQ(MPlayerPrefs::GetString(Option::kCustomOpponentKey), Option::kOpponentClassic);
-    EXPECT_FALSE(seatsPlayTheExpert());
-    // A hand-edited value is the classic opponent.
-    MPlayerPrefs::SetString(Option::kCustomOpponentKey, "Grandmaster");
-    OpenPanel();
-    EXPECT_EQ(o->opponentSwitch->trg, 0);
-    EXPECT_FALSE(Option::ExpertOpponent());
+    EXPECT_EQ(MPlayerPrefs::GetString(Option::kCustomOpponentKey), "Expert");
+    EXPECT_TRUE(seatsPlay(OpponentLevel::Expert));
+
+    // A hand-edited value: a level's name (in either case) is that level, anything else Classic,
+    // in the panel and at the table.
+    struct Edited {
+        const char* value;
+        OpponentLevel level;
+    };
+    for (const Edited& e : {Edited{"Grandmaster", OpponentLevel::Classic}, Edited{"", OpponentLevel::Classic},
+                            Edited{"strong", OpponentLevel::Strong}, Edited{"Beginner", OpponentLevel::Beginner}}) {
+        SCOPED_TRACE(std::string("stored \"") + e.value + "\"");
+        MPlayerPrefs::SetString(Option::kCustomOpponentKey, e.value);
+        EXPECT_EQ(Option::Opponent(), e.level);
+        OpenPanel();
+        EXPECT_EQ(shown(), e.level);
+        Done();
+        EXPECT_TRUE(seatsPlay(e.level));
+    }
+}
+
+// From the keyboard: Down from the napola row reaches the selector's arrow below it, Enter on
+// an arrow steps the level; locked, the keyboard passes the arrows by.
+TEST_F(OptionPanelTest, TheOpponentsSelectorStepsFromTheKeyboard) {
+    auto press = [&](engine::Key k) {
+        engine::Input::KeyDown(k);
+        g.Step(3);
+    };
+    auto focus = [] {
+        Node* n = KeyboardFocus::single ? KeyboardFocus::single->focused() : nullptr;
+        return n ? n->Path() : std::string();
+    };
+    Option* o = Option::single;
+    OpenPanel();  // classical: locked
+    for (int i = 0; i < 30; ++i) {
+        press(engine::Key::Tab);
+        EXPECT_EQ(focus().find("opponentChoice"), std::string::npos) << focus();
+    }
+    Tap("presetBtn/btns_2");
+    // Tab round to the napola row's "Off", then down to the arrow under it.
+    for (int i = 0; i < 30 && focus() != kBody + std::string("napolaBtn/btns_1"); ++i) press(engine::Key::Tab);
+    ASSERT_EQ(focus(), kBody + std::string("napolaBtn/btns_1"));
+    press(engine::Key::Down);
+    ASSERT_EQ(focus(), kBody + std::string("opponentChoice/next"));
+    press(engine::Key::Enter);
+    press(engine::Key::Enter);
+    EXPECT_EQ(o->option_opponent, OpponentLevel::Expert);
+    press(engine::Key::Left);
+    ASSERT_EQ(focus(), kBody + std::string("opponentChoice/previous"));
+    press(engine::Key::Enter);
+    EXPECT_EQ(o->option_opponent, OpponentLevel::Strong);
+    EXPECT_EQ(OpponentLevels::kAll[static_cast<size_t>(o->opponentChoice->trg)], OpponentLevel::Strong);
 }
 
 TEST_F(OptionPanelTest, SetPlayerCountWritesTheCustomKeyOnlyWhileCustomIsInForce) {
@@ -412,6 +469,15 @@ TEST(Switches, LabelsStayInsideTheirPills) {
             EXPECT_GE(label.x0 - pill.x0, 10);
             EXPECT_GE(pill.x1 - label.x1, 10);
         }
+    }
+    // The opponent's selector too, its name clear of the arrows on either side.
+    for (StepSelector* s : g.world->sceneRoot()->GetComponentsInChildren<StepSelector>(true)) {
+        SCOPED_TRACE(s->node()->name);
+        auto label = scenario::ScreenRect::Of(s->caption.get()), pill = scenario::ScreenRect::Of(s->pill.get());
+        EXPECT_GE(label.x0 - pill.x0, 8);
+        EXPECT_GE(pill.x1 - label.x1, 8);
+        EXPECT_LE(scenario::ScreenRect::Of(s->previous.get()).x1, pill.x0);
+        EXPECT_GE(scenario::ScreenRect::Of(s->next.get()).x0, pill.x1);
     }
 }
 
