@@ -248,7 +248,7 @@ void Batons(cairo_t* cr, const NorthStyle& st, int n) {
 std::vector<Point> Rows(Suit s, int n) {
     const double x = 46, y = 104;
     switch (n) {
-        case 2: return {{kCx, kCy - 78}, {kCx, kCy + 78}};
+        case 2: return {{kCx, kCy - 86}, {kCx, kCy + 86}};
         case 3:
             if (s == Suit::Coins) return {{kCx - 40, kCy - 100}, {kCx, kCy}, {kCx + 40, kCy + 100}};
             return {{kCx, kCy - y}, {kCx, kCy}, {kCx, kCy + y}};
@@ -541,7 +541,7 @@ void NorthSuits::Pips(cairo_t* cr, const NorthStyle& st, Suit s, int value) {
         case Suit::Batons: Batons(cr, st, value); return;
         default: break;
     }
-    if (value == 2) Sprig(cr, st, kCx, kCy, 70);
+    if (value == 2) Sprig(cr, st, kCx, kCy, 64);
     for (auto [x, y] : Rows(s, value)) {
         if (s == Suit::Coins) Coin(cr, st, x, y, 60);
         else Cup(cr, st, x, y, 72);

@@ -71,10 +71,10 @@ void Lion(cairo_t* cr, double cx, double cy, double k) {
     cairo_scale(cr, k, k);
     for (int side = -1; side <= 1; side += 2) {
         cairo_move_to(cr, side * 12, -8);
-        cairo_curve_to(cr, side * 30, -30, side * 52, -44, side * 72, -46);
-        for (int f = 0; f < 6; ++f) {
-            const double t = (f + 1) / 6.0;
-            const double x = side * (72 - 40 * t), y = -46 + 84 * t;
+        cairo_curve_to(cr, side * 30, -36, side * 56, -54, side * 80, -58);
+        for (int f = 0; f < 7; ++f) {
+            const double t = (f + 1) / 7.0;
+            const double x = side * (80 - 48 * t), y = -58 + 98 * t;
             cairo_curve_to(cr, x + side * 10, y - 6, x + side * 4, y + 2, x, y - 2);
         }
         cairo_line_to(cr, side * 14, 16);
@@ -84,7 +84,7 @@ void Lion(cairo_t* cr, double cx, double cy, double k) {
         Stroke(cr, kLine, 1.4);
         for (int f = 1; f < 4; ++f) {
             cairo_move_to(cr, side * 16, -4 + f * 6);
-            cairo_line_to(cr, side * (60 - f * 8), -40 + f * 18);
+            cairo_line_to(cr, side * (68 - f * 9), -48 + f * 20);
         }
         Stroke(cr, kOchre, 1.3);
     }
@@ -170,13 +170,43 @@ void Ace(cairo_t* cr, Suit s) {
             for (int i = -1; i <= 1; ++i) Circle(cr, kCx - 20 + i * 18, y + 12, 3);
             Set(cr, kWine);
             cairo_fill(cr);
+            // A wine-red banner wound across the blade below the crown.
+            for (int pass = 0; pass < 2; ++pass) {
+                cairo_move_to(cr, kCx - 78, 262);
+                cairo_curve_to(cr, kCx - 40, 214, kCx + 10, 286, kCx + 66, 226);
+                Stroke(cr, pass == 0 ? kLine : kWine, pass == 0 ? 13 : 9);
+            }
+            for (int side = -1; side <= 1; side += 2) {
+                const double x = side < 0 ? kCx - 78 : kCx + 66, y0 = side < 0 ? 262 : 226;
+                cairo_move_to(cr, x, y0 - 6);
+                cairo_line_to(cr, x + side * 18, y0 - 10);
+                cairo_line_to(cr, x + side * 10, y0 + 2);
+                cairo_line_to(cr, x + side * 18, y0 + 12);
+                cairo_line_to(cr, x, y0 + 6);
+                cairo_close_path(cr);
+                FillLine(cr, kWine, kLine, 1.3);
+            }
             break;
         }
         default:
-            // A wreath round its head, and a blue ribbon.
-            Ornaments::LaurelArc(cr, kCx, kCy - 40, 72, kPi * 0.6, kPi * 1.3, 16, kSage, kLine);
-            Ornaments::LaurelArc(cr, kCx, kCy - 40, 72, kPi * 0.4, -kPi * 0.3, 16, kSage, kLine);
             NorthSuits::Baton(cr, st, kCx - 8, 374, kCx + 8, 56, 30);
+            // A living branch: pairs of leaves budding along the staff.
+            for (int k = 0; k < 4; ++k) {
+                const double y = 110 + k * 44, x = kCx + 4 - k * 2.6;
+                for (int side = -1; side <= 1; side += 2) {
+                    cairo_save(cr);
+                    cairo_translate(cr, x + side * 13, y);
+                    cairo_rotate(cr, side * (0.9 + 0.15 * k));
+                    cairo_move_to(cr, 0, 0);
+                    cairo_curve_to(cr, -9, -10, -7, -30, 0, -36);
+                    cairo_curve_to(cr, 7, -30, 9, -10, 0, 0);
+                    FillLine(cr, kSage, kLine, 1.3);
+                    cairo_move_to(cr, 0, -2);
+                    cairo_line_to(cr, 0, -28);
+                    Stroke(cr, Darken(kSage, 0.35), 1.1);
+                    cairo_restore(cr);
+                }
+            }
             cairo_move_to(cr, kCx - 60, kCy + 56);
             cairo_curve_to(cr, kCx - 20, kCy + 20, kCx + 20, kCy + 96, kCx + 60, kCy + 56);
             Stroke(cr, kLine, 12);
