@@ -251,7 +251,9 @@ void Standing(cairo_t* cr, const NorthStyle& st, const NorthDress& d, Suit s, in
     // The suit's object in the figure's left hand (the viewer's right); the re's sceptre, or the
     // fante's hand on his belt, on the other side.
     const bool longItem = s == Suit::Swords || s == Suit::Batons;
-    const double hx = kCx + (longItem ? 40 : 34), hy = longItem ? 206 : 178;
+    // The fante of coins lifts his coin high; the others hold theirs at the waist.
+    const bool lifted = !king && s == Suit::Coins;
+    const double hx = kCx + (longItem ? 40 : lifted ? 46 : 34), hy = longItem ? 206 : lifted ? 104 : 178;
     Held(cr, st, s, hx, hy, 1.0);
     Arm(cr, st, coat, f.skin, kCx + 30, sh + 6, hx, hy);
     if (king) {
@@ -457,6 +459,11 @@ void NorthFigures::Paint(cairo_t* cr, const NorthStyle& st, const NorthDress& d,
         Horse(cr, st, d, s);
         Rider(cr, st, d, s);
     } else {
+        if (d.mirrored) {
+            cairo_translate(cr, kCx, 0);
+            cairo_scale(cr, -1, 1);
+            cairo_translate(cr, -kCx, 0);
+        }
         Standing(cr, st, d, s, value);
     }
     cairo_restore(cr);

@@ -14,6 +14,7 @@ struct NorthDress {
     Colour horse[4];  // coat of each suit's horse
     bool niche;       // the figure stands in an arched niche (else on a patch of ground)
     bool tallCap;     // the fante wears a tall cap (else a feathered beret)
+    bool mirrored;    // the standing figures hold their suit on the viewer's left
     int faces;        // shifts hair, skin and beards so that each deck has its own people
 };
 

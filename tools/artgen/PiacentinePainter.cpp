@@ -59,6 +59,7 @@ const NorthDress kDress{
     .horse = {Hex(0xF3EEE4), Hex(0x9A5B2E), Hex(0x6D6D74), Hex(0xF3EEE4)},
     .niche = false,
     .tallCap = false,
+    .mirrored = false,
     .faces = 0,
 };
 

@@ -61,6 +61,7 @@ const NorthDress kDress{
     .horse = {Hex(0xE8E4DC), Hex(0x8E552C), Hex(0x3E3A3A), Hex(0xB0703C)},
     .niche = true,
     .tallCap = true,
+    .mirrored = true,
     .faces = 1,
 };
 
