@@ -3,7 +3,8 @@
 // look of the table, the hint) offscreen, by
 // playing the real table scene with the store of a player who has some matches behind them;
 // then a new player's first start on an empty store: the deck choice, the offer of the guide
-// and three of its steps.
+// and three of its steps; last, the regional decks: the theme panel's other pages and each
+// deck on a table (the three tables, normal and large cards).
 //   docshots OUTPUT_DIR
 #include <cstdio>
 #include <functional>
@@ -24,6 +25,7 @@
 #include "match/TableCards.h"
 #include "platform/PrefStore.h"
 #include "presentation/CardBase.h"
+#include "presentation/CardViewCtrl.h"
 #include "progression/HeadPanel.h"
 #include "progression/Profile.h"
 #include "progression/RankUpAnim.h"
@@ -189,6 +191,55 @@ void FirstStart(Shots& s) {
     ShowBanner(guide->guideBanner_def.get());
     s.RunFor(0.8);
     s.Save("guide_step5.png");
+}
+
+// The theme panel's pages of regional decks (Siciliane and Trevigiane locked, as for a new
+// player), then a match with each regional deck, each on its own table and card size.
+void RegionalDecks(Shots& s) {
+    PrefStore::Close();
+    engine::Random::InitState(20261224);
+    SeedProfile();
+    s.Start();
+    Dealer* d = Dealer::single;
+    s.Tap(s.Find("Canvas/TopUI/settingBtn"));
+    s.RunFor(0.4);
+    s.Tap(s.Find("Canvas/SettingPanel/body/changeLook"));
+    s.RunFor(0.6);
+    s.Tap(s.Find("Canvas/ThemePanel/body/pages/nextPage"));
+    s.Tap(s.Find("Canvas/ThemePanel/body/view_2"));
+    s.RunFor(0.2);
+    s.Save("themes_regional.png");
+    s.Tap(s.Find("Canvas/ThemePanel/body/pages/nextPage"));
+    s.RunFor(0.2);
+    s.Save("themes_reward.png");
+    ThemePanel::single->Close();
+    s.RunFor(0.4);
+    SettingPanel::single->Close();
+    s.RunFor(0.4);
+    for (int deck : {4, 5}) CardViewCtrl::UnlockView(deck);  // as the reward card would
+    CardViewCtrl::UnlockBG(2);
+    struct Table {
+        int deck, background, players;
+        bool large;
+        const char* file;
+    };
+    const Table tables[] = {{2, 0, 2, false, "table_napoletane.png"},
+                            {3, 1, 3, false, "table_piacentine.png"},
+                            {4, 2, 2, true, "table_siciliane.png"},
+                            {5, 0, 4, true, "table_trevigiane.png"}};
+    for (const Table& t : tables) {
+        CardViewCtrl::SetViewID(t.deck);
+        CardViewCtrl::SetBackgoundID(t.background);
+        GameSettings::SetLargeCards(t.large);
+        d->player_main->isAi = true;
+        d->NewGame(t.players, "Point11");
+        s.RunUntil([&] { return d->match().baseCard.size() <= 20 && d->GetTableCardCount() >= 4; }, 60);
+        d->player_main->isAi = false;
+        s.RunUntil([&] { return d->player_main->myTurn; });
+        s.RunFor(0.6);
+        s.Save(t.file);
+    }
+    GameSettings::SetLargeCards(false);
 }
 
 }  // namespace
@@ -368,5 +419,6 @@ int main(int argc, char** argv) {
     s.RunFor(3);
 
     FirstStart(s);
+    RegionalDecks(s);
     return 0;
 }
