@@ -16,6 +16,7 @@
 #include "match/Dealer.h"
 #include "match/PlayerInfo.h"
 #include "platform/PrefStore.h"
+#include "presentation/KeyboardFocus.h"
 #include "presentation/CardViewCtrl.h"
 #include "progression/HeadBtn.h"
 #include "progression/HeadPanel.h"
@@ -257,6 +258,40 @@ TEST_F(ThemeStore, EveryDeckByTapsChangesEveryCardAndSurvivesARestart) {
     OpenThemePanel();
     EXPECT_EQ(ThemePanel::single->page, 2) << "the panel opens on the chosen deck's page";
     EXPECT_TRUE(g_->Find("Canvas/ThemePanel/body/view_5")->activeInHierarchy());
+}
+
+// The pages turn by the keys too: the arrow takes the focus and Enter, the decks of the page
+// shown take the focus and those of the other pages do not.
+TEST_F(ThemeStore, ThePagesOfDecksTurnByTheKeys) {
+    scenario::GameFixture& g = *g_;
+    OpenThemePanel();
+    auto focus = [] {
+        Node* n = KeyboardFocus::single ? KeyboardFocus::single->focused() : nullptr;
+        return n ? n->Path() : std::string();
+    };
+    auto press = [&g](engine::Key k) {
+        engine::Input::KeyDown(k);
+        g.Step(3);
+    };
+    auto tabTo = [&](const std::string& path) {
+        for (int i = 0; i < 30 && focus() != path; ++i) press(engine::Key::Tab);
+        return focus() == path;
+    };
+    const std::string body = "Canvas/ThemePanel/body/";
+    ASSERT_TRUE(tabTo(body + "pages/nextPage")) << focus();
+    EXPECT_FALSE(tabTo(body + "view_2")) << "a deck of another page";
+    ASSERT_TRUE(tabTo(body + "pages/nextPage"));
+    press(engine::Key::Enter);
+    EXPECT_EQ(ThemePanel::single->page, 1);
+    EXPECT_EQ(focus(), body + "pages/nextPage") << "the focus stays on the arrow";
+    ASSERT_TRUE(tabTo(body + "view_3"));
+    press(engine::Key::Enter);
+    EXPECT_EQ(CardViewCtrl::cardview_id(), 3);
+    EXPECT_FALSE(tabTo(body + "view_1"));
+    ASSERT_TRUE(tabTo(body + "pages/prevPage"));
+    press(engine::Key::Enter);
+    press(engine::Key::Enter);
+    EXPECT_EQ(ThemePanel::single->page, 2) << "back from the first page to the last";
 }
 
 // Siciliane and Trevigiane wait for the reward card, as the locked backgrounds do: a tap only
