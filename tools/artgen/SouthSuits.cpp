@@ -49,16 +49,16 @@ Colour SouthSuits::Ink(SouthDeck d, Suit s) {
     // Light to dark: coins, clubs, cups, swords, so that no two meet for any colour vision.
     if (d == SouthDeck::Napoletane) {
         switch (s) {
-            case Suit::Coins: return Hex(0xA57500);
+            case Suit::Coins: return Hex(0x8D6300);
             case Suit::Batons: return Hex(0x08735A);
-            case Suit::Cups: return Hex(0x8E1219);
+            case Suit::Cups: return Hex(0x6A0A16);
             default: return Hex(0x1B2C7A);
         }
     }
     switch (s) {
-        case Suit::Coins: return Hex(0xA66A00);
+        case Suit::Coins: return Hex(0x8E5E00);
         case Suit::Batons: return Hex(0x0E7C62);
-        case Suit::Cups: return Hex(0x7C0C2A);
+        case Suit::Cups: return Hex(0x650A26);
         default: return Hex(0x172F86);
     }
 }
