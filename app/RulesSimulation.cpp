@@ -24,8 +24,11 @@ int RulesSimulation::Run(const CommandLine& cl) {
     // player at the bottom, before the simulation deals its own: so does this, for the
     // same draws and the same count of games started.
     player.NewGame(Option::kClassicalPlayers, GameMode::Point11, MatchVariants{}, true);
-    // As at the table: --bottom sets who plays the bottom seat and turns every leniency off.
-    if (!cl.bottom.empty()) player.SetBottom(cl.bottom == "expert", false);
+    // As at the table: --bottom and --top set who plays the seats and turn every leniency off.
+    // ("rules" is Classic with no leniency; the oracle reads every card.)
+    if (!cl.bottom.empty())
+        player.SetBottom(OpponentLevels::FromName(cl.bottom).value_or(OpponentLevel::Classic), cl.bottom == "oracle");
+    if (!cl.top.empty()) player.SetOthers(OpponentLevels::FromName(cl.top).value_or(OpponentLevel::Classic));
 
     std::string problem;
     auto afterPlay = [&] {

@@ -67,14 +67,20 @@ int Simulation::Run(const CommandLine& cl) {
     // No player sits at the table, so nobody could continue a saved match; --with-saves
     // saves all the same (the rounds come out the same either way).
     GameControl::saving = cl.withSaves;
-    if (!cl.bottom.empty()) {
-        // A measurement of the two players: the rules never go easy on the bottom seat's
-        // record, which the simulated matches would otherwise build up as a human's.
+    if (!cl.bottom.empty() || !cl.top.empty()) {
+        // A measurement of the players: the rules never go easy on the bottom seat's record,
+        // which the simulated matches would otherwise build up as a human's.
         dealer->player_main->level = OpponentLevels::FromName(cl.bottom).value_or(OpponentLevel::Classic);
         for (auto* seat : {dealer->player_main.get(), dealer->playerAI_right.get(), dealer->playerAI_up.get(),
                            dealer->playerAI_left.get()})
             seat->leniency = false;
     }
+    // Each new match seats the computer at the options' level: --top sets it after.
+    auto seatTop = [&] {
+        if (std::optional<OpponentLevel> top = OpponentLevels::FromName(cl.top))
+            for (auto* seat : {dealer->playerAI_right.get(), dealer->playerAI_up.get(), dealer->playerAI_left.get()})
+                seat->level = *top;
+    };
     std::string problem;
     Dealer::afterPlay = [&] {
         if (problem.empty() && !dealer->CheckCardAccounting(problem)) problem = "after a play: " + problem;
@@ -90,6 +96,7 @@ int Simulation::Run(const CommandLine& cl) {
     SimulationOutput output(cl);
     for (int match = 1; match <= *cl.simulate; ++match) {
         dealer->NewGame(cl.players, cl.mode);
+        seatTop();
         for (int round = 1;; ++round) {
             roundOver = false;
             int frames = 0;

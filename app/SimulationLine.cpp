@@ -35,15 +35,17 @@ void SimulationTally::Add(const Decision& ended) {
 }
 
 void SimulationLine::AppendSummary(std::string& out, int matches, long rounds, int players, const std::string& mode,
-                                   const std::string& bottom, const SimulationTally& tally, double seconds) {
+                                   const std::string& bottom, const std::string& top, const SimulationTally& tally,
+                                   double seconds) {
     nlohmann::ordered_json summary;
-    // Without --bottom the bottom seat plays the rules, which may go easy on its record.
+    // Without --bottom or --top every seat plays the rules, which may go easy on the bottom's record.
     summary["summary"] = {{"matches", matches},
                           {"rounds", rounds},
                           {"players", players},
                           {"mode", mode},
                           {"bottom", bottom.empty() ? "rules" : bottom},
-                          {"leniency", bottom.empty()},
+                          {"top", top.empty() ? "rules" : top},
+                          {"leniency", bottom.empty() && top.empty()},
                           {"wins", tally.wins},
                           {"draws", tally.draws},
                           {"seconds", seconds},

@@ -22,9 +22,10 @@ struct SimulationTally {
 class SimulationLine {
 public:
     static void Append(std::string& out, int match, int round, const MatchState& m);
-    // The closing line: what was played, who played the bottom seat, who won and how fast.
+    // The closing line: what was played, who played the bottom seat and the others, who won and how fast.
     static void AppendSummary(std::string& out, int matches, long rounds, int players, const std::string& mode,
-                              const std::string& bottom, const SimulationTally& tally, double seconds);
+                              const std::string& bottom, const std::string& top, const SimulationTally& tally,
+                              double seconds);
 };
 
 }  // namespace scopa

@@ -22,7 +22,7 @@ int SimulationOutput::Stopped(int match, int round, const std::string& problem) 
 
 int SimulationOutput::Finished() {
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-    SimulationLine::AppendSummary(out_, *cl_.simulate, rounds_, cl_.players, cl_.mode, cl_.bottom, tally_, seconds);
+    SimulationLine::AppendSummary(out_, *cl_.simulate, rounds_, cl_.players, cl_.mode, cl_.bottom, cl_.top, tally_, seconds);
     Flush();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "rules/ExactEnd.h"
 #include "rules/MatchEquity.h"
 #include "rules/Round.h"
 
@@ -103,11 +104,20 @@ ExpertSearch::ExpertSearch(PublicView view, RandomRange range, int playouts)
 
 ExpertSearch::ExpertSearch(PublicView view, RandomRange range, const SearchSettings& settings)
     : view_(std::move(view)), range_(std::move(range)), settings_(settings) {
-    int playouts = settings.playouts;
     for (auto& c : ExpertPlayer::Plays(view_)) plays_.push_back({std::move(c), 0});
     // A single play needs no search.
     int n = static_cast<int>(plays_.size());
-    if (n > 1) budget_ = (std::max(playouts, n) + n - 1) / n * n;
+    if (n <= 1) return;
+    if (settings_.exactEnd) worlds_ = ExactEnd::Worlds(view_);
+    if (!worlds_.empty()) budget_ = static_cast<int>(worlds_.size()) * n;
+    else budget_ = (std::max(settings_.playouts, n) + n - 1) / n * n;
+}
+
+double ExpertSearch::Worth(Round r, const ExpertChoice& c, int side) const {
+    r.Apply({c.id, c.capture});
+    if (!worlds_.empty()) return ExactEnd::Solve(r)[static_cast<size_t>(side)];
+    r.PlayOut();
+    return MatchEquity::OfRoundEnd(r.state(), side);
 }
 
 bool ExpertSearch::Run(int count) {
@@ -115,12 +125,12 @@ bool ExpertSearch::Run(int count) {
     int side = view_.side();
     for (; count > 0 && !Done(); --count, ++next_) {
         int k = next_ % n;
-        if (k == 0) imagined_ = Round::Resume(view_.Imagine(range_), Round::Phase::Turn);
-        Round r = imagined_;
-        const ExpertChoice& c = plays_[static_cast<size_t>(k)].choice;
-        r.Apply({c.id, c.capture});
-        r.PlayOut();
-        plays_[static_cast<size_t>(k)].worth += MatchEquity::OfRoundEnd(r.state(), side);
+        if (k == 0) {
+            if (!worlds_.empty()) imagined_ = Round::Resume(worlds_[static_cast<size_t>(next_ / n)], Round::Phase::Turn);
+            else imagined_ = Round::Resume(view_.Imagine(range_), Round::Phase::Turn);
+        }
+        Play& p = plays_[static_cast<size_t>(k)];
+        p.worth += Worth(imagined_, p.choice, side);
     }
     return Done();
 }

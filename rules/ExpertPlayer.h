@@ -53,9 +53,12 @@ private:
     RandomRange range_;
     SearchSettings settings_;
     std::vector<Play> plays_;
+    // The worth to `side` of play `c` in the imagined match `r`.
+    double Worth(Round r, const ExpertChoice& c, int side) const;
     int budget_ = 0;  // playouts: a whole number of imagined matches, each tried with every play
     int next_ = 0;
     Round imagined_;
+    std::vector<MatchState> worlds_;  // every world of the position, when it is solved exactly
 };
 
 class ExpertPlayer {

@@ -40,7 +40,9 @@ std::optional<OpponentLevel> OpponentLevels::FromName(std::string_view name) {
 SearchSettings OpponentLevels::Search(OpponentLevel level) {
     switch (level) {
         case OpponentLevel::Strong: return {.playouts = 150};
-        case OpponentLevel::Master: return {.playouts = 4800, .exactEnd = true, .replies = false};
+        // Four times the expert's playouts, and the round's end solved: 59.5 % of 2,000
+        // matches to 11 against Expert (README, the ladder).
+        case OpponentLevel::Master: return {.playouts = 4800, .exactEnd = true};
         default: return {};
     }
 }

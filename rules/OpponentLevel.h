@@ -14,15 +14,13 @@ namespace scopa {
 enum class OpponentLevel { Beginner, Classic, Strong, Expert, Master };
 
 // How a search level thinks: a budget of playouts, fixed so a seed replays a decision, and
-// the methods it adds to the expert's determinised playouts.
+// whether it solves the end of a round exactly.
 struct SearchSettings {
     int playouts = 1200;
-    // Once the position can be enumerated (at two players, from the empty stock on), the rest
-    // of the round is solved exactly in place of the playouts.
+    // Once the position can be enumerated (ExactEnd: from the empty stock on, at three and
+    // four players once few cards are left), the rest of the round is solved exactly in
+    // place of the playouts.
     bool exactEnd = false;
-    // Each imagined deal answers every play with the reply that suits the other side best
-    // (two plies), in place of the rules' reply.
-    bool replies = false;
     bool operator==(const SearchSettings&) const = default;
 };
 

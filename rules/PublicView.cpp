@@ -15,7 +15,11 @@ PublicView PublicView::Of(const MatchState& m, int seat) {
     v.variants_ = m.variants;
     if (!m.seats.empty()) v.hand_ = m.seats[static_cast<size_t>(v.seat_)].cardlist;
     // After the final sweep the table still names the cards it gave to the last capturer.
-    if (!m.swept) v.table_ = m.tableCards;
+    // The holes a capture leaves stay behind the cards: without them the slots are the same,
+    // and a position read from outside, which has none, is the same view.
+    if (!m.swept)
+        for (CardId c : m.tableCards)
+            if (!c.none()) v.table_.push_back(c);
     for (auto& s : m.seats)
         v.seats_.push_back({s.PointCard, s.scopaCards, s.scopa, s.winPoint, static_cast<int>(s.cardlist.size())});
     v.stockSize_ = static_cast<int>(m.baseCard.size());

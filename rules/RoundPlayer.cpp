@@ -5,6 +5,7 @@
 #include "rules/AvatarDraw.h"
 #include "rules/ComputerPlayer.h"
 #include "rules/ExpertPlayer.h"
+#include "rules/OracleSearch.h"
 
 namespace scopa {
 
@@ -29,9 +30,15 @@ void RoundPlayer::CloseResults() { AvatarDraw::Draw(Toward(round_.seatCount(), 0
 
 void RoundPlayer::Deal() { round_.StartRound(MatchRules::DrawRoundSeed(range_)); }
 
-void RoundPlayer::SetBottom(bool expert, bool leniency) {
-    bottomExpert_ = expert;
-    leniency_ = leniency;
+void RoundPlayer::SetBottom(OpponentLevel level, bool oracle) {
+    levels_[0] = level;
+    oracle_ = oracle;
+    leniency_ = false;
+}
+
+void RoundPlayer::SetOthers(OpponentLevel level) {
+    for (size_t seat = 1; seat < levels_.size(); ++seat) levels_[seat] = level;
+    leniency_ = false;
 }
 
 bool RoundPlayer::Lenient(int seat) const {
@@ -49,15 +56,22 @@ void RoundPlayer::Apply(const Round::Play& play) {
 
 bool RoundPlayer::Play(int seat) {
     const auto& hand = round_.state().seats[static_cast<size_t>(seat)].cardlist;
-    if (seat == 0 && bottomExpert_) {
-        // The expert draws from a source of its own: the table's draws stay in their places.
-        PublicView view = PublicView::Of(round_.state(), seat);
-        ExpertChoice c = ExpertPlayer::Choose(view, ExpertPlayer::SourceFor(view));
+    OpponentLevel level = levels_[static_cast<size_t>(seat)];
+    if ((seat == 0 && oracle_) || OpponentLevels::Searches(level)) {
+        // A search draws from a source of its own: the table's draws stay in their places.
+        ExpertChoice c;
+        if (seat == 0 && oracle_) {
+            c = OracleSearch::Choose(round_.state(), seat);
+        } else {
+            PublicView view = PublicView::Of(round_.state(), seat);
+            c = ExpertPlayer::Choose(view, ExpertPlayer::SourceFor(view), OpponentLevels::Search(level));
+        }
         if (c.card < 0) return false;
         Apply({c.id, c.capture});
         return true;
     }
-    int chosen = MatchRules::ChooseComputerCard(round_.state(), seat, lenient_[static_cast<size_t>(seat)], range_);
+    bool lenient = level == OpponentLevel::Beginner || lenient_[static_cast<size_t>(seat)];
+    int chosen = MatchRules::ChooseComputerCard(round_.state(), seat, lenient, range_);
     if (chosen < 0 || chosen >= static_cast<int>(hand.size())) return false;
     Apply({hand[static_cast<size_t>(chosen)], {}});
     return true;

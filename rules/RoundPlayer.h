@@ -12,6 +12,7 @@
 
 #include "rules/MatchRules.h"
 #include "rules/MatchState.h"
+#include "rules/OpponentLevel.h"
 #include "rules/Round.h"
 #include "rules/ScoreRules.h"
 
@@ -35,9 +36,11 @@ public:
     // What closing the results of a round does here: the bottom seat takes its avatar again,
     // which the computer playing it draws anew.
     void CloseResults();
-    // The bottom seat plays the expert, from its own view as at the table; with `leniency`
-    // false no seat goes easy on the bottom's record. Set for --bottom.
-    void SetBottom(bool expert, bool leniency);
+    // Who plays the seats, for --bottom and --top: the bottom seat a level or the all-seeing
+    // oracle, the other seats a level (each searching level from its own view, as at the
+    // table). Once set, no Classic seat goes easy on the bottom's record: a measurement.
+    void SetBottom(OpponentLevel level, bool oracle = false);
+    void SetOthers(OpponentLevel level);
     // Plays the dealt round to its end, scores and judges it; `afterPlay` runs after every
     // play and may stop the round by returning false. False when the round was stopped.
     bool PlayRound(const std::function<bool()>& afterPlay);
@@ -62,7 +65,9 @@ private:
     Decision decision_;
     std::array<TableStats, 3> stats_{};  // 2, 3 and 4 players
     std::array<bool, 4> lenient_{};  // each seat's, judged as a round starts: the statistics change only between rounds
-    bool bottomExpert_ = false;
+    std::array<OpponentLevel, 4> levels_{OpponentLevel::Classic, OpponentLevel::Classic, OpponentLevel::Classic,
+                                         OpponentLevel::Classic};
+    bool oracle_ = false;  // the bottom seat reads every card
     bool leniency_ = true;
 };
 

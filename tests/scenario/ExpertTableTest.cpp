@@ -303,13 +303,13 @@ class SearchLevelTest : public ::testing::TestWithParam<OpponentLevel> {};
 TEST_P(SearchLevelTest, EachComputerSeatPlaysItsSearchsCard) {
     OpponentLevel level = GetParam();
     OpponentLevel other = level == OpponentLevel::Expert ? OpponentLevel::Strong : OpponentLevel::Expert;
-    GameFixture g(5);
+    GameFixture g(1);  // a deal where Master and Expert part within two rounds
     g.Step();
     ChooseTheLevel(g, level);
     Dealer* d = Dealer::single;
     ASSERT_EQ(d->playerAI_up->level, level);
     EXPECT_EQ(d->player_main->level, OpponentLevel::Classic);
-    auto seen = WatchTheTopSeat(g, 16, [level, other] {
+    auto seen = WatchTheTopSeat(g, 36, [level, other] {
         PublicView view = PublicView::Of(Dealer::single->match(), 1);
         std::vector<CardId> cards;
         for (OpponentLevel l : {level, other})
