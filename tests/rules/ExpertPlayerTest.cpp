@@ -8,6 +8,7 @@
 
 #include "engine/Random.h"
 #include "rules/CardName.h"
+#include "rules/ExactEnd.h"
 #include "rules/ExpertPlayer.h"
 #include "rules/MatchEquity.h"
 #include "rules/MatchRules.h"
@@ -78,22 +79,28 @@ ExpertChoice Decide(const PublicView& v, int playouts = ExpertSearch::kPlayouts)
     return ExpertPlayer::Choose(v, ExpertPlayer::SourceFor(v), playouts);
 }
 
+ExpertChoice DecideAs(OpponentLevel level, const PublicView& v) {
+    return ExpertPlayer::Choose(v, ExpertPlayer::SourceFor(v), OpponentLevels::Search(level));
+}
+
 }  // namespace
 
 // ----------------------------------------------------------------------------- what the search sees
 
 TEST(PublicView, HoldsNothingOfAnotherHandOrTheStock) {
     for (int players : {2, 3, 4})
-        for (int plays : {0, 5, 13}) {
+        for (int plays : {0, 5, 13, 31}) {  // 31: the stock is empty, the end solved exactly
             SCOPED_TRACE(std::to_string(players) + " players after " + std::to_string(plays) + " plays");
             MatchState m = RoundAfter(players, plays, 100 + static_cast<uint64_t>(players * 31 + plays));
             int seat = m.turn;
             MatchState other = Rehidden(m, seat, 7);
-            ASSERT_NE(other, m);
+            if (plays < 31) ASSERT_NE(other, m);  // late, a few hidden cards may fall as they lay
             PublicView view = PublicView::Of(m, seat);
             // Dealing the hidden cards otherwise changes nothing the seat is given, nor its decision.
             EXPECT_EQ(view, PublicView::Of(other, seat));
             EXPECT_EQ(Decide(view, 200), Decide(PublicView::Of(other, seat), 200));
+            if (plays == 0 || plays == 31)
+                EXPECT_EQ(DecideAs(OpponentLevel::Master, view), DecideAs(OpponentLevel::Master, PublicView::Of(other, seat)));
             // What it has not seen is exactly the other hands and the stock.
             Names hidden = HiddenFrom(m, seat);
             Names unseen = view.Unseen();
@@ -139,6 +146,64 @@ TEST(ExpertSearch, ASeedReplaysTheDecisionHoweverTheWorkIsSpread) {
             EXPECT_EQ(search.Result(), once) << "in slices of " << slice;
         }
     }
+}
+
+// Master's search, in playouts early in the round and solved exactly at its end.
+TEST(ExpertSearch, ASeedReplaysMastersDecisionHoweverTheWorkIsSpread) {
+    const SearchSettings master = OpponentLevels::Search(OpponentLevel::Master);
+    for (int players : {2, 3, 4})
+        for (int plays : {2, 31}) {
+            SCOPED_TRACE(std::to_string(players) + " players after " + std::to_string(plays) + " plays");
+            MatchState m = RoundAfter(players, plays, 60 + static_cast<uint64_t>(players));
+            PublicView view = PublicView::Of(m, m.turn);
+            ExpertChoice once = DecideAs(OpponentLevel::Master, view);
+            for (int slice : {1, 13, 5000}) {
+                ExpertSearch search(view, ExpertPlayer::SourceFor(view), master);
+                while (!search.Run(slice)) {
+                }
+                EXPECT_EQ(search.Result(), once) << "in slices of " << slice;
+            }
+        }
+}
+
+// Once the stock is empty, the worlds a seat can be in are every way the cards it has not
+// seen lie in the other hands, each once, and none it could tell from the real match.
+TEST(ExactEnd, EnumeratesEveryWorldTheSeatCannotTellApart) {
+    struct Case {
+        int players, plays;
+        size_t worlds;  // the multinomial of the unseen cards over the other hands
+    };
+    // Two players: one world. Three, after 28 plays: 8 cards left, 3+2+3 or so, and the two
+    // other hands' split of what this seat has not seen. Four after 28: 2+2+2+2 -> 6!/(2!2!2!).
+    for (Case c : {Case{2, 31, 1}, Case{4, 28, 90}}) {
+        SCOPED_TRACE(std::to_string(c.players) + " players");
+        MatchState m = RoundAfter(c.players, c.plays, 70);
+        ASSERT_TRUE(m.baseCard.empty());
+        PublicView view = PublicView::Of(m, m.turn);
+        std::vector<MatchState> worlds = ExactEnd::Worlds(view);
+        EXPECT_EQ(worlds.size(), c.worlds);
+        std::set<std::vector<Names>> hands;
+        bool real = false;
+        for (const MatchState& w : worlds) {
+            EXPECT_EQ(PublicView::Of(w, m.turn), view);
+            std::vector<Names> split;
+            for (auto& seat : w.seats) split.push_back(seat.cardlist);
+            hands.insert(split);
+            std::vector<Names> truth;
+            for (auto& seat : m.seats) truth.push_back(seat.cardlist);
+            std::vector<Names> sortedSplit = split;
+            for (auto& h : sortedSplit) std::sort(h.begin(), h.end());
+            for (auto& h : truth) std::sort(h.begin(), h.end());
+            real = real || sortedSplit == truth;
+        }
+        EXPECT_EQ(hands.size(), worlds.size()) << "each world once";
+        EXPECT_TRUE(real) << "the real match is one of them";
+    }
+    // Early in the round, or with too many lines of play, nothing is enumerated.
+    MatchState early = RoundAfter(4, 4, 70);
+    EXPECT_TRUE(ExactEnd::Worlds(PublicView::Of(early, early.turn)).empty());
+    MatchState full = RoundAfter(4, 24, 70);  // the last deal just dealt: 1680 worlds of 1296 lines
+    EXPECT_TRUE(ExactEnd::Worlds(PublicView::Of(full, full.turn)).empty());
 }
 
 TEST(ExpertSearch, ASinglePlayNeedsNoSearchAndAnEmptyHandNone) {
