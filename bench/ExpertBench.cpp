@@ -48,8 +48,8 @@ void ReportSpread(benchmark::State& state, const char* what, std::vector<double>
     state.counters["max_ms"] = at(1.0);
 }
 
-// Plays one round with seat 0 as the expert; returns the seconds each of its decisions took.
-std::vector<double> TimedRound(int players, uint64_t seed) {
+// Plays one round with seat 0 searching as `level`; returns the seconds each decision took.
+std::vector<double> TimedRound(int players, uint64_t seed, OpponentLevel level = OpponentLevel::Expert) {
     engine::Pcg32 deal(seed, 1);
     MatchState m;
     MatchRules::SeatPlayers(m, players);
@@ -65,7 +65,7 @@ std::vector<double> TimedRound(int players, uint64_t seed) {
                 if (round.seat() == 0) {
                     PublicView view = PublicView::Of(round.state(), 0);
                     auto start = std::chrono::steady_clock::now();
-                    ExpertChoice c = ExpertPlayer::Choose(view, ExpertPlayer::SourceFor(view));
+                    ExpertChoice c = ExpertPlayer::Choose(view, ExpertPlayer::SourceFor(view), OpponentLevels::Search(level));
                     times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
                     play = {c.id, c.capture};
                 }
@@ -92,6 +92,19 @@ void BM_ExpertDecision(benchmark::State& state) {
 }
 // 60 rounds of every table size: some 500 to 1000 timed decisions each.
 BENCHMARK(BM_ExpertDecision)->Arg(2)->Arg(3)->Arg(4)->Iterations(60)->Unit(benchmark::kMillisecond);
+
+// The same for Master, whose decision must stay within 150 ms at the 99th percentile.
+void BM_MasterDecision(benchmark::State& state) {
+    int players = static_cast<int>(state.range(0));
+    std::vector<double> all;
+    uint64_t seed = 1;
+    for (auto _ : state) {
+        auto t = TimedRound(players, seed++, OpponentLevel::Master);
+        all.insert(all.end(), t.begin(), t.end());
+    }
+    ReportSpread(state, "decisions", all);
+}
+BENCHMARK(BM_MasterDecision)->Arg(2)->Arg(3)->Arg(4)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 // Rounds of two players at normal speed, the bottom seat played by the rules, the top by the
 // expert (range 1) or the classic rules (range 0); every frame of the table's logic is timed.

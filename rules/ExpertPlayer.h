@@ -7,7 +7,10 @@
 // average worth for its side (MatchEquity: the real scoring categories, and in a points
 // match the match situation). The budget of playouts is fixed and the random source is
 // passed in, so a seed replays the same decision. ExpertSearch spreads one decision over as
-// many calls as the caller likes; the result does not depend on how it was spread.
+// many calls as the caller likes; the result does not depend on how it was spread. The
+// levels search with settings of their own (OpponentLevels::Search): Strong with fewer
+// playouts, Master with more and, once the rest of the round can be enumerated, every world
+// of it solved exactly (ExactEnd) in place of the playouts.
 #include <cstdint>
 #include <string>
 #include <vector>
