@@ -75,14 +75,6 @@ std::string Decide(OpponentLevel level, const std::string& json, std::string& er
     return out.str();
 }
 
-// A table keeps its emptied slots behind its cards, and the view of a seat keeps them too,
-// so that the seed of the table's search counts them; a position from outside names the
-// cards alone. The table's match is compared closed up, as the position describes it.
-MatchState ClosedUp(MatchState m) {
-    std::erase(m.tableCards, CardId{});
-    return m;
-}
-
 // The same play as the table's, at every level and every table size: the position written
 // out as a seat sees it, read back as --decide reads it, and decided; the table decides on
 // its own match, with the hidden cards where they really are. The rules levels are checked
@@ -107,7 +99,7 @@ TEST(DecideTest, APositionGetsThePlayTheTableMakesOfIt) {
         // Some turns of the round, the last (the stock empty, every card placed) among them.
         for (size_t t = 0; t < turns.size(); t += turns.size() / 5) {
             if (t + turns.size() / 5 >= turns.size()) t = turns.size() - 1;
-            const MatchState table = ClosedUp(turns[t].match);
+            const MatchState& table = turns[t].match;  // its emptied slots behind the cards, as the table keeps them
             const int seat = turns[t].seat;
             const std::string json = DecidePosition::Write(table, seat);
             std::string error;
@@ -151,7 +143,7 @@ TEST(DecideTest, APositionGetsThePlayTheTableMakesOfIt) {
 TEST(DecideTest, TheSamePositionAlwaysGetsTheSamePlay) {
     std::vector<Seated> turns = TurnsOf(3, "Point11", {}, 7);
     for (size_t t = 0; t < turns.size(); t += 4) {
-        const std::string json = DecidePosition::Write(ClosedUp(turns[t].match), turns[t].seat);
+        const std::string json = DecidePosition::Write(turns[t].match, turns[t].seat);
         for (OpponentLevel level : {OpponentLevel::Beginner, OpponentLevel::Strong}) {
             int s1 = -1, s2 = -1;
             std::string e1, e2;
@@ -273,7 +265,7 @@ TEST(DecideTest, AnImpossibleOrDamagedPositionIsRefusedWithItsFault) {
 TEST(DecideTest, PartnersShareTheirPileAndTheirPoints) {
     std::vector<Seated> turns = TurnsOf(4, "Point11", {}, 21);
     const Seated& at = turns[turns.size() / 2];
-    MatchState m = ClosedUp(at.match);
+    const MatchState& m = at.match;
     ordered_json p = ordered_json::parse(DecidePosition::Write(m, at.seat));
     ordered_json moved = p;
     moved["seats"][2]["captured"] = moved["seats"][0]["captured"];
