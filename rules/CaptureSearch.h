@@ -14,5 +14,8 @@ namespace scopa {
 std::vector<CaptureSet> FindCaptureSets(const int* values, const bool* enabled, int count, int target);
 // The same, appended to `out`: a caller that searches often keeps one list.
 void FindCaptureSets(const int* values, const bool* enabled, int count, int target, std::vector<CaptureSet>& out);
+// Only the first `limit` of those sets, in the same order, into `first`; returns how many it
+// found. Whether a card takes one set or offers a choice is told by the first two.
+int FindFirstCaptureSets(const int* values, const bool* enabled, int count, int target, CaptureSet* first, int limit);
 
 }  // namespace scopa

@@ -30,7 +30,12 @@ int ComputerPlayer::ChooseCard(const View& v, const std::function<int(int, int)>
     range(0, n);  // a first draw that no rule reads: it keeps every later draw in its place
     int r = range(0, 100);
     if (v.lenient && r < kRandomPlayPercent) return range(0, n);
+    return RulesCard(v);
+}
 
+int ComputerPlayer::RulesCard(const View& v) {
+    int n = static_cast<int>(v.hand.size());
+    if (n == 0) return 0;
     if (!v.table.empty()) {
         // The table read once: its sum, the values on it (bit v) and the sums of 1–10 its
         // cards can make (bit s), so that each card of the hand is judged in a few steps.
@@ -38,8 +43,7 @@ int ComputerPlayer::ChooseCard(const View& v, const std::function<int(int, int)>
         unsigned values = 0, sums = 1;
         bool settebelloOnTable = false;
         for (CardId c : v.table) {
-            int val = c.value();
-            if (val == 0) continue;
+            int val = c.value();  // 0 for a hole, which adds nothing (no rule asks for bit 0)
             tableSum += val;
             values |= 1u << val;
             sums = (sums | sums << val) & 0x7ffu;

@@ -27,6 +27,9 @@ public:
     static bool IsLenient(int gamesStart, int gamesWon);
     // The index into the hand of the card to play; `range(a, b)` draws uniformly from [a, b).
     static int ChooseCard(const View& v, const std::function<int(int, int)>& range);
+    // The card the greedy rules pick, as ChooseCard does when it plays no random card: with
+    // no draw, for the playouts that play whole rounds by the rules.
+    static int RulesCard(const View& v);
 };
 
 }  // namespace scopa

@@ -18,8 +18,6 @@ void RemoveFromHand(SeatState& seat, CardId card) {
     if (it != seat.cardlist.end()) seat.cardlist.erase(it);
 }
 
-bool Contains(const std::vector<CardId>& v, CardId c) { return std::find(v.begin(), v.end(), c) != v.end(); }
-
 }  // namespace
 
 int MatchState::TableCount() const {
@@ -132,8 +130,11 @@ RandomRange MatchRules::SeededRange(uint64_t roundSeed) {
 void MatchRules::DealLater(MatchState& m, int count) {
     // From the top of the stock, which closes up once the deal is done.
     auto top = m.baseCard.begin();
-    for (auto& seat : m.seats)
+    for (auto& seat : m.seats) {
+        seat.cardlist.reserve(seat.cardlist.size() + static_cast<size_t>(std::max(count, 0)));
         for (int k = 0; k < count && top != m.baseCard.end(); ++k, ++top) seat.cardlist.push_back(*top);
+    }
+    m.usedCards.reserve(kDeckSize);
     m.usedCards.insert(m.usedCards.end(), m.baseCard.begin(), top);
     m.baseCard.erase(m.baseCard.begin(), top);
 }
@@ -173,15 +174,24 @@ bool MatchRules::DealtFrom(const MatchState& m, uint64_t roundSeed) {
 
 void MatchRules::AddTableCard(MatchState& m, CardId card) {
     auto hole = std::find(m.tableCards.begin(), m.tableCards.end(), CardId{});
-    if (hole != m.tableCards.end()) *hole = card;
-    else m.tableCards.push_back(card);
+    if (hole != m.tableCards.end()) {
+        *hole = card;
+        return;
+    }
+    m.tableCards.reserve(kDeckSize);  // room for the most a table can hold, once
+    m.tableCards.push_back(card);
 }
 
 void MatchRules::RerankTableCard(MatchState& m) {
-    // The cards close up in their order; every hole is alike, so they simply follow.
+    // The cards close up in their order, each moved to the next free place; every hole is
+    // alike, so they simply follow.
     auto& t = m.tableCards;
-    auto holes = std::remove(t.begin(), t.end(), CardId{});
-    std::fill(holes, t.end(), CardId{});
+    size_t cards = 0;
+    for (CardId c : t) {
+        t[cards] = c;
+        cards += !c.none();
+    }
+    std::fill(t.begin() + static_cast<long>(cards), t.end(), CardId{});
 }
 
 // ----------------------------------------------------------------------------- a play
@@ -200,11 +210,13 @@ PlayOutcome MatchRules::ResolvePlay(const MatchState& m, CardId card) {
     int singles = 0, single = -1, live = 0;
     unsigned sums = 1;  // bit s: some of the cards add up to s (up to 10)
     for (size_t i = 0; i < n; ++i) {
-        values[i] = t[i].value();
+        values[i] = t[i].value();  // a hole is worth 0: it matches no card and adds to no sum
         enabled[i] = !t[i].none();
         live += enabled[i];
         sums = (sums | sums << values[i]) & 0x7ffu;
-        if (enabled[i] && values[i] == value && singles++ == 0) single = static_cast<int>(i);
+        bool same = values[i] == value;
+        single = same && singles == 0 ? static_cast<int>(i) : single;
+        singles += same;
     }
     if (value == 1 && m.variants.Asso_Pigliatutto && singles == 0 && live >= 1) {
         // Ace takes all: the whole table, never a scopa and never a choice.
@@ -226,14 +238,20 @@ PlayOutcome MatchRules::ResolvePlay(const MatchState& m, CardId card) {
         return out;
     }
     if (!(sums >> value & 1u)) return out;  // no sum to search for: laid on the table
-    FindCaptureSets(values, enabled, static_cast<int>(n), value, out.choices);
-    if (out.choices.empty()) return out;  // laid on the table
-    if (out.choices.size() == 1) {
+    // How many sets add up to the value, counted up to two (several) on what each card adds
+    // to the sums before it: most sums have one set, found by the first steps of the search,
+    // and only a choice needs the whole list.
+    int ways[11] = {1};  // ways[s]: the sets adding up to s
+    for (size_t i = 0; i < n; ++i)
+        for (int sum = value; values[i] > 0 && sum >= values[i]; --sum)
+            ways[sum] = std::min(2, ways[sum] + ways[sum - values[i]]);
+    if (ways[value] == 0) return out;  // laid on the table
+    if (ways[value] == 1) {
         out.kind = PlayOutcome::Kind::Take;
-        out.slots = out.choices.front();
-        out.choices.clear();
+        FindFirstCaptureSets(values, enabled, static_cast<int>(n), value, &out.slots, 1);
         return out;
     }
+    FindCaptureSets(values, enabled, static_cast<int>(n), value, out.choices);
     out.kind = PlayOutcome::Kind::Choose;
     return out;
 }
@@ -282,9 +300,12 @@ CaptureResult MatchRules::Capture(MatchState& m, int seat, CardId card, std::spa
     RemoveFromHand(m.seats[static_cast<size_t>(seat)], card);
     r.settebello = card == kSettebello || std::find(r.taken.begin(), r.taken.end(), kSettebello) != r.taken.end();
     // A sweep counts once the capture is off the table and the card out of the hand; the
-    // round's last card never makes a scopa.
-    r.scopa = !aceTakesAll && m.TableCount() == 0 && m.HandCount() + static_cast<int>(m.baseCard.size()) >= 1;
+    // round's last card never makes a scopa. The holes are behind the cards now, so a bare
+    // table begins with one.
+    bool bare = m.tableCards.empty() || m.tableCards.front().none();
+    r.scopa = !aceTakesAll && bare && m.HandCount() + static_cast<int>(m.baseCard.size()) >= 1;
     SeatState& pile = m.seats[static_cast<size_t>(r.credited)];
+    pile.PointCard.reserve(kDeckSize);  // room for the most a pile can hold, once
     if (r.scopa) {
         ++pile.scopa;
         pile.scopaCards.push_back(card);
@@ -307,6 +328,7 @@ std::vector<CardId> MatchRules::FinalSweep(MatchState& m) {
         if (!c.none()) rest.push_back(c);
     if (rest.empty() || m.lastPointPlayer < 0 || m.lastPointPlayer >= static_cast<int>(m.seats.size())) return {};
     auto& pile = m.seats[static_cast<size_t>(m.lastPointPlayer)].PointCard;
+    pile.reserve(kDeckSize);
     pile.insert(pile.end(), rest.begin(), rest.end());
     // The table keeps naming the swept cards: the round-end record is written with them.
     m.swept = true;
@@ -317,13 +339,15 @@ std::vector<CardId> MatchRules::FinalSweep(MatchState& m) {
 
 SideValues MatchRules::ValuesOf(const MatchState& m, int seat) {
     const SeatState& s = m.seats[static_cast<size_t>(seat)];
+    uint64_t pile = 0;  // the pile as a mask of the deck: which cards it holds
+    for (CardId c : s.PointCard) pile |= c.bit();
     SideValues v;
     v.coin = ScoreRules::CoinCount(s.PointCard);
     v.point = CaculateCard::GetPrimePoint(s.PointCard);
     v.cardcount = static_cast<int>(s.PointCard.size());
-    v.stebello = Contains(s.PointCard, kSettebello) ? 1 : 0;
+    v.stebello = pile & kSettebello.bit() ? 1 : 0;
     v.scopa = s.scopa;
-    v.rebello = m.variants.Rebello && Contains(s.PointCard, kReBello) ? 1 : 0;
+    v.rebello = m.variants.Rebello && (pile & kReBello.bit()) ? 1 : 0;
     v.napola = m.variants.Napola ? ScoreRules::NapolaValue(s.PointCard) : 0;
     return v;
 }
@@ -331,6 +355,7 @@ SideValues MatchRules::ValuesOf(const MatchState& m, int seat) {
 RoundScore MatchRules::ScoreRound(const MatchState& m) {
     RoundScore r;
     int sides = m.fourPlayers() ? 2 : static_cast<int>(m.seats.size());
+    r.sides.reserve(static_cast<size_t>(sides));
     for (int i = 0; i < sides; ++i) {
         SideValues v = ValuesOf(m, i);
         if (m.fourPlayers()) {

@@ -2,18 +2,19 @@
 
 #include <algorithm>
 
+#include "rules/ComputerPlayer.h"
 #include "rules/GameConstants.h"
 
 namespace scopa {
 
 namespace {
 
-// The rules player's draws only matter when it is lenient.
-int First(int a, int) { return a; }
-
 bool Holds(const SeatState& seat, CardId card) {
     return std::find(seat.cardlist.begin(), seat.cardlist.end(), card) != seat.cardlist.end();
 }
+
+// The seat after `seat` at a table of n, with no division on the way round.
+int NextSeat(int seat, int n) { return seat + 1 < n ? seat + 1 : (seat + 1) % n; }
 
 RoundEvent Event(RoundEvent::Kind kind, int seat) {
     RoundEvent e;
@@ -98,7 +99,8 @@ std::vector<Round::Play> Round::LegalPlays() const {
 Round::Play Round::RulesPlay() const {
     const auto& hand = m_.seats[static_cast<size_t>(seat())].cardlist;
     if (hand.empty()) return {};
-    int i = MatchRules::ChooseComputerCard(m_, seat(), false, First);
+    // Not lenient, the rules' draws choose nothing: the rules' card alone.
+    int i = ComputerPlayer::RulesCard({hand, m_.tableCards, m_.variants.Asso_Pigliatutto, false});
     return {hand[static_cast<size_t>(i >= 0 && i < static_cast<int>(hand.size()) ? i : 0)], {}};
 }
 
@@ -164,7 +166,7 @@ RoundEvent Round::Pass() {
     }
     // A seat with an empty hand passes the turn on.
     int lap = 0;
-    do m_.turn = (m_.turn + 1) % n;
+    do m_.turn = NextSeat(m_.turn, n);
     while (m_.seats[static_cast<size_t>(m_.turn)].cardlist.empty() && ++lap < n);
     phase_ = Phase::Turn;
     return Event(RoundEvent::Kind::Passed, m_.turn);

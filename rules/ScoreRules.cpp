@@ -10,15 +10,18 @@ constexpr int kNapolaMinimum = 3;  // ace, two and three of coins
 constexpr int kSuitSize = 10;
 constexpr int kCoins = 1;  // the suit of coins in the deck order
 
-// Outcome of a single-point category for every side, and the winner or -1 on a tie.
-int SinglePoint(const std::vector<int>& values, std::vector<Outcome>& outcomes) {
-    auto rank = ScoreRules::RankIndex(values);
-    outcomes.assign(values.size(), Outcome::Tied);
-    if (rank.size() < 2) return -1;
-    if (values[static_cast<size_t>(rank[0])] == values[static_cast<size_t>(rank[1])]) return -1;
-    for (auto& o : outcomes) o = Outcome::Lost;
-    outcomes[static_cast<size_t>(rank[0])] = Outcome::Won;
-    return rank[0];
+// The side that is first and alone in a single-point category, or -1 on a tie at the top (or
+// with fewer than two sides): the first of RankIndex's order when the second is lower.
+int SinglePointWinner(const std::vector<SideValues>& sides, int SideValues::*field) {
+    if (sides.size() < 2) return -1;
+    int best = 0;
+    bool shared = false;
+    for (size_t i = 1; i < sides.size(); ++i) {
+        int v = sides[i].*field, top = sides[static_cast<size_t>(best)].*field;
+        if (v > top) best = static_cast<int>(i), shared = false;
+        else if (v == top) shared = true;
+    }
+    return shared ? -1 : best;
 }
 }  // namespace
 
@@ -53,11 +56,6 @@ std::vector<int> ScoreRules::RankIndex(const std::vector<int>& input) {
 
 std::vector<SideAward> ScoreRules::Award(const std::vector<SideValues>& sides) {
     std::vector<SideAward> out(sides.size());
-    auto column = [&](int SideValues::*field) {
-        std::vector<int> v;
-        for (auto& s : sides) v.push_back(s.*field);
-        return v;
-    };
     struct Single {
         int SideValues::*field;
         Outcome SideAward::*outcome;
@@ -68,9 +66,11 @@ std::vector<SideAward> ScoreRules::Award(const std::vector<SideValues>& sides) {
                               {&SideValues::stebello, &SideAward::stebello},
                               {&SideValues::rebello, &SideAward::rebello}};
     for (auto& s : singles) {
-        std::vector<Outcome> outcomes;
-        int winner = SinglePoint(column(s.field), outcomes);
-        for (size_t i = 0; i < out.size(); ++i) out[i].*(s.outcome) = outcomes[i];
+        int winner = SinglePointWinner(sides, s.field);
+        for (size_t i = 0; i < out.size(); ++i) {
+            bool won = static_cast<int>(i) == winner;
+            out[i].*(s.outcome) = winner < 0 ? Outcome::Tied : won ? Outcome::Won : Outcome::Lost;
+        }
         if (winner >= 0) out[static_cast<size_t>(winner)].points += 1;
     }
     for (size_t i = 0; i < out.size(); ++i) out[i].points += sides[i].scopa + sides[i].napola;
