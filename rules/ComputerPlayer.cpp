@@ -54,10 +54,13 @@ int ComputerPlayer::RulesCard(const View& v) {
         for (int i = 0; i < n; ++i) {
             CardId card = v.hand[static_cast<size_t>(i)];
             int val = card.value();
-            if (tableSum == val) return i;  // takes the whole table
-            if (v.asso && val == 1 && !onTable(1)) return i;
-            if (card == kSettebello && onTable(7)) return i;
-            if (settebelloOnTable && ((val >= 8 && onTable(val - 7)) || val == 7)) return i;
+            // Played at once when it takes the whole table, sweeps as the ace, takes a seven
+            // as the settebello, or takes the settebello; judged together, then acted on.
+            bool wholeTable = tableSum == val;
+            bool aceSweeps = v.asso && val == 1 && !onTable(1);
+            bool settebelloTakes = card == kSettebello && onTable(7);
+            bool takesSettebello = settebelloOnTable && ((val >= 8 && onTable(val - 7)) || val == 7);
+            if (wholeTable | aceSweeps | settebelloTakes | takesSettebello) return i;
             if (val >= 1 && (sums >> val & 1u) && Prime(val) > bestPrime) {
                 remembered = i;
                 bestPrime = Prime(val);

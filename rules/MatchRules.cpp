@@ -291,9 +291,15 @@ CaptureSet MatchRules::BestCapture(const MatchState& m, const std::vector<Captur
 CaptureResult MatchRules::Capture(MatchState& m, int seat, CardId card, std::span<const int> slots, bool aceTakesAll) {
     CaptureResult r;
     r.credited = CreditedSeat(m, seat);
+    // The card goes on the side's pile, then each card it takes as it is taken, in slot order.
+    SeatState& pile = m.seats[static_cast<size_t>(r.credited)];
+    pile.PointCard.reserve(kDeckSize);  // room for the most a pile can hold, once
+    pile.PointCard.push_back(card);
     for (int i : slots) {
         if (i < 0 || i >= static_cast<int>(m.tableCards.size()) || m.tableCards[static_cast<size_t>(i)].none()) continue;
-        r.taken.push_back(m.tableCards[static_cast<size_t>(i)]);
+        CardId taken = m.tableCards[static_cast<size_t>(i)];
+        r.taken.push_back(taken);
+        pile.PointCard.push_back(taken);
         m.tableCards[static_cast<size_t>(i)] = {};
     }
     RerankTableCard(m);
@@ -304,14 +310,10 @@ CaptureResult MatchRules::Capture(MatchState& m, int seat, CardId card, std::spa
     // table begins with one.
     bool bare = m.tableCards.empty() || m.tableCards.front().none();
     r.scopa = !aceTakesAll && bare && m.HandCount() + static_cast<int>(m.baseCard.size()) >= 1;
-    SeatState& pile = m.seats[static_cast<size_t>(r.credited)];
-    pile.PointCard.reserve(kDeckSize);  // room for the most a pile can hold, once
     if (r.scopa) {
         ++pile.scopa;
         pile.scopaCards.push_back(card);
     }
-    pile.PointCard.push_back(card);
-    pile.PointCard.insert(pile.PointCard.end(), r.taken.begin(), r.taken.end());
     m.lastPointPlayer = r.credited;
     return r;
 }

@@ -13,8 +13,12 @@ bool Holds(const SeatState& seat, CardId card) {
     return std::find(seat.cardlist.begin(), seat.cardlist.end(), card) != seat.cardlist.end();
 }
 
-// The seat after `seat` at a table of n, with no division on the way round.
-int NextSeat(int seat, int n) { return seat + 1 < n ? seat + 1 : (seat + 1) % n; }
+// The seat after `seat` at a table of n, with no division on the way round (only a seat
+// beyond the table, from a damaged record, is wrapped by one).
+int NextSeat(int seat, int n) {
+    int next = seat + 1;
+    return next < n ? next : next == n ? 0 : next % n;
+}
 
 RoundEvent Event(RoundEvent::Kind kind, int seat) {
     RoundEvent e;
@@ -117,41 +121,41 @@ RoundEvent Round::Apply(const Play& play) {
     int s = seat();
     if (phase_ != Phase::Turn || s < 0 || s >= seatCount() || !Holds(m_.seats[static_cast<size_t>(s)], play.card)) return {};
     PlayOutcome out = MatchRules::ResolvePlay(m_, play.card);
-    RoundEvent e = Event(RoundEvent::Kind::Captured, s);
-    e.card = play.card;
+    // The capture's result is made in the event it is returned in, never copied there.
+    auto captured = [&](std::span<const int> slots, bool aceTakesAll = false) {
+        phase_ = Phase::Passing;
+        return RoundEvent{.kind = RoundEvent::Kind::Captured,
+                          .seat = s,
+                          .card = play.card,
+                          .capture = MatchRules::Capture(m_, s, play.card, slots, aceTakesAll),
+                          .aceTakesAll = aceTakesAll};
+    };
     switch (out.kind) {
-        case PlayOutcome::Kind::Lay:
-            MatchRules::Lay(m_, s, play.card);
-            e.kind = RoundEvent::Kind::Laid;
-            break;
-        case PlayOutcome::Kind::Take: e.capture = MatchRules::Capture(m_, s, play.card, out.slots); break;
-        case PlayOutcome::Kind::AceTakesAll:
-            e.capture = MatchRules::Capture(m_, s, play.card, out.allSlots, true);
-            e.aceTakesAll = true;
-            break;
+        case PlayOutcome::Kind::Lay: break;
+        case PlayOutcome::Kind::Take: return captured(out.slots);
+        case PlayOutcome::Kind::AceTakesAll: return captured(out.allSlots, true);
         case PlayOutcome::Kind::Choose:
-            if (std::find(out.choices.begin(), out.choices.end(), play.set) != out.choices.end()) {
-                e.capture = MatchRules::Capture(m_, s, play.card, play.set);
-                break;
-            }
+            if (std::find(out.choices.begin(), out.choices.end(), play.set) != out.choices.end())
+                return captured(play.set);
             // Nothing moves until the set is chosen; the chooser is the last capturer already.
             m_.lastPointPlayer = s;
             pending_ = play.card;
             choices_ = std::move(out.choices);
             phase_ = Phase::Choosing;
-            e.kind = RoundEvent::Kind::ChoiceOffered;
-            return e;
+            return {.kind = RoundEvent::Kind::ChoiceOffered, .seat = s, .card = play.card};
     }
+    MatchRules::Lay(m_, s, play.card);
     phase_ = Phase::Passing;
-    return e;
+    return {.kind = RoundEvent::Kind::Laid, .seat = s, .card = play.card};
 }
 
 RoundEvent Round::Choose(const CaptureSet& set) {
     if (phase_ != Phase::Choosing || std::find(choices_.begin(), choices_.end(), set) == choices_.end()) return {};
-    RoundEvent e = Event(RoundEvent::Kind::Captured, seat());
-    e.card = pending_;
-    e.capture = MatchRules::Capture(m_, seat(), pending_, set);
-    choices_.clear();
+    RoundEvent e{.kind = RoundEvent::Kind::Captured,
+                 .seat = seat(),
+                 .card = pending_,
+                 .capture = MatchRules::Capture(m_, seat(), pending_, set)};
+    choices_.clear();  // `set` may be one of them
     phase_ = Phase::Passing;
     return e;
 }
