@@ -54,8 +54,10 @@ MatchState PublicView::Imagine(const RandomRange& range) const {
         std::swap(hidden[i - 1], hidden[static_cast<size_t>(range(0, static_cast<int>(i)))]);
     size_t next = 0;
     auto take = [&](int count, std::vector<CardId>& into) {
+        into.reserve(into.size() + static_cast<size_t>(std::max(count, 0)));
         for (int k = 0; k < count && next < hidden.size(); ++k) into.push_back(hidden[next++]);
     };
+    m.seats.reserve(seats_.size());
     for (size_t i = 0; i < seats_.size(); ++i) {
         const Seat& s = seats_[i];
         SeatState seat;
