@@ -1,6 +1,8 @@
 #include "rules/CaculateCard.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "rules/RulesLog.h"
 #include "rules/CardName.h"
@@ -110,11 +112,28 @@ int CaculateCard::GetPrimePoint(const std::vector<std::string>& names) {
     return best[0] + best[1] + best[2] + best[3];
 }
 
+namespace {
+constexpr int kSuitSize = 10;
+// The primiera points of one suit's cards, by which of its values are there (bit value − 1):
+// the best card's points.
+constexpr auto kSuitPrimePoints = [] {
+    std::array<uint8_t, 1 << kSuitSize> t{};
+    for (size_t held = 0; held < t.size(); ++held)
+        for (int v = 1; v <= kSuitSize; ++v)
+            if (held >> (v - 1) & 1)
+                t[held] = static_cast<uint8_t>(std::max<int>(t[held], CaculateCard::kPrimePoints[v - 1]));
+    return t;
+}();
+}  // namespace
+
 int CaculateCard::GetPrimePoint(std::span<const CardId> cards) {
-    int best[4] = {0, 0, 0, 0};
-    for (CardId c : cards)
-        if (!c.none()) best[c.suit()] = std::max(best[c.suit()], kPrimePoints[c.value() - 1]);
-    return best[0] + best[1] + best[2] + best[3];
+    // The cards as a mask of the deck, a suit's ten values side by side; a hole's bit lies
+    // beyond the deck's.
+    uint64_t held = 0;
+    for (CardId c : cards) held |= c.bit();
+    int points = 0;
+    for (int suit = 0; suit < 4; ++suit) points += kSuitPrimePoints[held >> (kSuitSize * suit) & 0x3ff];
+    return points;
 }
 
 int CaculateCard::GetPrimePoint(const CardList& cardlist) {

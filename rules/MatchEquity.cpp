@@ -124,6 +124,7 @@ double MatchEquity::OfRoundEnd(const MatchState& m, int side) {
     int sides = static_cast<int>(round.awards.size());
     if (side < 0 || side >= sides) return 0;
     std::vector<int> scores;
+    scores.reserve(static_cast<size_t>(sides));
     for (int i = 0; i < sides; ++i)
         scores.push_back(m.seats[static_cast<size_t>(i)].winPoint + round.awards[static_cast<size_t>(i)].points);
     if (m.Mode == GameMode::OneRound) {

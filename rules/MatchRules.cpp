@@ -199,10 +199,11 @@ void MatchRules::RerankTableCard(MatchState& m) {
 int MatchRules::CreditedSeat(const MatchState& m, int seat) { return m.fourPlayers() && seat >= 2 ? seat - 2 : seat; }
 
 PlayOutcome MatchRules::ResolvePlay(const MatchState& m, CardId card) {
-    PlayOutcome out;
+    // Each outcome is made whole where it is returned.
+    using Kind = PlayOutcome::Kind;
     int value = card.value();
     const auto& t = m.tableCards;
-    if (value == 0) return out;
+    if (value == 0) return {};
     constexpr size_t kSlots = 64;
     int values[kSlots];
     bool enabled[kSlots];
@@ -220,24 +221,20 @@ PlayOutcome MatchRules::ResolvePlay(const MatchState& m, CardId card) {
     }
     if (value == 1 && m.variants.Asso_Pigliatutto && singles == 0 && live >= 1) {
         // Ace takes all: the whole table, never a scopa and never a choice.
-        out.kind = PlayOutcome::Kind::AceTakesAll;
+        PlayOutcome all{.kind = Kind::AceTakesAll};
         for (size_t i = 0; i < n; ++i)
-            if (enabled[i]) out.allSlots.push_back(static_cast<int>(i));
-        return out;
+            if (enabled[i]) all.allSlots.push_back(static_cast<int>(i));
+        return all;
     }
     // A single card of the value is taken before any sum; several singles are a choice.
-    if (singles == 1) {
-        out.kind = PlayOutcome::Kind::Take;
-        out.slots = {single};
-        return out;
-    }
+    if (singles == 1) return {.kind = Kind::Take, .slots = {single}};
     if (singles > 1) {
-        out.kind = PlayOutcome::Kind::Choose;
+        PlayOutcome choose{.kind = Kind::Choose};
         for (size_t i = 0; i < n; ++i)
-            if (enabled[i] && values[i] == value) out.choices.push_back({static_cast<int>(i)});
-        return out;
+            if (enabled[i] && values[i] == value) choose.choices.push_back({static_cast<int>(i)});
+        return choose;
     }
-    if (!(sums >> value & 1u)) return out;  // no sum to search for: laid on the table
+    if (!(sums >> value & 1u)) return {};  // no sum to search for: laid on the table
     // How many sets add up to the value, counted up to two (several) on what each card adds
     // to the sums before it: most sums have one set, found by the first steps of the search,
     // and only a choice needs the whole list.
@@ -245,15 +242,15 @@ PlayOutcome MatchRules::ResolvePlay(const MatchState& m, CardId card) {
     for (size_t i = 0; i < n; ++i)
         for (int sum = value; values[i] > 0 && sum >= values[i]; --sum)
             ways[sum] = std::min(2, ways[sum] + ways[sum - values[i]]);
-    if (ways[value] == 0) return out;  // laid on the table
+    if (ways[value] == 0) return {};  // laid on the table
     if (ways[value] == 1) {
-        out.kind = PlayOutcome::Kind::Take;
-        FindFirstCaptureSets(values, enabled, static_cast<int>(n), value, &out.slots, 1);
-        return out;
+        PlayOutcome take{.kind = Kind::Take};
+        FindFirstCaptureSets(values, enabled, static_cast<int>(n), value, &take.slots, 1);
+        return take;
     }
-    FindCaptureSets(values, enabled, static_cast<int>(n), value, out.choices);
-    out.kind = PlayOutcome::Kind::Choose;
-    return out;
+    PlayOutcome choose{.kind = Kind::Choose};
+    FindCaptureSets(values, enabled, static_cast<int>(n), value, choose.choices);
+    return choose;
 }
 
 int MatchRules::ChooseComputerCard(const MatchState& m, int seat, bool lenient, const RandomRange& range) {
