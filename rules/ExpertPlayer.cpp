@@ -99,6 +99,26 @@ ExpertChoice ExpertPlayer::Choose(const PublicView& view, const RandomRange& ran
 
 // ----------------------------------------------------------------------------- the search
 
+namespace {
+// The round played on by the computer's rules, as Round::PlayOut plays it, until a seat is to
+// play with the stock empty (every card then known to both of two seats) or the round is done.
+void PlayToLastDeal(Round& r) {
+    for (;;) {
+        switch (r.phase()) {
+            case Round::Phase::Turn:
+                if (r.state().baseCard.empty()) return;
+                if (r.Apply(r.RulesPlay()).kind == RoundEvent::Kind::Refused) r.Pass();
+                break;
+            case Round::Phase::Choosing: r.Choose(MatchRules::BestCapture(r.state(), r.choices())); break;
+            case Round::Phase::Passing: r.Pass(); break;
+            case Round::Phase::Dealing: r.Deal(); break;
+            case Round::Phase::Sweeping: r.Sweep(); break;
+            default: return;
+        }
+    }
+}
+}  // namespace
+
 ExpertSearch::ExpertSearch(PublicView view, RandomRange range, int playouts)
     : ExpertSearch(std::move(view), std::move(range), SearchSettings{.playouts = playouts}) {}
 
@@ -115,7 +135,16 @@ ExpertSearch::ExpertSearch(PublicView view, RandomRange range, const SearchSetti
 
 double ExpertSearch::Worth(Round r, const ExpertChoice& c, int side) const {
     r.Apply({c.id, c.capture});
-    if (!worlds_.empty()) return ExactEnd::Solve(r)[static_cast<size_t>(side)];
+    if (!worlds_.empty()) {
+        double exact = ExactEnd::Solve(r)[static_cast<size_t>(side)];
+        if (settings_.exactWeight >= 1) return exact;
+        r.PlayOut();
+        return settings_.exactWeight * exact + (1 - settings_.exactWeight) * MatchEquity::OfRoundEnd(r.state(), side);
+    }
+    if (settings_.solvedLastDeal > 0 && view_.stockSize() <= settings_.solvedLastDeal && view_.seats().size() == 2) {
+        PlayToLastDeal(r);
+        if (r.phase() == Round::Phase::Turn) return ExactEnd::Solve(r)[static_cast<size_t>(side)];
+    }
     r.PlayOut();
     return MatchEquity::OfRoundEnd(r.state(), side);
 }

@@ -40,9 +40,10 @@ std::optional<OpponentLevel> OpponentLevels::FromName(std::string_view name) {
 SearchSettings OpponentLevels::Search(OpponentLevel level) {
     switch (level) {
         case OpponentLevel::Strong: return {.playouts = 150};
-        // Four times the expert's playouts, and the round's end solved: 59.5 % of 2,000
-        // matches to 11 against Expert (README, the ladder).
-        case OpponentLevel::Master: return {.playouts = 4800, .exactEnd = true};
+        // Four times the expert's playouts, the round's end solved and the last deal looked
+        // ahead to: the README's ladder has its figures against Expert and Classic.
+        case OpponentLevel::Master:
+            return {.playouts = 4800, .exactEnd = true, .exactWeight = 0.8, .solvedLastDeal = 6};
         default: return {};
     }
 }

@@ -14,13 +14,20 @@ namespace scopa {
 enum class OpponentLevel { Beginner, Classic, Strong, Expert, Master };
 
 // How a search level thinks: a budget of playouts, fixed so a seed replays a decision, and
-// whether it solves the end of a round exactly.
+// how much of the end of a round it solves exactly.
 struct SearchSettings {
     int playouts = 1200;
     // Once the position can be enumerated (ExactEnd: from the empty stock on, at three and
     // four players once few cards are left), the rest of the round is solved exactly in
     // place of the playouts.
     bool exactEnd = false;
+    // What the exact worth weighs against the computer's rules played out in the same world:
+    // the rest is worth hearing against a player who is not perfect.
+    double exactWeight = 1.0;
+    // At two players, with this many cards or fewer in the stock (the last deal but one),
+    // each playout follows the rules to the last deal and solves that deal exactly, as both
+    // seats will then see every card.
+    int solvedLastDeal = 0;
     bool operator==(const SearchSettings&) const = default;
 };
 
