@@ -89,17 +89,17 @@ ExpertChoice DecideAs(OpponentLevel level, const PublicView& v) {
 
 TEST(PublicView, HoldsNothingOfAnotherHandOrTheStock) {
     for (int players : {2, 3, 4})
-        for (int plays : {0, 5, 13, 31}) {  // 31: the stock is empty, the end solved exactly
+        for (int plays : {0, 5, 13, 26, 31}) {  // 26: the last deal but one; 31: the stock empty
             SCOPED_TRACE(std::to_string(players) + " players after " + std::to_string(plays) + " plays");
             MatchState m = RoundAfter(players, plays, 100 + static_cast<uint64_t>(players * 31 + plays));
             int seat = m.turn;
             MatchState other = Rehidden(m, seat, 7);
-            if (plays < 31) ASSERT_NE(other, m);  // late, a few hidden cards may fall as they lay
+            if (plays < 26) ASSERT_NE(other, m);  // late, a few hidden cards may fall as they lay
             PublicView view = PublicView::Of(m, seat);
             // Dealing the hidden cards otherwise changes nothing the seat is given, nor its decision.
             EXPECT_EQ(view, PublicView::Of(other, seat));
             EXPECT_EQ(Decide(view, 200), Decide(PublicView::Of(other, seat), 200));
-            if (plays == 0 || plays == 31)
+            if (plays == 0 || plays >= 26)
                 EXPECT_EQ(DecideAs(OpponentLevel::Master, view), DecideAs(OpponentLevel::Master, PublicView::Of(other, seat)));
             // What it has not seen is exactly the other hands and the stock.
             Names hidden = HiddenFrom(m, seat);
@@ -148,11 +148,12 @@ TEST(ExpertSearch, ASeedReplaysTheDecisionHoweverTheWorkIsSpread) {
     }
 }
 
-// Master's search, in playouts early in the round and solved exactly at its end.
+// Master's search: in playouts early in the round, looking ahead to the last deal, and solved
+// exactly at its end.
 TEST(ExpertSearch, ASeedReplaysMastersDecisionHoweverTheWorkIsSpread) {
     const SearchSettings master = OpponentLevels::Search(OpponentLevel::Master);
     for (int players : {2, 3, 4})
-        for (int plays : {2, 31}) {
+        for (int plays : {2, 26, 31}) {  // 26: at two players, the last deal but one
             SCOPED_TRACE(std::to_string(players) + " players after " + std::to_string(plays) + " plays");
             MatchState m = RoundAfter(players, plays, 60 + static_cast<uint64_t>(players));
             PublicView view = PublicView::Of(m, m.turn);
