@@ -189,6 +189,20 @@ void CardPainter::Face(cairo_t* cr, Suit s, int value) {
     }
 }
 
+void CardPainter::BackField(cairo_t* cr, Colour field) {
+    Shape(cr, 0.5);
+    Set(cr, kIvory);
+    cairo_fill_preserve(cr);
+    Set(cr, kCardEdge);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    Shape(cr, kBackInset);
+    Set(cr, field);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+}
+
 void CardPainter::ItalianBack(cairo_t* cr) {
     Shape(cr, 0.5);
     Set(cr, kIvory);

@@ -18,6 +18,10 @@ public:
     static void Face(cairo_t* cr, Suit s, int value);
     static void ItalianBack(cairo_t* cr);
     static void FrenchBack(cairo_t* cr);
+    // A back's ivory rim and, inset by kBackInset, its field in `field`, left clipped to the
+    // field for the pattern (the caller restores).
+    static constexpr double kBackInset = 12;
+    static void BackField(cairo_t* cr, Colour field);
     // The blank card (its paper and edge), and the corner indices: the regional decks draw on them.
     static void Stock(cairo_t* cr, bool italian);
     static void Index(cairo_t* cr, Suit s, int value);

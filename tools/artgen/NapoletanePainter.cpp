@@ -35,18 +35,8 @@ void Horn(cairo_t* cr, const south::Inks& k) {
 // Cobalt under a white tartan check, two red horns turned head to foot in an ivory oval.
 void Back(cairo_t* cr) {
     const auto& k = south::kNapoletane;
-    CardPainter::Shape(cr, 0.5);
-    Set(cr, palette::kIvory);
-    cairo_fill_preserve(cr);
-    Set(cr, palette::kCardEdge);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    const double in = 12;
-    CardPainter::Shape(cr, in);
-    Set(cr, Hex(0x2250A6));
-    cairo_fill_preserve(cr);
-    cairo_save(cr);
-    cairo_clip(cr);
+    const double in = CardPainter::kBackInset;
+    CardPainter::BackField(cr, Hex(0x2250A6));
     // The check, centred so that the card reads the same either way up.
     const double step = 36;
     const double x0 = std::fmod(kCx, step) - step, y0 = std::fmod(kCy, step) - step;

@@ -211,18 +211,8 @@ void Face(cairo_t* cr, Suit s, int value) {
 
 // Green ground and an ivory check of bands, a red-ringed rosette in the middle.
 void Back(cairo_t* cr) {
-    CardPainter::Shape(cr, 0.5);
-    Set(cr, palette::kIvory);
-    cairo_fill_preserve(cr);
-    Set(cr, palette::kCardEdge);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    const double in = 12;
-    CardPainter::Shape(cr, in);
-    Set(cr, Hex(0x1E6B3A));
-    cairo_fill_preserve(cr);
-    cairo_save(cr);
-    cairo_clip(cr);
+    const double in = CardPainter::kBackInset;
+    CardPainter::BackField(cr, Hex(0x1E6B3A));
     const double step = 34;
     Set(cr, WithAlpha(palette::kIvory, 0.85));
     cairo_set_line_width(cr, 6);

@@ -80,18 +80,8 @@ void Trinacria(cairo_t* cr, const south::Inks& k, double r) {
 // Saffron under rows of red majolica stars, the Trinacria in a red roundel.
 void Back(cairo_t* cr) {
     const auto& k = south::kSiciliane;
-    CardPainter::Shape(cr, 0.5);
-    Set(cr, palette::kIvory);
-    cairo_fill_preserve(cr);
-    Set(cr, palette::kCardEdge);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    const double in = 12;
-    CardPainter::Shape(cr, in);
-    Set(cr, Hex(0xE9A82A));
-    cairo_fill_preserve(cr);
-    cairo_save(cr);
-    cairo_clip(cr);
+    const double in = CardPainter::kBackInset;
+    CardPainter::BackField(cr, Hex(0xE9A82A));
     const double step = 40;
     const double x0 = std::fmod(kCx, step) - step, y0 = std::fmod(kCy, step) - step;
     // The tiles' joints, then a star on each tile and a small lozenge at each corner.

@@ -232,18 +232,8 @@ void Face(cairo_t* cr, Suit s, int value) {
 
 // Lagoon teal under gold scales, like the roofs and waves of the lagoon, a gold medallion.
 void Back(cairo_t* cr) {
-    CardPainter::Shape(cr, 0.5);
-    Set(cr, palette::kIvory);
-    cairo_fill_preserve(cr);
-    Set(cr, palette::kCardEdge);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    const double in = 12;
-    CardPainter::Shape(cr, in);
-    Set(cr, kTeal);
-    cairo_fill_preserve(cr);
-    cairo_save(cr);
-    cairo_clip(cr);
+    const double in = CardPainter::kBackInset;
+    CardPainter::BackField(cr, kTeal);
     const double r = 16;
     Set(cr, WithAlpha(kGold, 0.8));
     cairo_set_line_width(cr, 2.6);
