@@ -189,13 +189,17 @@ void CardPainter::Face(cairo_t* cr, Suit s, int value) {
     }
 }
 
-void CardPainter::BackField(cairo_t* cr, Colour field) {
+void CardPainter::BackRim(cairo_t* cr) {
     Shape(cr, 0.5);
     Set(cr, kIvory);
     cairo_fill_preserve(cr);
     Set(cr, kCardEdge);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
+}
+
+void CardPainter::BackField(cairo_t* cr, Colour field) {
+    BackRim(cr);
     Shape(cr, kBackInset);
     Set(cr, field);
     cairo_fill_preserve(cr);
@@ -204,13 +208,8 @@ void CardPainter::BackField(cairo_t* cr, Colour field) {
 }
 
 void CardPainter::ItalianBack(cairo_t* cr) {
-    Shape(cr, 0.5);
-    Set(cr, kIvory);
-    cairo_fill_preserve(cr);
-    Set(cr, kCardEdge);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    const double in = 12;
+    BackRim(cr);
+    const double in = kBackInset;
     Shape(cr, in);
     SetRadial(cr, kCx, kCy, 20, 260, {{0, Hex(0xB02A32)}, {1, Hex(0x6A1117)}});
     cairo_fill_preserve(cr);

@@ -22,6 +22,7 @@ public:
     // field for the pattern (the caller restores).
     static constexpr double kBackInset = 12;
     static void BackField(cairo_t* cr, Colour field);
+    static void BackRim(cairo_t* cr);
     // The blank card (its paper and edge), and the corner indices: the regional decks draw on them.
     static void Stock(cairo_t* cr, bool italian);
     static void Index(cairo_t* cr, Suit s, int value);
