@@ -133,7 +133,7 @@ ExpertSearch::ExpertSearch(PublicView view, RandomRange range, const SearchSetti
     else budget_ = (std::max(settings_.playouts, n) + n - 1) / n * n;
 }
 
-double ExpertSearch::Worth(Round r, const ExpertChoice& c, int side) const {
+double ExpertSearch::Worth(Round& r, const ExpertChoice& c, int side) const {
     r.Apply({c.id, c.capture});
     if (!worlds_.empty()) {
         double exact = ExactEnd::Solve(r)[static_cast<size_t>(side)];
@@ -159,7 +159,8 @@ bool ExpertSearch::Run(int count) {
             else imagined_ = Round::Resume(view_.Imagine(range_), Round::Phase::Turn);
         }
         Play& p = plays_[static_cast<size_t>(k)];
-        p.worth += Worth(imagined_, p.choice, side);
+        playout_ = imagined_;  // copied into: its lists keep their room from the last playout
+        p.worth += Worth(playout_, p.choice, side);
     }
     return Done();
 }

@@ -56,11 +56,12 @@ private:
     RandomRange range_;
     SearchSettings settings_;
     std::vector<Play> plays_;
-    // The worth to `side` of play `c` in the imagined match `r`.
-    double Worth(Round r, const ExpertChoice& c, int side) const;
+    // The worth to `side` of play `c` in the imagined match `r`, which it plays on.
+    double Worth(Round& r, const ExpertChoice& c, int side) const;
     int budget_ = 0;  // playouts: a whole number of imagined matches, each tried with every play
     int next_ = 0;
     Round imagined_;
+    Round playout_;  // the imagined match played on, reused from one playout to the next
     std::vector<MatchState> worlds_;  // every world of the position, when it is solved exactly
 };
 
