@@ -129,8 +129,10 @@ ExpertSearch::ExpertSearch(PublicView view, RandomRange range, const SearchSetti
     int n = static_cast<int>(plays_.size());
     if (n <= 1) return;
     if (settings_.exactEnd) worlds_ = ExactEnd::Worlds(view_);
+    lookAhead_ = settings_.solvedLastDeal > 0 && view_.stockSize() <= settings_.solvedLastDeal && view_.seats().size() == 2;
+    int playouts = lookAhead_ ? settings_.solvedPlayouts : settings_.playouts;
     if (!worlds_.empty()) budget_ = static_cast<int>(worlds_.size()) * n;
-    else budget_ = (std::max(settings_.playouts, n) + n - 1) / n * n;
+    else budget_ = (std::max(playouts, n) + n - 1) / n * n;
 }
 
 double ExpertSearch::Worth(Round& r, const ExpertChoice& c, int side) const {
@@ -141,7 +143,7 @@ double ExpertSearch::Worth(Round& r, const ExpertChoice& c, int side) const {
         r.PlayOut();
         return settings_.exactWeight * exact + (1 - settings_.exactWeight) * MatchEquity::OfRoundEnd(r.state(), side);
     }
-    if (settings_.solvedLastDeal > 0 && view_.stockSize() <= settings_.solvedLastDeal && view_.seats().size() == 2) {
+    if (lookAhead_) {
         PlayToLastDeal(r);
         if (r.phase() == Round::Phase::Turn) return ExactEnd::Solve(r)[static_cast<size_t>(side)];
     }

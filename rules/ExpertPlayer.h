@@ -63,6 +63,7 @@ private:
     Round imagined_;
     Round playout_;  // the imagined match played on, reused from one playout to the next
     std::vector<MatchState> worlds_;  // every world of the position, when it is solved exactly
+    bool lookAhead_ = false;          // each playout solves the last deal (SearchSettings::solvedLastDeal)
 };
 
 class ExpertPlayer {

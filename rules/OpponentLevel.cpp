@@ -40,10 +40,11 @@ std::optional<OpponentLevel> OpponentLevels::FromName(std::string_view name) {
 SearchSettings OpponentLevels::Search(OpponentLevel level) {
     switch (level) {
         case OpponentLevel::Strong: return {.playouts = 150};
-        // Four times the expert's playouts, the round's end solved and the last deal looked
-        // ahead to: the README's ladder has its figures against Expert and Classic.
+        // Four times the expert's playouts, the round's end solved, and from the last deal but
+        // one half as many playouts, each solving the last deal (some 25 times the cost of a
+        // playout): the README's ladder has its figures against Expert and Classic.
         case OpponentLevel::Master:
-            return {.playouts = 4800, .exactEnd = true, .exactWeight = 0.8, .solvedLastDeal = 6};
+            return {.playouts = 4800, .exactEnd = true, .exactWeight = 0.8, .solvedLastDeal = 6, .solvedPlayouts = 2400};
         default: return {};
     }
 }

@@ -28,6 +28,8 @@ struct SearchSettings {
     // each playout follows the rules to the last deal and solves that deal exactly, as both
     // seats will then see every card.
     int solvedLastDeal = 0;
+    // The budget of those playouts, each of which solves a deal.
+    int solvedPlayouts = 0;
     bool operator==(const SearchSettings&) const = default;
 };
 
