@@ -34,7 +34,7 @@ struct ExpertChoice {
 class ExpertSearch {
 public:
     // Enough for a clear choice in the plain positions of the tests and for a strong player,
-    // at some 5 ms at the 99th percentile on one core of the development machine, well inside
+    // at some 4 ms at the 99th percentile on one core of the development machine, well inside
     // the 150 ms a decision may take (bench/ExpertBench.cpp).
     static constexpr int kPlayouts = 1200;
 
