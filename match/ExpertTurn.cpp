@@ -61,12 +61,9 @@ ExpertSearch& ExpertTurn::SearchFor(int seat) {
     PublicView view = PublicView::Of(dealer->match(), seat);
     SearchSettings settings = SettingsFor(seat);
     auto& slot = searches_[static_cast<size_t>(seat)];
-    auto& started = settings_[static_cast<size_t>(seat)];
     // The search draws from a source of its own: the game's draws stay as they are.
-    if (!slot || !(slot->view() == view) || !(started == settings)) {
+    if (!slot || !(slot->view() == view) || !(slot->settings() == settings))
         slot.emplace(view, ExpertPlayer::SourceFor(view), settings);
-        started = settings;
-    }
     return *slot;
 }
 
@@ -96,7 +93,7 @@ void ExpertTurn::Update() {
 ExpertChoice ExpertTurn::Decide(int seat) {
     if (!dealer || seat < 0 || seat >= static_cast<int>(searches_.size())) return {};
     ExpertSearch& search = SearchFor(seat);
-    int budget = std::max(1, settings_[static_cast<size_t>(seat)].playouts);
+    int budget = std::max(1, search.settings().playouts);
     while (!search.Run(budget)) {
     }
     ExpertChoice choice = search.Result();
@@ -108,7 +105,7 @@ std::optional<ExpertChoice> ExpertTurn::Ready(int seat) const {
     if (!dealer || seat < 0 || seat >= static_cast<int>(searches_.size())) return std::nullopt;
     const auto& slot = searches_[static_cast<size_t>(seat)];
     if (!slot || !slot->Done() || !(slot->view() == PublicView::Of(dealer->match(), seat)) ||
-        !(settings_[static_cast<size_t>(seat)] == SettingsFor(seat)))
+        !(slot->settings() == SettingsFor(seat)))
         return std::nullopt;
     return slot->Result();
 }

@@ -43,7 +43,6 @@ private:
     // The search of `seat` for the position as it stands, started afresh when it changed.
     ExpertSearch& SearchFor(int seat);
     std::array<std::optional<ExpertSearch>, 4> searches_;
-    std::array<SearchSettings, 4> settings_;  // those each search was started with
     int advised_ = -1;
 };
 

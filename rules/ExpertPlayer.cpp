@@ -99,26 +99,6 @@ ExpertChoice ExpertPlayer::Choose(const PublicView& view, const RandomRange& ran
 
 // ----------------------------------------------------------------------------- the search
 
-namespace {
-// The round played on by the computer's rules, as Round::PlayOut plays it, until a seat is to
-// play with the stock empty (every card then known to both of two seats) or the round is done.
-void PlayToLastDeal(Round& r) {
-    for (;;) {
-        switch (r.phase()) {
-            case Round::Phase::Turn:
-                if (r.state().baseCard.empty()) return;
-                if (r.Apply(r.RulesPlay()).kind == RoundEvent::Kind::Refused) r.Pass();
-                break;
-            case Round::Phase::Choosing: r.Choose(MatchRules::BestCapture(r.state(), r.choices())); break;
-            case Round::Phase::Passing: r.Pass(); break;
-            case Round::Phase::Dealing: r.Deal(); break;
-            case Round::Phase::Sweeping: r.Sweep(); break;
-            default: return;
-        }
-    }
-}
-}  // namespace
-
 ExpertSearch::ExpertSearch(PublicView view, RandomRange range, int playouts)
     : ExpertSearch(std::move(view), std::move(range), SearchSettings{.playouts = playouts}) {}
 
@@ -144,7 +124,7 @@ double ExpertSearch::Worth(Round& r, const ExpertChoice& c, int side) const {
         return settings_.exactWeight * exact + (1 - settings_.exactWeight) * MatchEquity::OfRoundEnd(r.state(), side);
     }
     if (lookAhead_) {
-        PlayToLastDeal(r);
+        r.PlayOut(true);
         if (r.phase() == Round::Phase::Turn) return ExactEnd::Solve(r)[static_cast<size_t>(side)];
     }
     r.PlayOut();

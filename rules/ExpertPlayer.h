@@ -46,6 +46,7 @@ public:
     // The decision once Done (before that, the best so far).
     ExpertChoice Result() const;
     const PublicView& view() const { return view_; }
+    const SearchSettings& settings() const { return settings_; }
 
 private:
     struct Play {

@@ -204,12 +204,13 @@ RoundEvent Round::Score() {
     return Event(RoundEvent::Kind::Scored, -1);
 }
 
-void Round::PlayOut() {
+void Round::PlayOut(bool toLastDeal) {
     for (;;) {
         switch (phase_) {
             case Phase::Passing: Pass(); break;
             case Phase::Dealing: Deal(); break;
             case Phase::Turn:
+                if (toLastDeal && m_.baseCard.empty()) return;
                 if (Apply(RulesPlay()).kind == RoundEvent::Kind::Refused) Pass();  // nothing to play
                 break;
             case Phase::Choosing: Choose(MatchRules::BestCapture(m_, choices_)); break;

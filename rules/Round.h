@@ -108,8 +108,9 @@ public:
 
     // From a play just made (Passing or Choosing) to the sweep, every seat playing by the
     // computer's rules (no random card, the rules' pick of a choice): the round as the
-    // expert imagines it going on. Stops at Scoring.
-    void PlayOut();
+    // expert imagines it going on. Stops at Scoring, or with `toLastDeal` as soon as a seat is
+    // to play with the stock empty (every card then known to both of two seats).
+    void PlayOut(bool toLastDeal = false);
     // The card the computer's rules play for the seat to act (no random card), with the
     // rules' pick left open; an empty play when the hand is empty.
     Play RulesPlay() const;

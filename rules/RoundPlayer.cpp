@@ -57,15 +57,12 @@ void RoundPlayer::Apply(const Round::Play& play) {
 bool RoundPlayer::Play(int seat) {
     const auto& hand = round_.state().seats[static_cast<size_t>(seat)].cardlist;
     OpponentLevel level = levels_[static_cast<size_t>(seat)];
-    if ((seat == 0 && oracle_) || OpponentLevels::Searches(level)) {
+    bool oracle = seat == 0 && oracle_;
+    if (oracle || OpponentLevels::Searches(level)) {
         // A search draws from a source of its own: the table's draws stay in their places.
-        ExpertChoice c;
-        if (seat == 0 && oracle_) {
-            c = OracleSearch::Choose(round_.state(), seat);
-        } else {
-            PublicView view = PublicView::Of(round_.state(), seat);
-            c = ExpertPlayer::Choose(view, ExpertPlayer::SourceFor(view), OpponentLevels::Search(level));
-        }
+        PublicView view = PublicView::Of(round_.state(), seat);
+        ExpertChoice c = oracle ? OracleSearch::Choose(round_.state(), seat)
+                                : ExpertPlayer::Choose(view, ExpertPlayer::SourceFor(view), OpponentLevels::Search(level));
         if (c.card < 0) return false;
         Apply({c.id, c.capture});
         return true;
