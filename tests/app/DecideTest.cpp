@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/DecidePosition.h"
+#include "app/ProgramRun.h"
 #include "engine/TempResources.h"
 #include "rules/ExpertPlayer.h"
 #include "rules/LevelPlayer.h"
@@ -287,24 +288,13 @@ TEST(DecideTest, PartnersShareTheirPileAndTheirPoints) {
 
 // --- the program itself -------------------------------------------------------------------
 
-struct ProgramRun {
-    int status = -1;
-    std::string out, err;
-};
+using apptest::ProgramRun;
 
 ProgramRun Scopa(const std::string& args, const std::string& input, const enginetest::TempDir& dir) {
     enginetest::WriteFile(dir / "in.json", input);
-    std::string cmd = "'" SCOPA_BINARY "' " + args + " < '" + (dir / "in.json").string() + "' 2> '" +
-                      (dir / "err.txt").string() + "'";
-    ProgramRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    r.err = enginetest::ReadFile(dir / "err.txt");
-    return r;
+    std::string err = (dir / "err.txt").string();
+    return apptest::RunCommand("'" SCOPA_BINARY "' " + args + " < '" + (dir / "in.json").string() + "' 2> '" + err + "'",
+                               err);
 }
 
 // The fenced block that follows the line `after` in the README's section on --decide.

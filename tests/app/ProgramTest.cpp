@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ProgramRun.h"
 #include "engine/TempResources.h"
 #include "platform/PrefStore.h"
 
@@ -27,10 +28,7 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-struct Result {
-    int status = -1;
-    std::string out, err;
-};
+using Result = apptest::ProgramRun;
 
 // Runs the program with a clean locale (unless `env` sets one) and no store outside `home`.
 Result RunScopa(const std::string& args, const std::string& env, const enginetest::TempDir& home) {
@@ -38,15 +36,7 @@ Result RunScopa(const std::string& args, const std::string& env, const enginetes
     std::string cmd = "env -u LC_ALL -u LC_MESSAGES -u LANG -u LANGUAGE SCOPA_RESOURCES='" SCOPA_RESOURCE_DIR "' XDG_DATA_HOME='" +
                       home.str() + "/xdg' HOME='" + home.str() + "' " + env + " '" SCOPA_BINARY "' " + args + " 2>'" +
                       errFile + "'";
-    Result r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    r.err = enginetest::ReadFile(errFile);
-    return r;
+    return apptest::RunCommand(cmd, errFile);
 }
 
 json ReadJson(const fs::path& file) {
