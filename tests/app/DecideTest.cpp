@@ -3,11 +3,9 @@
 // one line; and the README's example runs as written.
 #include "app/DecideCommand.h"
 
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
