@@ -3,7 +3,6 @@
 // one line; and the README's example runs as written.
 #include "app/DecideCommand.h"
 
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
